@@ -1,0 +1,50 @@
+// Charts per second over a spread of dates and times.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "Chart.h"
+#include "DateTimeText.h"
+
+namespace {
+
+using zentarile::DateValue;
+
+struct Birth {
+  DateValue date;
+  DateValue time;
+};
+
+std::vector<Birth> spread() {
+  std::vector<Birth> births;
+  // Every 37th day of the range, each with a different minute of the day.
+  int minute = 0;
+  for (int n = DateValue::kFirstDay; n <= DateValue::kLastDay; n += 37) {
+    births.push_back({DateValue(n), *DateValue::fromTime(static_cast<unsigned>(minute / 60),
+                                                         static_cast<unsigned>(minute % 60))});
+    minute = (minute + 7) % 1440;
+  }
+  return births;
+}
+
+void BM_ComputeChart(benchmark::State& state) {
+  const std::vector<Birth> births = spread();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const Birth& b = births[i];
+    benchmark::DoNotOptimize(zentarile::computeChart(b.date, b.time));
+    if (++i == births.size()) i = 0;
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(BM_ComputeChart);
+
+void BM_ParseDate(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(zentarile::parseDateTime("15.03.1985"));
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(BM_ParseDate);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,64 @@
+// zentarile-cli chart DATE [TIME] [--json]
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "ChartFields.h"
+#include "ChartText.h"
+#include "Commands.h"
+#include "DateTimeText.h"
+
+namespace zentarile::cli {
+namespace {
+
+// The chart window's order, top to bottom, left column then right.
+constexpr FieldId kWindowOrder[] = {
+    FieldId::Day,    FieldId::Year,   FieldId::Month,   FieldId::Zodiac,
+    FieldId::Hour,   FieldId::Avers,  FieldId::AltEgo,  FieldId::Accept,
+    FieldId::Revers, FieldId::StressR, FieldId::Position,
+};
+
+void printText(std::ostream& out, const std::string& date, const std::string& time, const Chart& chart) {
+  writeLabelled(out, "Дата рождения", date);
+  writeLabelled(out, "Время", time);
+  for (FieldId id : kWindowOrder) writeLabelled(out, chartField(id).label, fieldText(chart, id));
+}
+
+void printJson(std::ostream& out, const std::string& date, const std::string& time, const Chart& chart) {
+  nlohmann::ordered_json j;
+  j["date"] = date;
+  j["time"] = time;
+  for (const ChartField& f : kChartFields) j[std::string(f.key)] = fieldText(chart, f.id);
+  j["daySign"] = chart.daySign.number();
+  j["yearSign"] = chart.yearSign.number();
+  j["monthSign"] = chart.monthSign.number();
+  j["hourSign"] = chart.hourSign ? nlohmann::ordered_json(chart.hourSign->number()) : nullptr;
+  out << j.dump(2) << '\n';
+}
+
+}  // namespace
+
+void installChartCommand(CLI::App& app, Context& context) {
+  struct Options {
+    std::string date;
+    std::string time = std::string(kDefaultTimeText);
+    bool json = false;
+  };
+  auto options = std::make_shared<Options>();
+  CLI::App* cmd = app.add_subcommand("chart", "Draw up the chart of one birth");
+  cmd->add_option("DATE", options->date, "Birth date, dd.mm.yyyy")->required();
+  cmd->add_option("TIME", options->time, "Birth time, hh:mm (default 00:00: hour not given)");
+  cmd->add_flag("--json", options->json, "Print one JSON object");
+  cmd->final_callback([options, &context] {
+    const Expected<Birth> birth = readBirth(options->date, options->time);
+    if (!birth) return context.fail(1, birth.error());
+    const Chart chart = computeChart(birth->date, birth->time);
+    if (options->json) {
+      printJson(context.out, options->date, options->time, chart);
+    } else {
+      printText(context.out, options->date, options->time, chart);
+    }
+  });
+}
+
+}  // namespace zentarile::cli

@@ -1,0 +1,36 @@
+#include "ChartText.h"
+
+#include <ostream>
+
+#include "DateTimeText.h"
+
+namespace zentarile::cli {
+namespace {
+
+constexpr std::size_t kLabelColumn = 20;  // code points, wider than every label
+
+std::size_t codePoints(std::string_view s) {
+  std::size_t n = 0;
+  for (char c : s) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  }
+  return n;
+}
+
+}  // namespace
+
+Expected<Birth> readBirth(std::string_view dateText, std::string_view timeText) {
+  const Expected<DateValue> date = parseDateTime(dateText);
+  if (!date) return Error{date.error()};
+  const Expected<DateValue> time = parseDateTime(timeText);
+  if (!time) return Error{time.error()};
+  return Birth{*date, *time};
+}
+
+void writeLabelled(std::ostream& out, std::string_view label, std::string_view value) {
+  out << label << ':';
+  for (std::size_t n = codePoints(label) + 1; n < kLabelColumn; ++n) out << ' ';
+  out << value << '\n';
+}
+
+}  // namespace zentarile::cli

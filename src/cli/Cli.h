@@ -1,0 +1,45 @@
+// zentarile-cli, the scriptable face of the chart engine.
+//
+//   zentarile-cli chart 06.08.2008 12:30          the chart, one result a line
+//   zentarile-cli chart 06.08.2008 --json         the same as one JSON object
+//   zentarile-cli batch people.csv > charts.csv   many charts, CSV in and out
+//
+// runCli() is the whole program with its streams handed in, so tests can run
+// it against string buffers. It returns the exit status: 0 success, 1 bad
+// input data, 2 a usage error or an unreadable file. Errors are printed to
+// `err` as "zentarile-cli: message".
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+
+namespace zentarile::cli {
+
+inline constexpr const char* kProgramName = "zentarile-cli";
+
+// What a command has to talk to, and where it leaves its exit status.
+struct Context {
+  std::istream& in;
+  std::ostream& out;
+  std::ostream& err;
+  int exitCode = 0;
+
+  // Prints "zentarile-cli: message" to err and remembers the status.
+  void fail(int code, const std::string& message);
+};
+
+// A command adds itself (a CLI11 subcommand and its callback) to the app.
+using CommandInstaller = std::function<void(CLI::App& app, Context& context)>;
+
+int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& out,
+           std::ostream& err);
+
+// Commands defined in other libraries register here before runCli() is called.
+void registerCommand(CommandInstaller installer);
+
+}  // namespace zentarile::cli

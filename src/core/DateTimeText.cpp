@@ -1,0 +1,94 @@
+#include "DateTimeText.h"
+
+#include <optional>
+
+namespace zentarile {
+namespace {
+
+// A cursor over the text with the two scanning steps both readings share.
+class Scanner {
+ public:
+  explicit Scanner(std::string_view text) : text_(text) {}
+
+  void skipSpaces() {
+    while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+  }
+
+  // Up to four digits after optional spaces; more digits are no number of ours.
+  std::optional<unsigned> number() {
+    skipSpaces();
+    unsigned value = 0;
+    std::size_t digits = 0;
+    while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') {
+      if (++digits > 4) return std::nullopt;
+      value = value * 10 + static_cast<unsigned>(text_[pos_] - '0');
+      ++pos_;
+    }
+    if (digits == 0) return std::nullopt;
+    return value;
+  }
+
+  bool separator(char c) {
+    skipSpaces();
+    if (pos_ < text_.size() && text_[pos_] == c) {
+      ++pos_;
+      return true;
+    }
+    return false;
+  }
+
+  bool atEnd() {
+    skipSpaces();
+    return pos_ == text_.size();
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+std::optional<DateValue> readDate(std::string_view text) {
+  Scanner s(text);
+  const auto day = s.number();
+  if (!day || !s.separator('.')) return std::nullopt;
+  const auto month = s.number();
+  if (!month || !s.separator('.')) return std::nullopt;
+  const auto year = s.number();
+  if (!year || !s.atEnd()) return std::nullopt;
+  return DateValue::fromCivil(static_cast<int>(*year), *month, *day);
+}
+
+std::optional<DateValue> readTime(std::string_view text) {
+  Scanner s(text);
+  const auto hour = s.number();
+  if (!hour || !s.separator(':')) return std::nullopt;
+  const auto minute = s.number();
+  if (!minute) return std::nullopt;
+  unsigned second = 0;
+  if (s.separator(':')) {
+    const auto sec = s.number();
+    if (!sec) return std::nullopt;
+    second = *sec;
+  }
+  if (!s.atEnd()) return std::nullopt;
+  return DateValue::fromTime(*hour, *minute, second);
+}
+
+}  // namespace
+
+std::string invalidDateTimeMessage(std::string_view text) {
+  std::string message;
+  message.reserve(text.size() + 34);
+  message += '\'';
+  message += text;
+  message += "' is not a valid date and time";
+  return message;
+}
+
+Expected<DateValue> parseDateTime(std::string_view text) {
+  if (auto date = readDate(text)) return *date;
+  if (auto time = readTime(text)) return *time;
+  return Error{invalidDateTimeMessage(text)};
+}
+
+}  // namespace zentarile

@@ -1,0 +1,63 @@
+#include "DateValue.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace zentarile {
+namespace {
+
+namespace chr = std::chrono;
+
+constexpr std::int64_t kMsPerDay = 86'400'000;
+
+// Whole milliseconds of a value, saturated to the supported years so that
+// NaN, infinities and far-away values cannot overflow the conversions.
+std::int64_t roundedMilliseconds(double days) {
+  constexpr double kLow = static_cast<double>(DateValue::kFirstDay) * kMsPerDay;
+  constexpr double kHigh = (static_cast<double>(DateValue::kLastDay) + 1) * kMsPerDay - 1;
+  double ms = days * static_cast<double>(kMsPerDay);
+  if (!(ms >= kLow)) ms = std::isnan(ms) ? 0 : kLow;
+  if (ms > kHigh) ms = kHigh;
+  // Round half to even, as the classic routines do, without a library call:
+  // adding and taking away 1.5 * 2^52 leaves the nearest integer for every
+  // |ms| < 2^51, and the largest millisecond count here is below 2^48.
+  constexpr double kRoundingShift = 6755399441055744.0;  // 1.5 * 2^52
+  // (Strict IEEE arithmetic is assumed: no -ffast-math, which would fold it.)
+  return static_cast<std::int64_t>((ms + kRoundingShift) - kRoundingShift);
+}
+
+}  // namespace
+
+std::optional<DateValue> DateValue::fromCivil(int year, unsigned month, unsigned day) {
+  if (year < 1 || year > 9999) return std::nullopt;
+  const chr::year_month_day ymd{chr::year{year}, chr::month{month}, chr::day{day}};
+  if (!ymd.ok()) return std::nullopt;
+  return fromDays(chr::sys_days{ymd});
+}
+
+std::optional<DateValue> DateValue::fromTime(unsigned hour, unsigned minute, unsigned second,
+                                             unsigned millisecond) {
+  if (hour > 23 || minute > 59 || second > 59 || millisecond > 999) return std::nullopt;
+  const std::int64_t ms = ((hour * 60LL + minute) * 60 + second) * 1000 + millisecond;
+  return DateValue(static_cast<double>(ms) / static_cast<double>(kMsPerDay));
+}
+
+CivilDate DateValue::date() const {
+  // Integer division truncates toward zero: -0.5 still belongs to day 0.
+  const auto day = static_cast<int>(roundedMilliseconds(days_) / kMsPerDay);  // [kFirstDay, kLastDay]
+  const chr::year_month_day ymd{chr::sys_days{chr::days{day - kEpochOffset}}};
+  return CivilDate{static_cast<std::uint16_t>(static_cast<int>(ymd.year())),
+                   static_cast<std::uint16_t>(static_cast<unsigned>(ymd.month())),
+                   static_cast<std::uint16_t>(static_cast<unsigned>(ymd.day()))};
+}
+
+TimeOfDay DateValue::timeOfDay() const {
+  std::int64_t ms = roundedMilliseconds(days_) % kMsPerDay;  // (-kMsPerDay, kMsPerDay)
+  if (ms < 0) ms = -ms;                                       // [0, kMsPerDay)
+  return TimeOfDay{static_cast<std::uint16_t>(ms / 3'600'000),
+                   static_cast<std::uint16_t>(ms / 60'000 % 60),
+                   static_cast<std::uint16_t>(ms / 1000 % 60),
+                   static_cast<std::uint16_t>(ms % 1000)};
+}
+
+}  // namespace zentarile

@@ -1,0 +1,73 @@
+// A date value: days since 1899-12-30 in the proleptic Gregorian calendar,
+// the fraction being the time of day. It is the currency in which birth data
+// travels from the text fields to the chart.
+//
+//   DateValue::fromCivil(1899, 12, 30)->days();   // 0
+//   DateValue::fromCivil(1899, 12, 29)->days();   // -1
+//   DateValue::fromCivil(2008, 8, 6)->days();     // 39666
+//   DateValue::fromTime(14, 30)->days();          // 14.5 / 24
+//
+// Supported years are 1 to 9999. fromCivil() and fromTime() refuse anything
+// that is not a real date or time of day; splitting a value outside the range
+// saturates at its ends instead of reading garbage.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+namespace zentarile {
+
+// The calendar parts of a date value, as the chart uses them.
+struct CivilDate {
+  std::uint16_t year = 1;   // [1, 9999]
+  std::uint16_t month = 1;  // [1, 12]
+  std::uint16_t day = 1;    // [1, 31]
+  friend bool operator==(const CivilDate&, const CivilDate&) = default;
+};
+
+// The time-of-day parts of a date value, rounded to whole milliseconds.
+struct TimeOfDay {
+  std::uint16_t hour = 0;         // [0, 23]
+  std::uint16_t minute = 0;       // [0, 59]
+  std::uint16_t second = 0;       // [0, 59]
+  std::uint16_t millisecond = 0;  // [0, 999]
+  friend bool operator==(const TimeOfDay&, const TimeOfDay&) = default;
+};
+
+class DateValue {
+ public:
+  // Day number of 1899-12-30 counted from the Unix epoch, 1970-01-01.
+  static constexpr int kEpochOffset = 25569;
+  static constexpr int kFirstDay = -693593;  // 0001-01-01
+  static constexpr int kLastDay = 2958465;   // 9999-12-31
+
+  constexpr DateValue() = default;
+  constexpr explicit DateValue(double days) : days_(days) {}
+
+  // The value of a calendar day at 00:00, or nothing when the parts do not
+  // name a day of the years 1 to 9999.
+  static std::optional<DateValue> fromCivil(int year, unsigned month, unsigned day);
+  static constexpr DateValue fromDays(std::chrono::sys_days day) {
+    return DateValue(static_cast<double>(day.time_since_epoch().count() + kEpochOffset));
+  }
+
+  // A time of day with day part 0, or nothing when a part is out of range.
+  static std::optional<DateValue> fromTime(unsigned hour, unsigned minute, unsigned second = 0,
+                                           unsigned millisecond = 0);
+
+  constexpr double days() const { return days_; }
+
+  // The calendar date and the time of day. Like the classic date routines,
+  // the value is first rounded to whole milliseconds; the day part is then
+  // truncated toward zero and the time of day taken from the magnitude.
+  CivilDate date() const;
+  TimeOfDay timeOfDay() const;
+
+  friend constexpr bool operator==(DateValue, DateValue) = default;
+
+ private:
+  double days_ = 0;
+};
+
+}  // namespace zentarile

@@ -1,0 +1,71 @@
+#include "DaySign.h"
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+
+namespace zentarile {
+namespace {
+
+using namespace std::chrono_literals;
+namespace chr = std::chrono;
+
+constexpr double dateValue(chr::year_month_day ymd) {
+  return DateValue::fromDays(chr::sys_days{ymd}).days();
+}
+
+constexpr double kReference = dateValue(2008y / chr::August / 6);
+
+// 28 February of the century years before 1582 that are not leap years in
+// the Gregorian calendar: at each, the Julian calendar gains a day on it.
+constexpr std::array<double, 12> kCorrectionDates = {
+    dateValue(chr::year{100} / chr::February / 28),  dateValue(chr::year{200} / chr::February / 28),
+    dateValue(chr::year{300} / chr::February / 28),  dateValue(chr::year{500} / chr::February / 28),
+    dateValue(chr::year{600} / chr::February / 28),  dateValue(chr::year{700} / chr::February / 28),
+    dateValue(chr::year{900} / chr::February / 28),  dateValue(chr::year{1000} / chr::February / 28),
+    dateValue(chr::year{1100} / chr::February / 28), dateValue(chr::year{1300} / chr::February / 28),
+    dateValue(chr::year{1400} / chr::February / 28), dateValue(chr::year{1500} / chr::February / 28),
+};
+
+// The change is anchored at 21 and 31 October 1582, not at the historical
+// 5 and 14 October: the day signs of the whole period depend on it.
+constexpr double kChangeStart = dateValue(1582y / chr::October / 21);
+constexpr double kChangeEnd = dateValue(1582y / chr::October / 31);
+
+// Date values compared by day look only at the whole day, truncated toward
+// zero. Against a whole-day reference c that is the sign of (day - c): for
+// day != c, birth < c exactly when day < c, on either side of zero.
+int compareDays(std::int64_t day, double reference) {
+  const auto c = static_cast<std::int64_t>(reference);
+  return day == c ? 0 : (day < c ? -1 : 1);
+}
+
+}  // namespace
+
+DaySignResult daySign(DateValue birthDate) {
+  const double birth = birthDate.days();
+  const auto day = static_cast<std::int64_t>(std::trunc(birth));
+  // |birth - reference| < 2^31 for every supported year.
+  int count = static_cast<int>(std::trunc(std::fabs(birth - kReference)));
+
+  if (compareDays(day, kReference) < 0) {
+    if (compareDays(day, kCorrectionDates.back()) < 0) {
+      for (double correction : kCorrectionDates) {
+        if (compareDays(day, correction) < 0) ++count;
+      }
+    }
+    if (compareDays(day, kChangeStart) < 0) count -= 10;
+    const int r = count % 12;                          // [0, 11]: count stays positive
+    const Sign sign(((r + 8) % 12) + 1);               // r = 0 gives 9, r = 1 gives 10, ...
+    const bool removed = (compareDays(day, kChangeStart) > 0 && compareDays(day, kChangeEnd) < 0) ||
+                         compareDays(day, kChangeEnd) == 0;
+    return {sign, removed ? kRemovedDayText : sign.name()};
+  }
+
+  const int r = count % 12;                            // [0, 11]
+  const Sign sign(((8 - r + 12) % 12) + 1);            // r = 0 gives 9, r = 1 gives 8, ...
+  return {sign, sign.name()};
+}
+
+}  // namespace zentarile

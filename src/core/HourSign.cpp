@@ -1,0 +1,42 @@
+#include "HourSign.h"
+
+#include <array>
+
+namespace zentarile {
+namespace {
+
+// Open bands: a time strictly between the bounds lies in the band.
+struct HourBand {
+  int lower;
+  int upper;
+  int sign;
+};
+
+constexpr std::array<HourBand, 12> kHourBands = {{
+    {6, 8, 10},    // Петух
+    {8, 10, 9},    // Обезъяна
+    {10, 12, 8},   // Коза
+    {12, 14, 7},   // Лошадь
+    {14, 16, 6},   // Змея
+    {16, 18, 5},   // Дракон
+    {18, 20, 4},   // Кот
+    {20, 22, 3},   // Тигр
+    {22, 24, 2},   // Бык
+    {0, 2, 1},     // Крыса
+    {2, 4, 12},    // Кабан
+    {4, 6, 11},    // Собака
+}};
+
+}  // namespace
+
+std::optional<Sign> hourSign(TimeOfDay birthTime) {
+  constexpr double kPerMinute = 1.0 / 60;
+  const double hours = birthTime.hour + birthTime.minute * kPerMinute;
+  if (hours == 0) return std::nullopt;
+  for (const HourBand& band : kHourBands) {
+    if (band.lower < hours && hours < band.upper) return Sign(band.sign);
+  }
+  return std::nullopt;
+}
+
+}  // namespace zentarile

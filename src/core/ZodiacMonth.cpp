@@ -1,0 +1,44 @@
+#include "ZodiacMonth.h"
+
+#include <array>
+
+namespace zentarile {
+namespace {
+
+// Day `boundary` and later belong to the later part of the month.
+struct MonthRow {
+  unsigned boundary;
+  std::string_view zodiacBefore;
+  std::string_view zodiacFrom;
+  int signBefore;
+  int signFrom;
+};
+
+constexpr std::array<MonthRow, 12> kMonthTable = {{
+    // N   zodiac, day below N  zodiac, day N and later  sign below  sign from
+    {20, "Козерог", "Водолей", 10, 11},   // January
+    {20, "Водолей", "Рыбы", 11, 12},      // February (20, not 19)
+    {20, "Рыбы", "Овен", 12, 1},          // March (20, not 21)
+    {20, "Овен", "Телец", 1, 2},          // April
+    {21, "Телец", "Близнецы", 2, 3},      // May
+    {21, "Близнецы", "Рак", 3, 4},        // June
+    {22, "Рак", "Лев", 4, 5},             // July (22, not 23)
+    {23, "Лев", "Дева", 5, 6},            // August
+    {23, "Дева", "Весы", 6, 7},           // September
+    {23, "Весы", "Скорпион", 7, 8},       // October
+    {23, "Скорпион", "Стрелец", 8, 9},    // November (23, not 22)
+    {22, "Стрелец", "Козерог", 9, 10},    // December
+}};
+
+}  // namespace
+
+ZodiacMonthResult zodiacMonth(CivilDate birth) {
+  // A CivilDate from a date value always has a month in [1, 12]; clamp anyway
+  // so that a hand-made one cannot index past the table.
+  const unsigned month = birth.month < 1 ? 1u : (birth.month > 12 ? 12u : birth.month);
+  const MonthRow& row = kMonthTable[month - 1];
+  if (birth.day < row.boundary) return {row.zodiacBefore, Sign(row.signBefore)};
+  return {row.zodiacFrom, Sign(row.signFrom)};
+}
+
+}  // namespace zentarile

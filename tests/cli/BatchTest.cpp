@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "CliRunner.h"
+
+namespace zentarile {
+namespace {
+
+using test::runCli;
+
+const std::string kHeader =
+    "date,time,day,year,zodiac,month,hour,avers,revers,stressR,position,altEgo,accept\n";
+const std::string kWorkedRow =
+    "06.08.2008,12:30,Обезъяна,Крыса,Лев,Дракон,Лошадь,Профессор+4,Вектор,Профессор+4,Рыцарь+,"
+    "Рыцарь-,Вектор\n";
+const std::string kMidnightRow =
+    "06.08.2008,00:00,Обезъяна,Крыса,Лев,Дракон,Не определен,Профессор+4,Вектор,Профессор+4,"
+    "Не определено,Не определен,Не определен\n";
+
+TEST(Batch, AcceptedLines) {
+  const struct {
+    const char* name;
+    std::string input;
+    std::string rows;
+  } kCases[] = {
+      {"date and time", "06.08.2008,12:30\n", kWorkedRow},
+      {"date alone means 00:00", "06.08.2008\n", kMidnightRow},
+      {"header line skipped", "date,time\n06.08.2008,12:30\n", kWorkedRow},
+      {"blank lines skipped", "\n  \n06.08.2008,12:30\n\r\n", kWorkedRow},
+      {"CRLF", "06.08.2008,12:30\r\n06.08.2008\r\n", kWorkedRow + kMidnightRow},
+      {"no final newline", "06.08.2008,12:30", kWorkedRow},
+      {"quoted fields", "\"06.08.2008\",\"12:30\"\n", kWorkedRow},
+      {"empty input", "", ""},
+      {"order kept", "06.08.2008\n06.08.2008,12:30\n", kMidnightRow + kWorkedRow},
+  };
+  for (const auto& c : kCases) {
+    const auto r = runCli({"batch"}, c.input);
+    EXPECT_EQ(r.status, 0) << c.name << ": " << r.err;
+    EXPECT_EQ(r.out, kHeader + c.rows) << c.name;
+    EXPECT_EQ(r.err, "") << c.name;
+  }
+}
+
+TEST(Batch, RejectedLinesAreReportedAndSkipped) {
+  const std::string longLine(5000, '1');
+  const std::string input = "31.02.2000\n"                    // 1
+                            "06.08.2008,24:00\n"              // 2
+                            "06.08.2008,12:30\n"              // 3 fine
+                            "a,b,c\n"                         // 4
+                            "\"06.08.2008\n"                  // 5
+                            + longLine + "\n"                 // 6
+                            + std::string("0\0" "1\n", 4)     // 7
+                            + "\xff\xfe\n"                    // 8
+                            "date,time\n"                     // 9: a header only counts first
+                            "06.08.2008\n";                   // 10 fine
+  const auto r = runCli({"batch"}, input);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, kHeader + kWorkedRow + kMidnightRow);
+  EXPECT_EQ(r.err,
+            "line 1: '31.02.2000' is not a valid date and time\n"
+            "line 2: '24:00' is not a valid date and time\n"
+            "line 4: expected DATE or DATE,TIME but found 3 fields\n"
+            "line 5: unterminated quoted field\n"
+            "line 6: line is longer than 4096 bytes\n"
+            "line 7: line contains a NUL byte\n"
+            "line 8: line is not valid UTF-8\n"
+            "line 9: 'date' is not a valid date and time\n");
+}
+
+TEST(Batch, LongLinesAcrossReadBlocksDoNotDisturbTheirNeighbours) {
+  std::string input;
+  for (int i = 0; i < 40; ++i) input += std::string(3000 + i * 997, ' ') + "x\n06.08.2008,12:30\n";
+  const auto r = runCli({"batch"}, input);
+  EXPECT_EQ(r.status, 1);
+  std::string rows;
+  for (int i = 0; i < 40; ++i) rows += kWorkedRow;
+  EXPECT_EQ(r.out, kHeader + rows);
+}
+
+TEST(Batch, ReadsAFileOrReportsWhyItCannot) {
+  const auto dir = std::filesystem::temp_directory_path() / "zentarile-batch-test";
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "people.csv";
+  std::ofstream(file) << "06.08.2008,12:30\n";
+  const auto ok = runCli({"batch", file.string()});
+  EXPECT_EQ(ok.status, 0);
+  EXPECT_EQ(ok.out, kHeader + kWorkedRow);
+
+  const auto missing = runCli({"batch", (dir / "missing.csv").string()});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find("zentarile-cli: cannot read"), std::string::npos) << missing.err;
+  EXPECT_NE(missing.err.find("missing.csv"), std::string::npos);
+
+  const auto directory = runCli({"batch", dir.string()});
+  EXPECT_EQ(directory.status, 2);
+  EXPECT_NE(directory.err.find("zentarile-cli: "), std::string::npos);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Batch, DashMeansStandardInput) {
+  EXPECT_EQ(runCli({"batch", "-"}, "06.08.2008,12:30\n").out, kHeader + kWorkedRow);
+}
+
+}  // namespace
+}  // namespace zentarile

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "DateTimeText.h"
+
+namespace zentarile {
+namespace {
+
+TEST(DateTimeText, ReadsDatesAndTimes) {
+  const struct {
+    const char* text;
+    double days;
+  } kCases[] = {
+      {"15.03.1985", 31121},
+      {"01.01.0001", DateValue::kFirstDay},     // the window's preset
+      {"31.12.9999", DateValue::kLastDay},
+      {"6.8.2008", 39666},                      // one-digit day and month
+      {" 6. 8.2008", 39666},                    // blanks before numbers
+      {"06 .08 .2008", 39666},                  // and before separators
+      {"06.08.2008   ", 39666},                 // trailing blanks
+      {"29.02.2000", 36585},
+      {"00:00", 0},
+      {"14:30", 14.5 / 24},
+      {" 9:05", (9 + 5.0 / 60) / 24},           // blank first hour position
+      {"23:59:59", (23 * 3600 + 59 * 60 + 59) / 86400.0},
+      {"7:5", (7 + 5.0 / 60) / 24},
+  };
+  for (const auto& c : kCases) {
+    auto v = parseDateTime(c.text);
+    ASSERT_TRUE(v) << '"' << c.text << "\": " << v.error();
+    EXPECT_DOUBLE_EQ(v->days(), c.days) << c.text;
+  }
+}
+
+TEST(DateTimeText, TakesFourDigitYearsAsWritten) {
+  auto v = parseDateTime("01.01.0085");
+  ASSERT_TRUE(v);
+  EXPECT_EQ(v->date(), (CivilDate{85, 1, 1}));
+}
+
+TEST(DateTimeText, RejectsWithTheTextQuotedExactly) {
+  const char* kCases[] = {
+      "31.02.2000",   // no such day
+      "29.02.1900",   // not a leap year
+      "00.01.2000",   // day 0
+      "01.13.2000",   // month 13
+      "01.01.0000",   // year 0
+      "  .03.1985",   // blank day positions
+      "24:00",        // hour 24
+      "12:60",        // minute 60
+      "12:30:60",     // second 60
+      "12:30 x",      // text after the time
+      "15.03.1985x",  // text after the date
+      "15/03/1985",   // another separator
+      "12.30",        // two numbers are neither
+      "",             // nothing at all
+      "   ",
+      "12345.01.2000",
+  };
+  for (const char* text : kCases) {
+    auto v = parseDateTime(text);
+    ASSERT_FALSE(v) << '"' << text << '"';
+    EXPECT_EQ(v.error(), std::string("'") + text + "' is not a valid date and time");
+  }
+}
+
+}  // namespace
+}  // namespace zentarile

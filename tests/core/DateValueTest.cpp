@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "DateValue.h"
+
+namespace zentarile {
+namespace {
+
+TEST(DateValue, CountsDaysFrom18991230) {
+  const struct {
+    int y;
+    unsigned m, d;
+    double days;
+  } kCases[] = {
+      {1899, 12, 30, 0},
+      {1899, 12, 31, 1},
+      {1899, 12, 29, -1},
+      {1900, 3, 1, 61},  // no phantom 29 Feb 1900
+      {2008, 8, 6, 39666},
+      {1985, 3, 15, 31121},
+      {1, 1, 1, DateValue::kFirstDay},
+      {9999, 12, 31, DateValue::kLastDay},
+  };
+  for (const auto& c : kCases) {
+    auto v = DateValue::fromCivil(c.y, c.m, c.d);
+    ASSERT_TRUE(v) << c.y << '-' << c.m << '-' << c.d;
+    EXPECT_EQ(v->days(), c.days) << c.y << '-' << c.m << '-' << c.d;
+  }
+}
+
+TEST(DateValue, RefusesDaysThatDoNotExist) {
+  const struct {
+    int y;
+    unsigned m, d;
+  } kCases[] = {{2000, 2, 30}, {2001, 2, 29}, {1900, 2, 29}, {2000, 13, 1}, {2000, 0, 1},
+                {2000, 1, 0},  {0, 12, 31},   {10000, 1, 1}, {-5, 1, 1}};
+  for (const auto& c : kCases) {
+    EXPECT_FALSE(DateValue::fromCivil(c.y, c.m, c.d)) << c.y << '-' << c.m << '-' << c.d;
+  }
+  EXPECT_TRUE(DateValue::fromCivil(2000, 2, 29));  // 400-year leap
+}
+
+TEST(DateValue, EveryDayOfTheRangeSplitsBackToItself) {
+  for (int n = DateValue::kFirstDay; n <= DateValue::kLastDay; ++n) {
+    const CivilDate c = DateValue(n).date();
+    const auto back = DateValue::fromCivil(c.year, c.month, c.day);
+    ASSERT_TRUE(back && back->days() == n) << n;
+  }
+}
+
+TEST(DateValue, TimeOfDayIsAFractionOfADay) {
+  EXPECT_EQ(DateValue::fromTime(14, 30)->days(), 14.5 / 24);
+  EXPECT_EQ(DateValue::fromTime(0, 0)->days(), 0);
+  EXPECT_EQ(DateValue::fromTime(9, 5)->timeOfDay(), (TimeOfDay{9, 5, 0, 0}));
+  EXPECT_EQ(DateValue::fromTime(23, 59, 59, 999)->timeOfDay(), (TimeOfDay{23, 59, 59, 999}));
+  EXPECT_FALSE(DateValue::fromTime(24, 0));
+  EXPECT_FALSE(DateValue::fromTime(0, 60));
+  EXPECT_FALSE(DateValue::fromTime(0, 0, 60));
+}
+
+TEST(DateValue, EveryMinuteSurvivesTheRoundTrip) {
+  for (unsigned h = 0; h < 24; ++h) {
+    for (unsigned m = 0; m < 60; ++m) {
+      EXPECT_EQ(DateValue::fromTime(h, m)->timeOfDay(), (TimeOfDay{static_cast<std::uint16_t>(h),
+                                                                   static_cast<std::uint16_t>(m), 0, 0}));
+    }
+  }
+}
+
+TEST(DateValue, SplitsNegativeValuesTowardZero) {
+  // The day part truncates toward zero and the time comes from the magnitude.
+  const DateValue v(-1.25);
+  EXPECT_EQ(v.date(), (CivilDate{1899, 12, 29}));
+  EXPECT_EQ(v.timeOfDay(), (TimeOfDay{6, 0, 0, 0}));
+}
+
+TEST(DateValue, ValuesOutsideTheRangeSaturateInsteadOfMisbehaving) {
+  EXPECT_EQ(DateValue(1e300).date(), (CivilDate{9999, 12, 31}));
+  EXPECT_EQ(DateValue(-1e300).date(), (CivilDate{1, 1, 1}));
+  EXPECT_EQ(DateValue(std::numeric_limits<double>::quiet_NaN()).date(), (CivilDate{1899, 12, 30}));
+}
+
+}  // namespace
+}  // namespace zentarile
