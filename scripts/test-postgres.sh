@@ -10,7 +10,13 @@ start_test_postgres() {
     return 0
   fi
   PG_TEST_DIR=$(mktemp -d /tmp/zentarile-pg.XXXXXX)
-  PG_TEST_PORT=${PG_TEST_PORT:-55432}
+  # The first free port from 55432 on, so that two test runs can coexist.
+  PG_TEST_PORT=${PG_TEST_PORT:-}
+  if [ -z "$PG_TEST_PORT" ]; then
+    for PG_TEST_PORT in $(seq 55432 55531); do
+      (echo >"/dev/tcp/127.0.0.1/$PG_TEST_PORT") 2>/dev/null || break
+    done
+  fi
   local run=()
   if [ "$(id -u)" -eq 0 ]; then
     chown postgres:postgres "$PG_TEST_DIR"

@@ -7,22 +7,9 @@
 #include "Commands.h"
 
 namespace zentarile::cli {
-namespace {
-
-std::vector<CommandInstaller>& extraCommands() {
-  static std::vector<CommandInstaller> commands;
-  return commands;
-}
-
-}  // namespace
-
 void Context::fail(int code, const std::string& message) {
   err << kProgramName << ": " << message << '\n';
   if (code > exitCode) exitCode = code;
-}
-
-void registerCommand(CommandInstaller installer) {
-  extraCommands().push_back(std::move(installer));
 }
 
 int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& out,
@@ -33,7 +20,6 @@ int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   app.set_help_all_flag("--help-all", "Help on every command");
   installChartCommand(app, context);
   installBatchCommand(app, context);
-  for (const CommandInstaller& install : extraCommands()) install(app, context);
 
   try {
     app.parse(argc, argv);

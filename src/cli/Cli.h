@@ -10,9 +10,8 @@
 // `err` as "zentarile-cli: message".
 #pragma once
 
-#include <functional>
 #include <iosfwd>
-#include <vector>
+#include <string>
 
 namespace CLI {
 class App;
@@ -33,13 +32,7 @@ struct Context {
   void fail(int code, const std::string& message);
 };
 
-// A command adds itself (a CLI11 subcommand and its callback) to the app.
-using CommandInstaller = std::function<void(CLI::App& app, Context& context)>;
-
 int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& out,
            std::ostream& err);
-
-// Commands defined in other libraries register here before runCli() is called.
-void registerCommand(CommandInstaller installer);
 
 }  // namespace zentarile::cli

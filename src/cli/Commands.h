@@ -1,4 +1,4 @@
-// The commands built into the command-line library itself.
+// The commands of zentarile-cli; each adds its CLI11 subcommand and callback.
 #pragma once
 
 #include "Cli.h"
