@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
+#include <chrono>
+#include <thread>
 #include <unordered_set>
 
 namespace zentarile::store {
@@ -63,11 +65,11 @@ constexpr const char* kBeginPostgres = "BEGIN";
 constexpr const char* kCommit = "COMMIT";
 constexpr const char* kRollback = "ROLLBACK";
 
-// SQLite file locks are not fair: a process that writes in a loop can keep
-// another one waiting past one busy timeout, so a waiting statement is tried
-// again a few times before the user is told the file is busy.
-constexpr int kSqliteBusyTimeoutMs = 2000;
-constexpr int kSqliteBusyAttempts = 3;
+// SQLite file locks are not fair, and its own busy handler backs off to
+// 100 ms naps, so a process that writes in a loop can starve another one for
+// many seconds. We therefore wait ourselves, in 1 ms steps, up to 5 seconds.
+constexpr auto kSqliteLockWait = std::chrono::seconds(5);
+constexpr auto kSqliteLockPoll = std::chrono::milliseconds(1);
 constexpr const char* kSqliteBusy = "5";
 constexpr const char* kSqliteLocked = "6";
 constexpr const char* kSqliteReadOnly = "8";
@@ -80,9 +82,11 @@ bool isBusy(const QSqlError& error) {
 // Runs a statement (or the prepared one when sql is null), trying again while
 // a SQLite file is locked by another writer.
 bool execPatiently(QSqlQuery& query, const char* sql = nullptr) {
-  for (int attempt = 1;; ++attempt) {
+  const auto deadline = std::chrono::steady_clock::now() + kSqliteLockWait;
+  while (true) {
     if (sql ? query.exec(QLatin1String(sql)) : query.exec()) return true;
-    if (!isBusy(query.lastError()) || attempt == kSqliteBusyAttempts) return false;
+    if (!isBusy(query.lastError()) || std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(kSqliteLockPoll);
   }
 }
 
@@ -165,7 +169,8 @@ Expected<Done> CardStore::open() {
   QSqlDatabase db = QSqlDatabase::addDatabase(driver, connection_);
   if (sqlite) {
     db.setDatabaseName(url_.path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kSqliteBusyTimeoutMs));
+    // No busy handler of SQLite's own: execPatiently() waits for locks.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
   } else {
     db.setHostName(url_.host);
     if (url_.port > 0) db.setPort(url_.port);
