@@ -85,7 +85,9 @@ class LineReader {
   bool partial_ = false;  // a line has begun but not ended
 };
 
-bool isBlank(std::string_view s) { return s.find_first_not_of(" \t\r") == std::string_view::npos; }
+bool isBlank(std::string_view s) {
+  return s.find_first_not_of(" \t\r") == std::string_view::npos;
+}
 
 // Collects output and hands it to the stream in large blocks.
 class BlockWriter {

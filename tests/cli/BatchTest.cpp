@@ -45,16 +45,21 @@ TEST(Batch, AcceptedLines) {
 
 TEST(Batch, RejectedLinesAreReportedAndSkipped) {
   const std::string longLine(5000, '1');
-  const std::string input = "31.02.2000\n"                    // 1
-                            "06.08.2008,24:00\n"              // 2
-                            "06.08.2008,12:30\n"              // 3 fine
-                            "a,b,c\n"                         // 4
-                            "\"06.08.2008\n"                  // 5
-                            + longLine + "\n"                 // 6
-                            + std::string("0\0" "1\n", 4)     // 7
-                            + "\xff\xfe\n"                    // 8
-                            "date,time\n"                     // 9: a header only counts first
-                            "06.08.2008\n";                   // 10 fine
+  const std::string input =
+      "31.02.2000\n"        // 1
+      "06.08.2008,24:00\n"  // 2
+      "06.08.2008,12:30\n"  // 3 fine
+      "a,b,c\n"             // 4
+      "\"06.08.2008\n"      // 5
+      + longLine + "\n"     // 6
+      + std::string(
+            "0\0"
+            "1\n",
+            4)  // 7
+      +
+      "\xff\xfe\n"     // 8
+      "date,time\n"    // 9: a header only counts first
+      "06.08.2008\n";  // 10 fine
   const auto r = runCli({"batch"}, input);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, kHeader + kWorkedRow + kMidnightRow);
