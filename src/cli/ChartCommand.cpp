@@ -13,18 +13,20 @@ namespace {
 
 // The chart window's order, top to bottom, left column then right.
 constexpr FieldId kWindowOrder[] = {
-    FieldId::Day,    FieldId::Year,   FieldId::Month,   FieldId::Zodiac,
-    FieldId::Hour,   FieldId::Avers,  FieldId::AltEgo,  FieldId::Accept,
+    FieldId::Day,    FieldId::Year,    FieldId::Month,    FieldId::Zodiac,
+    FieldId::Hour,   FieldId::Avers,   FieldId::AltEgo,   FieldId::Accept,
     FieldId::Revers, FieldId::StressR, FieldId::Position,
 };
 
-void printText(std::ostream& out, const std::string& date, const std::string& time, const Chart& chart) {
+void printText(std::ostream& out, const std::string& date, const std::string& time,
+               const Chart& chart) {
   writeLabelled(out, "Дата рождения", date);
   writeLabelled(out, "Время", time);
   for (FieldId id : kWindowOrder) writeLabelled(out, chartField(id).label, fieldText(chart, id));
 }
 
-void printJson(std::ostream& out, const std::string& date, const std::string& time, const Chart& chart) {
+void printJson(std::ostream& out, const std::string& date, const std::string& time,
+               const Chart& chart) {
   nlohmann::ordered_json j;
   j["date"] = date;
   j["time"] = time;
