@@ -24,11 +24,10 @@ QRect DesignScale::rect(const DesignRect& r) const {
 }
 
 QFont DesignScale::windowFont() {
-  // Liberation Sans has the metrics of the classic Windows sans-serif; DejaVu
-  // Sans is the fallback every Debian desktop has. A point size keeps the
+  // Liberation Sans has the metrics of the classic Windows sans-serif; where
+  // it is missing, the system's sans-serif stands in. A point size keeps the
   // font's pixel height at 13 * dpi / 120 on every screen.
   QFont font(QStringLiteral("Liberation Sans"));
-  font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(kDesignFontHeight * 72.0 / kDesignDpi);
   return font;

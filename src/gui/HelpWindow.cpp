@@ -42,10 +42,12 @@ QString HelpWindow::text() const {
   return browser_->toPlainText();
 }
 
+bool HelpWindow::hasHelp(const QWidget* control) {
+  return control != nullptr && control->property(kHelpContextProperty).toInt() == kBirthDataHelp;
+}
+
 bool HelpWindow::showFor(const QWidget* control) {
-  if (control == nullptr || control->property(kHelpContextProperty).toInt() != kBirthDataHelp) {
-    return false;
-  }
+  if (!hasHelp(control)) return false;
   show();
   raise();
   activateWindow();

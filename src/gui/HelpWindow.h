@@ -20,6 +20,7 @@ class HelpWindow : public QWidget {
  public:
   explicit HelpWindow(QWidget* parent = nullptr);
 
+  static bool hasHelp(const QWidget* control);
   QString text() const;
   // Shows the topic of `control` if it has one; false when it has none.
   bool showFor(const QWidget* control);

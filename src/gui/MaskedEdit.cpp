@@ -155,8 +155,11 @@ void MaskedEdit::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void MaskedEdit::focusInEvent(QFocusEvent* event) {
-  // Coming back after a failed check keeps the text to return to on Escape.
-  if (!reentering_) entryText_ = text();
+  // Only entering the field sets the text Escape returns to: not coming back
+  // after a failed check, nor getting the focus back when the window is
+  // active again (as when the error box closes) or a menu closes.
+  if (!reentering_ && !awayWithFocus_) entryText_ = text();
+  awayWithFocus_ = false;
   QLineEdit::focusInEvent(event);
 }
 
@@ -164,7 +167,8 @@ void MaskedEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   // Moving to another window, a menu or a message box is not leaving the field.
   const Qt::FocusReason reason = event->reason();
-  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+  awayWithFocus_ = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+  if (awayWithFocus_) return;
   // The check runs once the focus change is complete, so that the control the
   // user went to does not act on a half-filled field: taking the focus back
   // releases a pressed button without a click.

@@ -58,9 +58,10 @@ class MaskedEdit : public QLineEdit {
   void setShown(const QString& shown, int cursor);
 
   EditMask mask_;
-  QString entryText_;          // the text when the focus came in, for Escape
-  bool checkPending_ = false;  // leaving was noticed, its check not yet made
-  bool reentering_ = false;    // the focus is taken back after a failed check
+  QString entryText_;           // the text when the focus came in, for Escape
+  bool checkPending_ = false;   // leaving was noticed, its check not yet made
+  bool reentering_ = false;     // the focus is taken back after a failed check
+  bool awayWithFocus_ = false;  // another window is active; the focus comes back here
 };
 
 }  // namespace zentarile::gui

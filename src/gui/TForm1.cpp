@@ -134,7 +134,6 @@ TForm1::TForm1(QWidget* parent) : DesignedWindow(QString::fromUtf16(kCaption), k
   setTabOrder(Memo2, Hours);
   Year->setFocus(Qt::OtherFocusReason);
 
-  help_ = new HelpWindow(this);
   auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
   connect(f1, &QShortcut::activated, this, &TForm1::showHelp);
 }
@@ -159,7 +158,11 @@ void TForm1::time_changed() {
 }
 
 void TForm1::showHelp() {
-  help_->showFor(focusWidget());
+  const QWidget* control = focusWidget();
+  if (!HelpWindow::hasHelp(control)) return;
+  // Built on first use: a rich-text view is slow enough to delay start-up.
+  if (help_ == nullptr) help_ = new HelpWindow(this);
+  help_->showFor(control);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -42,6 +42,7 @@ class TForm1 : public DesignedWindow {
   QPlainTextEdit* Memo2;
   MaskedEdit* Hours;
 
+  // The help F1 brings up; made on first use, null until then.
   HelpWindow* helpWindow() const { return help_; }
 
  public slots:
@@ -54,7 +55,7 @@ class TForm1 : public DesignedWindow {
  private:
   void showHelp();
 
-  HelpWindow* help_;
+  HelpWindow* help_ = nullptr;
 };
 
 // The birth-data window, from its creation at start-up to the program's end.

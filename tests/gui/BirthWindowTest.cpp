@@ -225,10 +225,10 @@ class BirthWindowTest : public QObject {
     QVERIFY(app.ok());
     Form1->Button1->setFocus();
     QTest::keyClick(Form1->Button1, Qt::Key_F1);
-    QVERIFY(!Form1->helpWindow()->isVisible());
+    QVERIFY(Form1->helpWindow() == nullptr || !Form1->helpWindow()->isVisible());
     Form1->Hours->setFocus();
     QTest::keyClick(Form1->Hours, Qt::Key_F1);
-    QVERIFY(Form1->helpWindow()->isVisible());
+    QVERIFY(Form1->helpWindow() != nullptr && Form1->helpWindow()->isVisible());
     const QString help = Form1->helpWindow()->text();
     QVERIFY(help.contains(QStringLiteral("двухчасовых промежутков")));
     QVERIFY(help.contains(QStringLiteral("Ввод не обязателен")));

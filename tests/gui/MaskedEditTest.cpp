@@ -140,6 +140,12 @@ class MaskedEditTest : public QObject {
     QVERIFY(form.ready());
     playKeys(form.field, QStringLiteral("^0608T"));
     QTRY_COMPARE(errors.messages().size(), 1);
+    // The error box takes the window's activation and gives it back.
+    QWidget box;
+    box.show();
+    QVERIFY(activate(&box));
+    QVERIFY(activate(&form.window));
+    QVERIFY(form.field->hasFocus());
     playKeys(form.field, QStringLiteral("ET"));  // Escape, then leave again
     QTest::qWait(20);
     QCOMPARE(form.field->text(), QStringLiteral("01.01.0001"));
