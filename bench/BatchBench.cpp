@@ -14,8 +14,8 @@ std::string input(int days) {
   char line[32];
   for (int n = 0; n < days; ++n) {
     const zentarile::CivilDate d = zentarile::DateValue(39000 + n).date();
-    std::snprintf(line, sizeof line, "%02u.%02u.%04u,%02d:%02d\n", d.day, d.month, d.year,
-                  n % 24, (n * 7) % 60);
+    std::snprintf(line, sizeof line, "%02u.%02u.%04u,%02d:%02d\n", d.day, d.month, d.year, n % 24,
+                  (n * 7) % 60);
     text += line;
   }
   return text;

@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::size_t kBlockBytes = 1 << 16;
 constexpr std::string_view kInputHeader = "date,time";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Splits a stream into lines without ever holding more than one block and
 // one (bounded) line; an over-long line is drained and flagged, not stored.
@@ -85,7 +86,9 @@ class LineReader {
   bool partial_ = false;  // a line has begun but not ended
 };
 
-bool isBlank(std::string_view s) { return s.find_first_not_of(" \t\r") == std::string_view::npos; }
+bool isBlank(std::string_view s) {
+  return s.find_first_not_of(" \t\r") == std::string_view::npos;
+}
 
 // Collects output and hands it to the stream in large blocks.
 class BlockWriter {
@@ -185,6 +188,12 @@ BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err) {
     }
     std::string_view text = line.text;
     if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    // Spreadsheets often open a UTF-8 file with a byte order mark.
+    if (number == 1 && text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    if (text.size() > kMaxLineBytes) {
+      reject("line is longer than 4096 bytes");
+      continue;
+    }
     if (isBlank(text) || (number == 1 && text == kInputHeader)) continue;
     if (text.find('\0') != std::string_view::npos) {
       reject("line contains a NUL byte");

@@ -13,8 +13,9 @@ namespace zentarile::cli {
 
 void installBatchCommand(CLI::App& app, Context& context) {
   auto file = std::make_shared<std::string>("-");
-  CLI::App* cmd = app.add_subcommand(
-      "batch", "Charts for many births: lines DATE or DATE,TIME in, CSV out (exit 1 if any line was rejected)");
+  CLI::App* cmd = app.add_subcommand("batch",
+                                     "Charts for many births: lines DATE or DATE,TIME in, CSV out "
+                                     "(exit 1 if any line was rejected)");
   cmd->add_option("FILE", *file, "Input file; standard input when absent or '-'");
   cmd->final_callback([file, &context] {
     std::ifstream stream;

@@ -1,4 +1,4 @@
-// zentarile-cli chart DATE [TIME] [--json]
+// zentarile-cli chart DATE [TIME] [--json] [--pdf FILE] [--png FILE] [--name TEXT]
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -7,24 +7,27 @@
 #include "ChartText.h"
 #include "Commands.h"
 #include "DateTimeText.h"
+#include "SheetOutput.h"
 
 namespace zentarile::cli {
 namespace {
 
 // The chart window's order, top to bottom, left column then right.
 constexpr FieldId kWindowOrder[] = {
-    FieldId::Day,    FieldId::Year,   FieldId::Month,   FieldId::Zodiac,
-    FieldId::Hour,   FieldId::Avers,  FieldId::AltEgo,  FieldId::Accept,
+    FieldId::Day,    FieldId::Year,    FieldId::Month,    FieldId::Zodiac,
+    FieldId::Hour,   FieldId::Avers,   FieldId::AltEgo,   FieldId::Accept,
     FieldId::Revers, FieldId::StressR, FieldId::Position,
 };
 
-void printText(std::ostream& out, const std::string& date, const std::string& time, const Chart& chart) {
+void printText(std::ostream& out, const std::string& date, const std::string& time,
+               const Chart& chart) {
   writeLabelled(out, "Дата рождения", date);
   writeLabelled(out, "Время", time);
   for (FieldId id : kWindowOrder) writeLabelled(out, chartField(id).label, fieldText(chart, id));
 }
 
-void printJson(std::ostream& out, const std::string& date, const std::string& time, const Chart& chart) {
+void printJson(std::ostream& out, const std::string& date, const std::string& time,
+               const Chart& chart) {
   nlohmann::ordered_json j;
   j["date"] = date;
   j["time"] = time;
@@ -43,15 +46,21 @@ void installChartCommand(CLI::App& app, Context& context) {
     std::string date;
     std::string time = std::string(kDefaultTimeText);
     bool json = false;
+    SheetOutput sheet;
   };
   auto options = std::make_shared<Options>();
   CLI::App* cmd = app.add_subcommand("chart", "Draw up the chart of one birth");
   cmd->add_option("DATE", options->date, "Birth date, dd.mm.yyyy")->required();
   cmd->add_option("TIME", options->time, "Birth time, hh:mm (default 00:00: hour not given)");
   cmd->add_flag("--json", options->json, "Print one JSON object");
+  cmd->add_option("--pdf", options->sheet.pdf, "Also write the chart sheet (A4) as a PDF file");
+  cmd->add_option("--png", options->sheet.png, "Also write the chart sheet as a PNG image");
+  cmd->add_option("--name", options->sheet.name, "Person's name for the sheet");
   cmd->final_callback([options, &context] {
     const Expected<Birth> birth = readBirth(options->date, options->time);
     if (!birth) return context.fail(1, birth.error());
+    // Files first: when one cannot be written, nothing is printed either.
+    if (const auto error = writeSheetFiles(*birth, options->sheet)) return context.fail(2, *error);
     const Chart chart = computeChart(birth->date, birth->time);
     if (options->json) {
       printJson(context.out, options->date, options->time, chart);

@@ -20,6 +20,9 @@ int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   app.set_help_all_flag("--help-all", "Help on every command");
   installChartCommand(app, context);
   installBatchCommand(app, context);
+#ifdef ZENTARILE_WITH_STORE
+  installCardsCommand(app, context);
+#endif
 
   try {
     app.parse(argc, argv);

@@ -59,8 +59,8 @@ std::string_view cardDayText(const Chart& chart) {
 }
 
 std::array<std::string_view, 10> editTexts(const Chart& c) {
-  return {c.yearText,  c.zodiacText, c.monthText, c.avers,  c.revers,
-          c.stressR,   c.position,   c.hourText,  c.altEgo, c.accept};
+  return {c.yearText, c.zodiacText, c.monthText, c.avers,  c.revers,
+          c.stressR,  c.position,   c.hourText,  c.altEgo, c.accept};
 }
 
 std::array<CardText, 11> cardTexts(const Chart& c) {

@@ -12,7 +12,19 @@
 
 namespace zentarile {
 
-enum class FieldId { Day, Year, Zodiac, Month, Hour, Avers, Revers, StressR, Position, AltEgo, Accept };
+enum class FieldId {
+  Day,
+  Year,
+  Zodiac,
+  Month,
+  Hour,
+  Avers,
+  Revers,
+  StressR,
+  Position,
+  AltEgo,
+  Accept
+};
 
 struct ChartField {
   FieldId id;

@@ -44,7 +44,8 @@ std::optional<DateValue> DateValue::fromTime(unsigned hour, unsigned minute, uns
 
 CivilDate DateValue::date() const {
   // Integer division truncates toward zero: -0.5 still belongs to day 0.
-  const auto day = static_cast<int>(roundedMilliseconds(days_) / kMsPerDay);  // [kFirstDay, kLastDay]
+  const auto day =
+      static_cast<int>(roundedMilliseconds(days_) / kMsPerDay);  // [kFirstDay, kLastDay]
   const chr::year_month_day ymd{chr::sys_days{chr::days{day - kEpochOffset}}};
   return CivilDate{static_cast<std::uint16_t>(static_cast<int>(ymd.year())),
                    static_cast<std::uint16_t>(static_cast<unsigned>(ymd.month())),
@@ -53,11 +54,10 @@ CivilDate DateValue::date() const {
 
 TimeOfDay DateValue::timeOfDay() const {
   std::int64_t ms = roundedMilliseconds(days_) % kMsPerDay;  // (-kMsPerDay, kMsPerDay)
-  if (ms < 0) ms = -ms;                                       // [0, kMsPerDay)
-  return TimeOfDay{static_cast<std::uint16_t>(ms / 3'600'000),
-                   static_cast<std::uint16_t>(ms / 60'000 % 60),
-                   static_cast<std::uint16_t>(ms / 1000 % 60),
-                   static_cast<std::uint16_t>(ms % 1000)};
+  if (ms < 0) ms = -ms;                                      // [0, kMsPerDay)
+  return TimeOfDay{
+      static_cast<std::uint16_t>(ms / 3'600'000), static_cast<std::uint16_t>(ms / 60'000 % 60),
+      static_cast<std::uint16_t>(ms / 1000 % 60), static_cast<std::uint16_t>(ms % 1000)};
 }
 
 }  // namespace zentarile

@@ -20,12 +20,18 @@ constexpr double kReference = dateValue(2008y / chr::August / 6);
 // 28 February of the century years before 1582 that are not leap years in
 // the Gregorian calendar: at each, the Julian calendar gains a day on it.
 constexpr std::array<double, 12> kCorrectionDates = {
-    dateValue(chr::year{100} / chr::February / 28),  dateValue(chr::year{200} / chr::February / 28),
-    dateValue(chr::year{300} / chr::February / 28),  dateValue(chr::year{500} / chr::February / 28),
-    dateValue(chr::year{600} / chr::February / 28),  dateValue(chr::year{700} / chr::February / 28),
-    dateValue(chr::year{900} / chr::February / 28),  dateValue(chr::year{1000} / chr::February / 28),
-    dateValue(chr::year{1100} / chr::February / 28), dateValue(chr::year{1300} / chr::February / 28),
-    dateValue(chr::year{1400} / chr::February / 28), dateValue(chr::year{1500} / chr::February / 28),
+    dateValue(chr::year{100} / chr::February / 28),
+    dateValue(chr::year{200} / chr::February / 28),
+    dateValue(chr::year{300} / chr::February / 28),
+    dateValue(chr::year{500} / chr::February / 28),
+    dateValue(chr::year{600} / chr::February / 28),
+    dateValue(chr::year{700} / chr::February / 28),
+    dateValue(chr::year{900} / chr::February / 28),
+    dateValue(chr::year{1000} / chr::February / 28),
+    dateValue(chr::year{1100} / chr::February / 28),
+    dateValue(chr::year{1300} / chr::February / 28),
+    dateValue(chr::year{1400} / chr::February / 28),
+    dateValue(chr::year{1500} / chr::February / 28),
 };
 
 // The change is anchored at 21 and 31 October 1582, not at the historical
@@ -56,15 +62,15 @@ DaySignResult daySign(DateValue birthDate) {
       }
     }
     if (compareDays(day, kChangeStart) < 0) count -= 10;
-    const int r = count % 12;                          // [0, 11]: count stays positive
-    const Sign sign(((r + 8) % 12) + 1);               // r = 0 gives 9, r = 1 gives 10, ...
+    const int r = count % 12;             // [0, 11]: count stays positive
+    const Sign sign(((r + 8) % 12) + 1);  // r = 0 gives 9, r = 1 gives 10, ...
     const bool removed = (compareDays(day, kChangeStart) > 0 && compareDays(day, kChangeEnd) < 0) ||
                          compareDays(day, kChangeEnd) == 0;
     return {sign, removed ? kRemovedDayText : sign.name()};
   }
 
-  const int r = count % 12;                            // [0, 11]
-  const Sign sign(((8 - r + 12) % 12) + 1);            // r = 0 gives 9, r = 1 gives 8, ...
+  const int r = count % 12;                  // [0, 11]
+  const Sign sign(((8 - r + 12) % 12) + 1);  // r = 0 gives 9, r = 1 gives 8, ...
   return {sign, sign.name()};
 }
 

@@ -28,6 +28,10 @@ TEST(Batch, AcceptedLines) {
       {"date and time", "06.08.2008,12:30\n", kWorkedRow},
       {"date alone means 00:00", "06.08.2008\n", kMidnightRow},
       {"header line skipped", "date,time\n06.08.2008,12:30\n", kWorkedRow},
+      {"byte order mark",
+       "\xEF\xBB\xBF"
+       "date,time\r\n06.08.2008,12:30\r\n",
+       kWorkedRow},
       {"blank lines skipped", "\n  \n06.08.2008,12:30\n\r\n", kWorkedRow},
       {"CRLF", "06.08.2008,12:30\r\n06.08.2008\r\n", kWorkedRow + kMidnightRow},
       {"no final newline", "06.08.2008,12:30", kWorkedRow},
@@ -45,16 +49,21 @@ TEST(Batch, AcceptedLines) {
 
 TEST(Batch, RejectedLinesAreReportedAndSkipped) {
   const std::string longLine(5000, '1');
-  const std::string input = "31.02.2000\n"                    // 1
-                            "06.08.2008,24:00\n"              // 2
-                            "06.08.2008,12:30\n"              // 3 fine
-                            "a,b,c\n"                         // 4
-                            "\"06.08.2008\n"                  // 5
-                            + longLine + "\n"                 // 6
-                            + std::string("0\0" "1\n", 4)     // 7
-                            + "\xff\xfe\n"                    // 8
-                            "date,time\n"                     // 9: a header only counts first
-                            "06.08.2008\n";                   // 10 fine
+  const std::string input =
+      "31.02.2000\n"        // 1
+      "06.08.2008,24:00\n"  // 2
+      "06.08.2008,12:30\n"  // 3 fine
+      "a,b,c\n"             // 4
+      "\"06.08.2008\n"      // 5
+      + longLine + "\n"     // 6
+      + std::string(
+            "0\0"
+            "1\n",
+            4)  // 7
+      +
+      "\xff\xfe\n"     // 8
+      "date,time\n"    // 9: a header only counts first
+      "06.08.2008\n";  // 10 fine
   const auto r = runCli({"batch"}, input);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, kHeader + kWorkedRow + kMidnightRow);
@@ -67,6 +76,18 @@ TEST(Batch, RejectedLinesAreReportedAndSkipped) {
             "line 7: line contains a NUL byte\n"
             "line 8: line is not valid UTF-8\n"
             "line 9: 'date' is not a valid date and time\n");
+}
+
+TEST(Batch, LineLengthLimitIsExact) {
+  const std::string paddedTime = std::string(4096 - 16, ' ') + "12:30";
+  const std::string atLimit = "06.08.2008," + paddedTime;
+  const std::string overLimit = atLimit + " ";
+  const auto r = runCli({"batch"}, atLimit + "\n" + overLimit + "\r\n" + overLimit);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "line 2: line is longer than 4096 bytes\n"
+            "line 3: line is longer than 4096 bytes\n");
+  EXPECT_EQ(r.out, kHeader + "06.08.2008," + paddedTime + kWorkedRow.substr(16));
 }
 
 TEST(Batch, LongLinesAcrossReadBlocksDoNotDisturbTheirNeighbours) {

@@ -35,10 +35,10 @@ TEST(ChartCommand, JsonHasExactlyTheAgreedKeys) {
   const auto j = nlohmann::ordered_json::parse(r.out);
   std::vector<std::string> keys;
   for (const auto& item : j.items()) keys.push_back(item.key());
-  EXPECT_EQ(keys, (std::vector<std::string>{"date", "time", "day", "year", "zodiac", "month", "hour",
-                                            "avers", "revers", "stressR", "position", "altEgo",
-                                            "accept", "daySign", "yearSign", "monthSign",
-                                            "hourSign"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"date", "time", "day", "year", "zodiac", "month", "hour",
+                                      "avers", "revers", "stressR", "position", "altEgo", "accept",
+                                      "daySign", "yearSign", "monthSign", "hourSign"}));
   EXPECT_EQ(j["revers"], "Вектор");
   EXPECT_EQ(j["stressR"], "Профессор+4");
   EXPECT_EQ(j["hourSign"], 7);
@@ -68,7 +68,9 @@ TEST(ChartCommand, BadInput) {
     std::string err;
   } kCases[] = {
       {{"chart", "31.02.2000"}, 1, "zentarile-cli: '31.02.2000' is not a valid date and time\n"},
-      {{"chart", "06.08.2008", "24:00"}, 1, "zentarile-cli: '24:00' is not a valid date and time\n"},
+      {{"chart", "06.08.2008", "24:00"},
+       1,
+       "zentarile-cli: '24:00' is not a valid date and time\n"},
       {{"chart", "  .03.1985"}, 1, "zentarile-cli: '  .03.1985' is not a valid date and time\n"},
   };
   for (const auto& c : kCases) {

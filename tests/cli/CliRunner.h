@@ -21,8 +21,7 @@ inline CliRun runCli(std::vector<std::string> args, const std::string& input = "
   for (const std::string& a : args) argv.push_back(a.c_str());
   std::istringstream in(input);
   std::ostringstream out, err;
-  const int status =
-      cli::runCli(static_cast<int>(argv.size()), argv.data(), in, out, err);
+  const int status = cli::runCli(static_cast<int>(argv.size()), argv.data(), in, out, err);
   return {status, out.str(), err.str()};
 }
 

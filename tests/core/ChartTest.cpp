@@ -74,12 +74,10 @@ TEST(Chart, CardTextsInWriteOutOrder) {
   const Chart c = computeChart(day(2008, 8, 6), clock(12, 30));
   const auto cards = cardTexts(c);
   const std::pair<const char*, const char*> expected[] = {
-      {"cardYear", "Крыса"},          {"cardMonth", "Дракон"},
-      {"cardDay", "9"},               {"cardHour", "Лошадь"},
-      {"cardAvers", "Профессор+4"},   {"cardRevers", "Вектор"},
-      {"cardStressR", "Профессор+4"}, {"cardPosition", "Рыцарь+"},
-      {"cardZodiak", "Лев"},          {"cardAccept", "Вектор"},
-      {"cardAltEgo", "Рыцарь-"},
+      {"cardYear", "Крыса"},          {"cardMonth", "Дракон"},      {"cardDay", "9"},
+      {"cardHour", "Лошадь"},         {"cardAvers", "Профессор+4"}, {"cardRevers", "Вектор"},
+      {"cardStressR", "Профессор+4"}, {"cardPosition", "Рыцарь+"},  {"cardZodiak", "Лев"},
+      {"cardAccept", "Вектор"},       {"cardAltEgo", "Рыцарь-"},
   };
   ASSERT_EQ(cards.size(), std::size(expected));
   for (std::size_t i = 0; i < cards.size(); ++i) {

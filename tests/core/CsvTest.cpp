@@ -10,8 +10,12 @@ TEST(Csv, QuotesOnlyWhatNeedsIt) {
     const char* field;
     const char* written;
   } kCases[] = {
-      {"plain", "plain"},        {"a,b", "\"a,b\""},         {"say \"hi\"", "\"say \"\"hi\"\"\""},
-      {"two\nlines", "\"two\nlines\""}, {"cr\r", "\"cr\r\""}, {"", ""},
+      {"plain", "plain"},
+      {"a,b", "\"a,b\""},
+      {"say \"hi\"", "\"say \"\"hi\"\"\""},
+      {"two\nlines", "\"two\nlines\""},
+      {"cr\r", "\"cr\r\""},
+      {"", ""},
       {" Вектор ", " Вектор "},
   };
   for (const auto& c : kCases) {

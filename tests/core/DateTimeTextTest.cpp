@@ -11,16 +11,16 @@ TEST(DateTimeText, ReadsDatesAndTimes) {
     double days;
   } kCases[] = {
       {"15.03.1985", 31121},
-      {"01.01.0001", DateValue::kFirstDay},     // the window's preset
+      {"01.01.0001", DateValue::kFirstDay},  // the window's preset
       {"31.12.9999", DateValue::kLastDay},
-      {"6.8.2008", 39666},                      // one-digit day and month
-      {" 6. 8.2008", 39666},                    // blanks before numbers
-      {"06 .08 .2008", 39666},                  // and before separators
-      {"06.08.2008   ", 39666},                 // trailing blanks
+      {"6.8.2008", 39666},       // one-digit day and month
+      {" 6. 8.2008", 39666},     // blanks before numbers
+      {"06 .08 .2008", 39666},   // and before separators
+      {"06.08.2008   ", 39666},  // trailing blanks
       {"29.02.2000", 36585},
       {"00:00", 0},
       {"14:30", 14.5 / 24},
-      {" 9:05", (9 + 5.0 / 60) / 24},           // blank first hour position
+      {" 9:05", (9 + 5.0 / 60) / 24},  // blank first hour position
       {"23:59:59", (23 * 3600 + 59 * 60 + 59) / 86400.0},
       {"7:5", (7 + 5.0 / 60) / 24},
   };

@@ -60,8 +60,8 @@ TEST(DateValue, TimeOfDayIsAFractionOfADay) {
 TEST(DateValue, EveryMinuteSurvivesTheRoundTrip) {
   for (unsigned h = 0; h < 24; ++h) {
     for (unsigned m = 0; m < 60; ++m) {
-      EXPECT_EQ(DateValue::fromTime(h, m)->timeOfDay(), (TimeOfDay{static_cast<std::uint16_t>(h),
-                                                                   static_cast<std::uint16_t>(m), 0, 0}));
+      EXPECT_EQ(DateValue::fromTime(h, m)->timeOfDay(),
+                (TimeOfDay{static_cast<std::uint16_t>(h), static_cast<std::uint16_t>(m), 0, 0}));
     }
   }
 }

@@ -44,16 +44,16 @@ TEST(DaySign, Examples) {
 TEST(DaySign, StepsBackOneSignPerDayExceptAtTheCorrections) {
   // Going forward a day lowers the sign by one (1 is followed by 12); the net
   // offset changes only at the twelve correction dates and at 1582-10-21.
-  const DateValue jumps[] = {day(100, 2, 28),  day(200, 2, 28),  day(300, 2, 28),
-                             day(500, 2, 28),  day(600, 2, 28),  day(700, 2, 28),
-                             day(900, 2, 28),  day(1000, 2, 28), day(1100, 2, 28),
-                             day(1300, 2, 28), day(1400, 2, 28), day(1500, 2, 28),
+  const DateValue jumps[] = {day(100, 2, 28),  day(200, 2, 28),  day(300, 2, 28),  day(500, 2, 28),
+                             day(600, 2, 28),  day(700, 2, 28),  day(900, 2, 28),  day(1000, 2, 28),
+                             day(1100, 2, 28), day(1300, 2, 28), day(1400, 2, 28), day(1500, 2, 28),
                              day(1582, 10, 21)};
   int previous = daySign(DateValue(DateValue::kFirstDay)).sign.number();
   for (int n = DateValue::kFirstDay + 1; n <= DateValue::kLastDay; ++n) {
     const int sign = daySign(DateValue(n)).sign.number();
     const int expected = previous == 1 ? 12 : previous - 1;
-    const bool jump = std::find(std::begin(jumps), std::end(jumps), DateValue(n)) != std::end(jumps);
+    const bool jump =
+        std::find(std::begin(jumps), std::end(jumps), DateValue(n)) != std::end(jumps);
     if (!jump) {
       ASSERT_EQ(sign, expected) << "day " << n;
     }

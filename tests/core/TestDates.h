@@ -13,6 +13,8 @@ inline DateValue day(int y, unsigned m, unsigned d) {
   return *v;
 }
 
-inline DateValue clock(unsigned h, unsigned m) { return *DateValue::fromTime(h, m); }
+inline DateValue clock(unsigned h, unsigned m) {
+  return *DateValue::fromTime(h, m);
+}
 
 }  // namespace zentarile::test

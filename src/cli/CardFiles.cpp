@@ -1,0 +1,150 @@
+#include "CardFiles.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "ChartText.h"
+#include "Csv.h"
+
+namespace zentarile::cli {
+namespace {
+
+using store::CardColumn;
+using store::NatalCard;
+
+constexpr std::string_view kImportHeaderExample = "date,time,name,family,comment,owner";
+
+std::string lower(std::string_view text) {
+  std::string result(text);
+  std::transform(result.begin(), result.end(), result.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return result;
+}
+
+// The text a column has in a file: dates as the command line writes them,
+// the owner flag as a word.
+std::string fileText(const NatalCard& card, CardColumn column) {
+  if (column == CardColumn::BirthDate) return displayDate(card);
+  if (column == CardColumn::Owner) return card.owner ? "true" : "false";
+  return card.text(column).toStdString();
+}
+
+Expected<bool> readOwner(const std::string& text) {
+  const std::string word = lower(text);
+  if (word.empty() || word == "0" || word == "false" || word == "no") return false;
+  if (word == "1" || word == "true" || word == "yes") return true;
+  return Error{"owner must be true or false, not '" + text + "'"};
+}
+
+bool isChartColumn(CardColumn column) {
+  return column != CardColumn::BirthDate && column != CardColumn::BirthTime &&
+         column != CardColumn::Name && column != CardColumn::FamilyName &&
+         column != CardColumn::Comment && column != CardColumn::Owner;
+}
+
+}  // namespace
+
+std::string displayDate(const NatalCard& card) {
+  const QString& iso = card.birthDate;  // yyyy-mm-dd
+  if (iso.size() != 10) return iso.toStdString();
+  return (iso.mid(8, 2) + QLatin1Char('.') + iso.mid(5, 2) + QLatin1Char('.') + iso.left(4))
+      .toStdString();
+}
+
+void writeCardsCsv(std::ostream& out, const std::vector<NatalCard>& cards) {
+  std::string line;
+  for (const CardKey& k : kCardKeys) {
+    if (!line.empty()) line += ',';
+    line += k.key;
+  }
+  out << line << '\n';
+  for (const NatalCard& card : cards) {
+    line.clear();
+    for (const CardKey& k : kCardKeys) {
+      if (&k != &kCardKeys[0]) line += ',';
+      appendCsvField(line, fileText(card, k.column));
+    }
+    out << line << '\n';
+  }
+}
+
+void writeCardsJson(std::ostream& out, const std::vector<NatalCard>& cards) {
+  nlohmann::ordered_json all = nlohmann::ordered_json::array();
+  for (const NatalCard& card : cards) {
+    nlohmann::ordered_json j;
+    j["id"] = card.id;
+    for (const CardKey& k : kCardKeys) {
+      if (k.column == CardColumn::Owner) {
+        j[std::string(k.key)] = card.owner;
+      } else {
+        j[std::string(k.key)] = fileText(card, k.column);
+      }
+    }
+    all.push_back(std::move(j));
+  }
+  out << all.dump(2) << '\n';
+}
+
+Expected<std::vector<CardColumn>> readCardHeader(const std::vector<std::string>& fields) {
+  std::vector<CardColumn> columns;
+  for (const std::string& field : fields) {
+    const std::string name = lower(field);
+    const auto known = std::find_if(std::begin(kCardKeys), std::end(kCardKeys),
+                                    [&](const CardKey& k) { return lower(k.key) == name; });
+    if (known == std::end(kCardKeys)) {
+      return Error{"the first line must be a header such as " + std::string(kImportHeaderExample) +
+                   "; '" + field + "' is not a column"};
+    }
+    if (std::find(columns.begin(), columns.end(), known->column) != columns.end()) {
+      return Error{"the header names the column '" + field + "' twice"};
+    }
+    columns.push_back(known->column);
+  }
+  if (std::find(columns.begin(), columns.end(), CardColumn::BirthDate) == columns.end()) {
+    return Error{"the header has no 'date' column; expected a header such as " +
+                 std::string(kImportHeaderExample)};
+  }
+  return columns;
+}
+
+Expected<NatalCard> readCard(const std::vector<CardColumn>& header,
+                             const std::vector<std::string>& fields) {
+  if (fields.size() != header.size()) {
+    return Error{"expected " + std::to_string(header.size()) + " fields but found " +
+                 std::to_string(fields.size())};
+  }
+  const auto field = [&](CardColumn column) -> std::string {
+    const auto at = std::find(header.begin(), header.end(), column);
+    return at == header.end() ? std::string()
+                              : fields[static_cast<std::size_t>(at - header.begin())];
+  };
+  const Expected<bool> owner = readOwner(field(CardColumn::Owner));
+  if (!owner) return Error{owner.error()};
+
+  NatalCard card;
+  const std::string date = field(CardColumn::BirthDate);
+  const std::string time = field(CardColumn::BirthTime);
+  if (!date.empty()) {
+    const Expected<Birth> birth = readBirth(date, time.empty() ? kDefaultTimeText : time);
+    if (!birth) return Error{birth.error()};
+    card = store::cardFromChart(computeChart(birth->date, birth->time), birth->date, birth->time);
+  } else {
+    // A card without birth data is taken as stored, if it has a chart at all.
+    if (!time.empty()) return Error{"a time without a date"};
+    bool anyChart = false;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+      if (!isChartColumn(header[i])) continue;
+      card.setText(header[i], QString::fromStdString(fields[i]));
+      anyChart = anyChart || !fields[i].empty();
+    }
+    if (!anyChart) return Error{"the date is missing"};
+  }
+  card.name = QString::fromStdString(field(CardColumn::Name));
+  card.familyName = QString::fromStdString(field(CardColumn::FamilyName));
+  card.comment = QString::fromStdString(field(CardColumn::Comment));
+  card.owner = *owner;
+  return card;
+}
+
+}  // namespace zentarile::cli

@@ -1,0 +1,338 @@
+// zentarile-cli cards list|add|export|import
+//
+// Only these commands start Qt (for its database drivers); chart and batch
+// never touch it.
+#include <CLI/CLI.hpp>
+#include <QCoreApplication>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include "CardFiles.h"
+#include "CardStore.h"
+#include "ChartText.h"
+#include "Commands.h"
+#include "Csv.h"
+#include "CsvRecords.h"
+#include "Progress.h"
+
+namespace zentarile::cli {
+namespace {
+
+using store::CardStore;
+using store::NatalCard;
+
+constexpr std::size_t kImportBatch = 1000;  // cards per transaction
+constexpr const char* kStoreHelp =
+    "Card file URL: sqlite:PATH or postgresql://USER@HOST[:PORT]/DBNAME (default: the setting "
+    "store/url, "
+    "else ~/.local/share/Zentarile/natal_cards.sqlite)";
+
+// Qt's application object, for as long as one command runs.
+class QtRuntime {
+ public:
+  QtRuntime() {
+    if (!QCoreApplication::instance()) app_.emplace(argc_, argv_);
+  }
+
+ private:
+  int argc_ = 1;
+  char name_[sizeof("zentarile-cli")] = "zentarile-cli";
+  char* argv_[2] = {name_, nullptr};
+  std::optional<QCoreApplication> app_;
+};
+
+// Opens the card file the option names; on failure says why (status 2).
+std::unique_ptr<CardStore> openStore(Context& context, const std::string& urlOption) {
+  const QString text =
+      urlOption.empty() ? store::configuredStoreUrl() : QString::fromStdString(urlOption);
+  const Expected<store::StoreUrl> url = store::StoreUrl::parse(text);
+  if (!url) {
+    context.fail(2, url.error());
+    return nullptr;
+  }
+  auto cards = std::make_unique<CardStore>(*url);
+  if (const Expected<store::Done> opened = cards->open(); !opened) {
+    context.fail(2, opened.error());
+    return nullptr;
+  }
+  return cards;
+}
+
+// A value as one cell of the list: no tabs or line breaks.
+std::string cell(std::string text) {
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+  return text;
+}
+
+void printList(std::ostream& out, const std::vector<NatalCard>& newestFirst) {
+  out << "id";
+  for (const CardKey& k : kCardKeys) out << '\t' << k.key;
+  out << '\n';
+  for (const NatalCard& card : newestFirst) {
+    out << card.id;
+    for (const CardKey& k : kCardKeys) {
+      out << '\t';
+      if (k.column == store::CardColumn::BirthDate) {
+        out << displayDate(card);
+      } else if (k.column == store::CardColumn::Owner) {
+        out << (card.owner ? "true" : "false");
+      } else {
+        out << cell(card.text(k.column).toStdString());
+      }
+    }
+    out << '\n';
+  }
+}
+
+void installList(CLI::App& cards, Context& context) {
+  struct Options {
+    std::string store;
+    bool json = false;
+  };
+  auto options = std::make_shared<Options>();
+  CLI::App* cmd =
+      cards.add_subcommand("list", "Show every card, newest first (tab-separated, or --json)");
+  cmd->add_option("--store", options->store, kStoreHelp);
+  cmd->add_flag("--json", options->json, "Print a JSON array");
+  cmd->final_callback([options, &context] {
+    QtRuntime qt;
+    const auto cardFile = openStore(context, options->store);
+    if (!cardFile) return;
+    Expected<std::vector<NatalCard>> all = cardFile->cards();
+    if (!all) return context.fail(2, all.error());
+    std::reverse(all.value().begin(), all.value().end());
+    if (options->json) {
+      writeCardsJson(context.out, *all);
+    } else {
+      printList(context.out, *all);
+    }
+  });
+}
+
+void installAdd(CLI::App& cards, Context& context) {
+  struct Options {
+    std::string store;
+    std::string date;
+    std::string time = std::string(kDefaultTimeText);
+    std::string name, family, comment;
+    bool owner = false;
+  };
+  auto options = std::make_shared<Options>();
+  CLI::App* cmd =
+      cards.add_subcommand("add", "Compute a chart and save it as a new card; prints its number");
+  cmd->add_option("DATE", options->date, "Birth date, dd.mm.yyyy")->required();
+  cmd->add_option("TIME", options->time, "Birth time, hh:mm (default 00:00: hour not given)");
+  cmd->add_option("--name", options->name, "Name");
+  cmd->add_option("--family", options->family, "Family name");
+  cmd->add_option("--comment", options->comment, "Comment");
+  cmd->add_flag("--owner", options->owner, "Mark the card as the owner's own");
+  cmd->add_option("--store", options->store, kStoreHelp);
+  cmd->final_callback([options, &context] {
+    const Expected<Birth> birth = readBirth(options->date, options->time);
+    if (!birth) return context.fail(1, birth.error());
+    NatalCard card =
+        store::cardFromChart(computeChart(birth->date, birth->time), birth->date, birth->time);
+    card.name = QString::fromStdString(options->name);
+    card.familyName = QString::fromStdString(options->family);
+    card.comment = QString::fromStdString(options->comment);
+    card.owner = options->owner;
+    QtRuntime qt;
+    const auto cardFile = openStore(context, options->store);
+    if (!cardFile) return;
+    // One row with every field, in one transaction: never a card without its name.
+    const Expected<qint64> id = cardFile->append(card);
+    if (!id) return context.fail(2, id.error());
+    context.out << *id << '\n';
+  });
+}
+
+// Writes to FILE through FILE.part, so a failed export never replaces a good file.
+bool writeFile(Context& context, const std::string& path, const std::vector<NatalCard>& cards,
+               CardWriter write) {
+  const std::string partial = path + ".part";
+  {
+    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
+    if (!file) {
+      context.fail(2, "cannot write '" + path + "': " + std::strerror(errno));
+      return false;
+    }
+    write(file, cards);
+    file.flush();
+    if (!file) {
+      std::remove(partial.c_str());
+      context.fail(2, "cannot write '" + path + "'");
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(partial, path, ec);
+  if (ec) {
+    std::remove(partial.c_str());
+    context.fail(2, "cannot write '" + path + "': " + ec.message());
+    return false;
+  }
+  return true;
+}
+
+void installExport(CLI::App& cards, Context& context) {
+  struct Options {
+    std::string store;
+    std::string format = "csv";
+    std::string file = "-";
+  };
+  auto options = std::make_shared<Options>();
+  CLI::App* cmd = cards.add_subcommand(
+      "export", "Write every card, oldest first, to a file that import reads back");
+  std::vector<std::string> formats;
+  for (const CardFormat& f : kCardFormats) formats.emplace_back(f.name);
+  cmd->add_option("--format", options->format, "File format")->check(CLI::IsMember(formats));
+  cmd->add_option("FILE", options->file, "Output file; standard output when absent or '-'");
+  cmd->add_option("--store", options->store, kStoreHelp);
+  cmd->final_callback([options, &context] {
+    QtRuntime qt;
+    const auto cardFile = openStore(context, options->store);
+    if (!cardFile) return;
+    const Expected<std::vector<NatalCard>> all = cardFile->cards();
+    if (!all) return context.fail(2, all.error());
+    const auto format =
+        std::find_if(std::begin(kCardFormats), std::end(kCardFormats),
+                     [&](const CardFormat& f) { return f.name == options->format; });
+    if (options->file == "-") {
+      format->write(context.out, *all);
+    } else {
+      writeFile(context, options->file, *all, format->write);
+    }
+  });
+}
+
+// The import proper, once the file and the card file are open.
+void importCards(Context& context, std::istream& in, std::uint64_t size, CardStore& cardFile) {
+  CsvRecords records(in);
+  CsvRecords::Record record;
+  std::vector<store::CardColumn> header;
+  std::vector<NatalCard> batch;
+  batch.reserve(kImportBatch);
+  std::uint64_t imported = 0, rejected = 0;
+  Progress progress(context.err, isTerminal(context.err), size, "cards");
+
+  const auto reject = [&](const std::string& message) {
+    progress.interrupt();
+    context.err << "line " << record.line << ": " << message << '\n';
+    ++rejected;
+  };
+  const auto commit = [&] {
+    if (batch.empty()) return true;
+    if (const Expected<store::Done> done = cardFile.appendAll(batch); !done) {
+      progress.finish();
+      context.fail(
+          2, done.error() + " (" + std::to_string(imported) + " cards were imported before it)");
+      return false;
+    }
+    imported += batch.size();
+    batch.clear();
+    progress.update(records.bytesRead(), imported);
+    return true;
+  };
+
+  while (records.next(record)) {
+    if (record.tooLong) {
+      reject("record is longer than " + std::to_string(CsvRecords::kMaxRecordBytes) + " bytes");
+      continue;
+    }
+    if (record.text.find_first_not_of(" \t") == std::string::npos) continue;
+    if (record.text.find('\0') != std::string::npos) {
+      reject("line contains a NUL byte");
+      continue;
+    }
+    if (!isValidUtf8(record.text)) {
+      reject("line is not valid UTF-8");
+      continue;
+    }
+    const Expected<std::vector<std::string>> fields = splitCsvRecord(record.text);
+    if (header.empty()) {
+      const auto columns = fields ? readCardHeader(*fields)
+                                  : Expected<std::vector<store::CardColumn>>(Error{fields.error()});
+      if (!columns)
+        return context.fail(2, "line " + std::to_string(record.line) + ": " + columns.error());
+      header = *columns;
+      continue;
+    }
+    if (!fields) {
+      reject(fields.error());
+      continue;
+    }
+    Expected<NatalCard> card = readCard(header, *fields);
+    if (!card) {
+      reject(card.error());
+      continue;
+    }
+    batch.push_back(std::move(card.value()));
+    if (batch.size() == kImportBatch && !commit()) return;
+  }
+  if (in.bad()) {
+    progress.finish();
+    return context.fail(
+        2, "error while reading the file (" + std::to_string(imported) + " cards were imported)");
+  }
+  if (!commit()) return;
+  progress.finish();
+  context.out << "imported " << imported << " cards";
+  if (rejected > 0) context.out << ", skipped " << rejected << " bad lines";
+  context.out << '\n';
+  if (rejected > 0) context.exitCode = std::max(context.exitCode, 1);
+}
+
+void installImport(CLI::App& cards, Context& context) {
+  struct Options {
+    std::string store;
+    std::string file;
+  };
+  auto options = std::make_shared<Options>();
+  CLI::App* cmd = cards.add_subcommand(
+      "import",
+      "Save a card for every row of a CSV file with the header date,time,name,family,comment,owner "
+      "(exit 1 if any row was rejected)");
+  cmd->add_option("FILE", options->file, "CSV file; '-' for standard input")->required();
+  cmd->add_option("--store", options->store, kStoreHelp);
+  cmd->final_callback([options, &context] {
+    std::ifstream stream;
+    std::istream* in = &context.in;
+    std::uint64_t size = 0;
+    if (options->file != "-") {
+      std::error_code ec;
+      if (std::filesystem::is_directory(options->file, ec)) {
+        return context.fail(2, "cannot read '" + options->file + "': it is a directory");
+      }
+      stream.open(options->file, std::ios::binary);
+      if (!stream)
+        return context.fail(2, "cannot read '" + options->file + "': " + std::strerror(errno));
+      size = std::filesystem::file_size(options->file, ec);
+      if (ec) size = 0;  // no bar for what has no size
+      in = &stream;
+    }
+    QtRuntime qt;
+    const auto cardFile = openStore(context, options->store);
+    if (!cardFile) return;
+    importCards(context, *in, size, *cardFile);
+  });
+}
+
+}  // namespace
+
+void installCardsCommand(CLI::App& app, Context& context) {
+  CLI::App* cards = app.add_subcommand("cards", "The card file: saved charts");
+  cards->require_subcommand(1);
+  installList(*cards, context);
+  installAdd(*cards, context);
+  installExport(*cards, context);
+  installImport(*cards, context);
+}
+
+}  // namespace zentarile::cli

@@ -1,0 +1,31 @@
+// The chart sheet from the command line: `chart DATE [TIME] --pdf FILE`
+// and `--png FILE`. No display is needed; the sheet is drawn offscreen.
+//
+//   SheetOutput out{.pdf = "karta.pdf", .name = "Анна"};
+//   if (auto error = writeSheetFiles(birth, out)) context.fail(2, *error);
+//
+// Files are written whole or not at all; the message of a failure names the
+// file ("cannot write 'x/karta.pdf': No such file or directory").
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ChartText.h"
+
+namespace zentarile::cli {
+
+struct SheetOutput {
+  std::string pdf;   // empty: no PDF
+  std::string png;   // empty: no PNG
+  std::string name;  // the person's name on the sheet; empty leaves the line out
+
+  bool wanted() const { return !pdf.empty() || !png.empty(); }
+};
+
+// Writes the files `output` asks for; nothing at all when it asks for none
+// (and then no graphics library is even started). The message of the first
+// failure, or nothing.
+std::optional<std::string> writeSheetFiles(const Birth& birth, const SheetOutput& output);
+
+}  // namespace zentarile::cli

@@ -1,0 +1,12 @@
+// Builds without Qt (the sanitizer build) have no sheet; the options stay,
+// so scripts get a plain answer instead of a usage error.
+#include "SheetOutput.h"
+
+namespace zentarile::cli {
+
+std::optional<std::string> writeSheetFiles(const Birth&, const SheetOutput& output) {
+  if (!output.wanted()) return std::nullopt;
+  return "this build of zentarile-cli cannot write PDF or PNG files";
+}
+
+}  // namespace zentarile::cli

@@ -1,0 +1,180 @@
+#include "ChartSheet.h"
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include "ChartFields.h"
+#include "ChartPicture.h"
+#include "SheetStyle.h"
+
+namespace zentarile::sheet {
+namespace {
+
+constexpr double kMargin = 150;
+constexpr double kRightColumnAt = 850;  // where the roles start
+constexpr double kRowHeight = 80;
+constexpr int kTitleSize = 80;
+constexpr int kNameSize = 58;
+constexpr int kBirthSize = 46;
+constexpr int kRowSize = 44;
+constexpr int kNoteSize = 34;
+
+// One row of the results: a heading of the window, or a result.
+struct Row {
+  const char* heading;  // null for a result
+  FieldId field;
+};
+
+// The chart window's order: its left column top to bottom, then its right
+// column with the two headings that stand over the roles there.
+constexpr Row kLeftColumn[] = {
+    {nullptr, FieldId::Year}, {nullptr, FieldId::Month}, {nullptr, FieldId::Zodiac},
+    {nullptr, FieldId::Day},  {nullptr, FieldId::Hour},
+};
+constexpr Row kRightColumn[] = {
+    {"Ваши роли в социуме", FieldId::Avers},
+    {nullptr, FieldId::Avers},
+    {nullptr, FieldId::AltEgo},
+    {nullptr, FieldId::Accept},
+    {"Ваши личностные роли", FieldId::Revers},
+    {nullptr, FieldId::Revers},
+    {nullptr, FieldId::StressR},
+    {nullptr, FieldId::Position},
+};
+
+QString twoDigits(unsigned n) {
+  return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+// Draws a column of rows from `top`; labels start at `left`, values at
+// `valueLeft`. Returns the bottom of the last row.
+template <std::size_t N>
+double paintColumn(QPainter& painter, const Row (&rows)[N], double left, double valueLeft,
+                   double right, double top, const Chart& chart) {
+  const QFont labelFont = sheetFont(kRowSize);
+  const QFont valueFont = sheetFont(kRowSize, QFont::Bold);
+  QFont headingFont = sheetFont(kRowSize, QFont::Bold);
+  headingFont.setItalic(true);
+  double y = top;
+  for (const Row& row : rows) {
+    const QRectF line(left, y, right - left, kRowHeight);
+    if (row.heading) {
+      painter.setFont(headingFont);
+      painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(row.heading));
+    } else {
+      painter.setFont(labelFont);
+      painter.drawText(line.adjusted(0, 0, valueLeft - right, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                       toQString(chartField(row.field).label));
+      painter.setFont(valueFont);
+      painter.drawText(line.adjusted(valueLeft - left, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                       toQString(fieldText(chart, row.field)));
+    }
+    y += kRowHeight;
+  }
+  return y;
+}
+
+// The width the labels of a column need, so the values line up after them.
+template <std::size_t N>
+double labelWidth(const Row (&rows)[N]) {
+  const QFontMetricsF metrics(sheetFont(kRowSize));
+  double width = 0;
+  for (const Row& row : rows) {
+    if (!row.heading)
+      width = std::max(width, metrics.horizontalAdvance(toQString(chartField(row.field).label)));
+  }
+  return width;
+}
+
+}  // namespace
+
+QString dateText(DateValue date) {
+  const CivilDate d = date.date();
+  return QStringLiteral("%1.%2.%3")
+      .arg(twoDigits(d.day), twoDigits(d.month))
+      .arg(d.year, 4, 10, QLatin1Char('0'));
+}
+
+QString timeText(DateValue time) {
+  const TimeOfDay t = time.timeOfDay();
+  QString text = twoDigits(t.hour) + QLatin1Char(':') + twoDigits(t.minute);
+  if (t.second != 0) text += QLatin1Char(':') + twoDigits(t.second);
+  return text;
+}
+
+ChartSheet chartSheet(DateValue birthDate, DateValue birthTime, const QString& name) {
+  return {name, dateText(birthDate), timeText(birthTime), computeChart(birthDate, birthTime)};
+}
+
+void paintSheet(QPainter& painter, const QRectF& page, const ChartSheet& sheet) {
+  painter.save();
+  const double scale =
+      std::min(page.width() / kSheetSize.width(), page.height() / kSheetSize.height());
+  painter.translate(page.center() - QPointF(kSheetSize.width(), kSheetSize.height()) * scale / 2);
+  painter.scale(scale, scale);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setPen(Qt::black);
+
+  const double left = kMargin, right = kSheetSize.width() - kMargin;
+  double y = kMargin;
+  auto line = [&](const QString& text, const QFont& font, double height) {
+    painter.setFont(font);
+    painter.drawText(QRectF(left, y, right - left, height), Qt::AlignHCenter | Qt::AlignVCenter,
+                     text);
+    y += height;
+  };
+  line(QStringLiteral("Вирантная карта"), sheetFont(kTitleSize, QFont::Bold), 120);
+  if (!sheet.name.isEmpty()) line(sheet.name, sheetFont(kNameSize, QFont::Bold), 90);
+  line(
+      QStringLiteral("Дата рождения: %1    Время рождения: %2").arg(sheet.dateText, sheet.timeText),
+      sheetFont(kBirthSize), 80);
+  y += 30;
+  painter.setPen(QPen(Qt::black, 4));
+  painter.drawLine(QPointF(left, y), QPointF(right, y));
+  painter.setPen(Qt::black);
+  y += 40;
+
+  const double leftBottom =
+      paintColumn(painter, kLeftColumn, left, left + labelWidth(kLeftColumn) + 40, kRightColumnAt,
+                  y, sheet.chart);
+  const double rightBottom =
+      paintColumn(painter, kRightColumn, kRightColumnAt,
+                  kRightColumnAt + labelWidth(kRightColumn) + 40, right, y, sheet.chart);
+  y = std::max(leftBottom, rightBottom) + 80;
+
+  const double pictureHeight = (right - left) * kPictureSize.height() / kPictureSize.width();
+  paintChartPicture(painter, QRectF(left, y, right - left, pictureHeight), sheet.chart);
+  y += pictureHeight + 40;
+  painter.setFont(sheetFont(kNoteSize));
+  painter.drawText(QRectF(left, y, right - left, 60), Qt::AlignHCenter | Qt::AlignTop,
+                   QStringLiteral("Стрелка роли ведёт от первого знака пары ко второму."));
+  painter.restore();
+}
+
+bool paintSheets(QPagedPaintDevice& device, const QList<ChartSheet>& sheets) {
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  const QRectF page(0, 0, device.width(), device.height());
+  for (qsizetype i = 0; i < sheets.size(); ++i) {
+    if (i > 0 && !device.newPage()) return false;
+    paintSheet(painter, page, sheets[i]);
+  }
+  return painter.end();
+}
+
+QImage sheetImage(const ChartSheet& sheet, int dotsPerInch) {
+  const double pixelsPerUnit = dotsPerInch / 254.0;  // a unit is 0.1 mm
+  QImage image(qRound(kSheetSize.width() * pixelsPerUnit),
+               qRound(kSheetSize.height() * pixelsPerUnit), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  const int dotsPerMeter = qRound(dotsPerInch / 0.0254);
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
+  QPainter painter(&image);
+  paintSheet(painter, QRectF(image.rect()), sheet);
+  return image;
+}
+
+}  // namespace zentarile::sheet

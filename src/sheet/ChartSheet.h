@@ -1,0 +1,57 @@
+// The chart sheet: one A4 page to hand over. Title "Вирантная карта", the
+// person's name when the chart came from the card file, the birth date and
+// time, every result with its label in the chart window's order (left
+// column Год, Месяц, Зодиак, День, Час; right column the social roles, then
+// the personal roles, under the window's headings), and the picture.
+//
+//   const ChartSheet sheet = chartSheet(*DateValue::fromCivil(2008, 8, 6),
+//                                       *DateValue::fromTime(12, 30), "Анна Петрова");
+//   QPdfWriter pdf(&file);
+//   paintSheets(pdf, {sheet});          // one page per sheet
+//
+// Nothing here fails: any chart gives a complete page.
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QSizeF>
+#include <QString>
+
+#include "Chart.h"
+#include "DateValue.h"
+
+class QPainter;
+class QPagedPaintDevice;
+
+namespace zentarile::sheet {
+
+// The page in its own units, tenths of a millimetre: A4 portrait.
+inline constexpr QSizeF kSheetSize{2100, 2970};
+
+struct ChartSheet {
+  QString name;      // empty: the line is left out
+  QString dateText;  // "06.08.2008"
+  QString timeText;  // "12:30"
+  Chart chart;
+};
+
+// The sheet of a birth; the texts of date and time are made from the values.
+ChartSheet chartSheet(DateValue birthDate, DateValue birthTime, const QString& name = {});
+
+// "06.08.2008" and "12:30" ("12:30:15" when there are seconds).
+QString dateText(DateValue date);
+QString timeText(DateValue time);
+
+// Draws one sheet into `page`, which should have A4's proportions; the sheet
+// is scaled to fit and centred.
+void paintSheet(QPainter& painter, const QRectF& page, const ChartSheet& sheet);
+
+// Paints the sheets on `device` (a PDF writer or a printer), one page each,
+// each fitted to the page the device is set to. Returns false when the
+// device could not be painted on; the device's own error is then the reason.
+bool paintSheets(QPagedPaintDevice& device, const QList<ChartSheet>& sheets);
+
+// The sheet as an image, white background, at `dotsPerInch`.
+QImage sheetImage(const ChartSheet& sheet, int dotsPerInch = 150);
+
+}  // namespace zentarile::sheet

@@ -1,0 +1,32 @@
+// Writing chart sheets to files. A file appears under its name only when it
+// is complete: the data goes to a temporary file beside it, which replaces
+// the target at the end, so a failed write (missing folder, no permission,
+// disk full) leaves whatever was there before and no half-written file.
+//
+//   QString error;
+//   if (!writeSheetsPdf("/tmp/karta.pdf", {sheet}, &error))
+//     show(error);   // "cannot write '/nope/karta.pdf': No such file or directory"
+//
+// Needs a QGuiApplication (fonts); see OffscreenApplication.h.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "ChartSheet.h"
+
+namespace zentarile::sheet {
+
+// One A4 page per sheet. An empty list is refused: a PDF without pages is
+// not a document.
+bool writeSheetsPdf(const QString& fileName, const QList<ChartSheet>& sheets, QString* error);
+
+// The sheet as a PNG image at `dotsPerInch`.
+bool writeSheetPng(const QString& fileName, const ChartSheet& sheet, QString* error,
+                   int dotsPerInch = 150);
+
+// The file format a name asks for, by its suffix (case ignored).
+enum class SheetFormat { Pdf, Png, Unknown };
+SheetFormat sheetFormatOf(const QString& fileName);
+
+}  // namespace zentarile::sheet

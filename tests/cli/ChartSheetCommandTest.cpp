@@ -1,0 +1,105 @@
+// chart --pdf / --png: the sheet written from the command line.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "CliRunner.h"
+
+namespace zentarile {
+namespace {
+
+namespace fs = std::filesystem;
+using test::runCli;
+
+class ChartSheetCommand : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "zentarile-cli-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  std::vector<std::string> files() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_))
+      names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path dir_;
+};
+
+// Standard output of a shell command (a poppler tool).
+std::string commandOutput(const std::string& command) {
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  std::string text;
+  std::array<char, 4096> buffer;
+  while (pipe && fgets(buffer.data(), buffer.size(), pipe.get())) text += buffer.data();
+  return text;
+}
+
+std::string head(const std::string& file, std::size_t bytes) {
+  std::ifstream in(file, std::ios::binary);
+  std::string data(bytes, '\0');
+  in.read(data.data(), static_cast<std::streamsize>(bytes));
+  data.resize(static_cast<std::size_t>(in.gcount()));
+  return data;
+}
+
+TEST_F(ChartSheetCommand, WritesPdfAndPngWithoutADisplay) {
+  const auto r = runCli({"chart", "06.08.2008", "12:30", "--pdf", path("karta.pdf"), "--png",
+                         path("karta.png"), "--name", "Анна Петрова"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");  // no Qt chatter
+  EXPECT_NE(r.out.find("Обезъяна"), std::string::npos) << "the chart is still printed";
+  EXPECT_EQ(files(), (std::vector<std::string>{"karta.pdf", "karta.png"}));
+
+  EXPECT_EQ(head(path("karta.png"), 8), "\x89PNG\r\n\x1a\n");
+  const std::string info = commandOutput("pdfinfo '" + path("karta.pdf") + "'");
+  EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
+  EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+  const std::string text = commandOutput("pdftotext '" + path("karta.pdf") + "' -");
+  for (const char* expected : {"Вирантная карта", "Анна Петрова", "06.08.2008", "12:30",
+                               "Профессор+4", "Рыцарь+", "Лошадь"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << " in " << text;
+  }
+}
+
+TEST_F(ChartSheetCommand, UnwritableFileFailsAndPrintsNothing) {
+  const auto plain = path("plain");
+  std::ofstream(plain).put('x');
+  const struct {
+    std::vector<std::string> args;
+    std::string file;
+  } kCases[] = {
+      {{"--pdf", path("missing/karta.pdf")}, path("missing/karta.pdf")},
+      {{"--png", plain + "/karta.png"}, plain + "/karta.png"},  // below a plain file
+      {{"--pdf", "/proc/karta.pdf"}, "/proc/karta.pdf"},        // fails for root too
+  };
+  for (const auto& c : kCases) {
+    std::vector<std::string> args = {"chart", "06.08.2008", "12:30"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const auto r = runCli(args);
+    EXPECT_EQ(r.status, 2) << c.file;
+    EXPECT_EQ(r.err.rfind("zentarile-cli: cannot write '" + c.file + "': ", 0), 0u) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_EQ(files(), std::vector<std::string>{"plain"});
+}
+
+TEST_F(ChartSheetCommand, BadDateWritesNoFile) {
+  const auto r = runCli({"chart", "31.02.2000", "--pdf", path("karta.pdf")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "zentarile-cli: '31.02.2000' is not a valid date and time\n");
+  EXPECT_TRUE(files().empty());
+}
+
+}  // namespace
+}  // namespace zentarile

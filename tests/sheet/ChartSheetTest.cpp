@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "ChartFields.h"
+#include "ChartSheet.h"
+#include "SheetFiles.h"
+#include "SheetStyle.h"
+#include "SheetTestSupport.h"
+
+namespace zentarile::sheet {
+namespace {
+
+using test::kSampleCharts;
+
+// pdftotext breaks lines where the layout puts them; compare without them.
+QString flat(QString text) {
+  return text.replace('\n', ' ').simplified();
+}
+
+TEST(ChartSheet, PdfCarriesEveryLabelAndResultOfEachChart) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (const test::SampleChart& s : kSampleCharts) {
+    SCOPED_TRACE(s.why);
+    const ChartSheet sheet = sampleSheet(s, "Анна Петрова");
+    const QString file = dir.filePath("sheet.pdf");
+    QString error;
+    ASSERT_TRUE(writeSheetsPdf(file, {sheet}, &error)) << error.toStdString();
+
+    EXPECT_EQ(test::pdfInfo(file, "Pages"), "1");
+    EXPECT_TRUE(test::pdfInfo(file, "Page size").endsWith("(A4)"));
+    const QString text = flat(test::pdfText(file));
+    for (const QString& expected :
+         {QString("Вирантная карта"), QString("Анна Петрова"), QString("Дата рождения: ") + s.date,
+          QString("Время рождения: ") + s.time, QString("Ваши роли в социуме"),
+          QString("Ваши личностные роли")}) {
+      EXPECT_TRUE(text.contains(expected))
+          << expected.toStdString() << " in " << text.toStdString();
+    }
+    for (const ChartField& f : kChartFields) {
+      const QString row = toQString(f.label) + ' ' + toQString(fieldText(sheet.chart, f.id));
+      EXPECT_TRUE(text.contains(row)) << row.toStdString() << " in " << text.toStdString();
+    }
+  }
+}
+
+TEST(ChartSheet, ResultsStandInTheWindowsOrder) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("order.pdf");
+  QString error;
+  ASSERT_TRUE(writeSheetsPdf(file, {sampleSheet(kSampleCharts[0])}, &error)) << error.toStdString();
+  const QList<test::PdfWord> words = test::pdfWords(file);
+  // The picture below repeats some labels: the topmost occurrence is the row.
+  auto find = [&](const QString& word) {
+    const test::PdfWord* top = nullptr;
+    for (const test::PdfWord& w : words) {
+      if (w.text == word && (!top || w.y < top->y)) top = &w;
+    }
+    return top ? *top : test::PdfWord{word, -1, -1};
+  };
+  // The window's two columns, top to bottom; a heading by its last word.
+  const QStringList left = {"Год", "Месяц", "Зодиак", "День", "Час"};
+  const QStringList right = {
+      "социуме",         "Аверс", "Синхрон", "Акцепт", "личностные", "Реверс", "Cтрес-реактивность",
+      "Позиционирование"};
+  for (const QStringList& column : {left, right}) {
+    for (qsizetype i = 1; i < column.size(); ++i) {
+      EXPECT_GT(find(column[i]).y, find(column[i - 1]).y) << column[i].toStdString();
+    }
+  }
+  EXPECT_NEAR(find("Год").y, find("социуме").y, 1.0);  // both columns start on one line
+  EXPECT_NEAR(find("Год").x, find("Час").x, 1.0);
+  EXPECT_NEAR(find("Аверс").x, find("Позиционирование").x, 1.0);
+  EXPECT_GT(find("Аверс").x, find("Обезъяна").x);  // right of the left column's values
+}
+
+TEST(ChartSheet, NameLineOnlyWhenThereIsAName) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("anon.pdf");
+  QString error;
+  ASSERT_TRUE(writeSheetsPdf(file, {sampleSheet(kSampleCharts[0])}, &error));
+  // Title, then straight to the birth line.
+  EXPECT_TRUE(flat(test::pdfText(file)).startsWith("Вирантная карта Дата рождения: 06.08.2008"));
+}
+
+TEST(ChartSheet, SeveralChartsGiveOnePageEach) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("many.pdf");
+  QList<ChartSheet> sheets;
+  for (const test::SampleChart& s : kSampleCharts)
+    sheets << sampleSheet(s, QString("Карта ") + s.date);
+  QString error;
+  ASSERT_TRUE(writeSheetsPdf(file, sheets, &error)) << error.toStdString();
+  EXPECT_EQ(test::pdfInfo(file, "Pages"), QString::number(sheets.size()));
+  for (int page = 1; page <= sheets.size(); ++page) {
+    const QString text = flat(test::pdfText(file, page));
+    EXPECT_TRUE(text.contains(sheets[page - 1].name)) << page;
+    EXPECT_EQ(text.count("Вирантная карта"), 1) << page;
+  }
+}
+
+TEST(ChartSheet, ImageIsA4AtTheAskedResolution) {
+  const QImage image = sheetImage(sampleSheet(kSampleCharts[0]), 150);
+  EXPECT_EQ(image.size(), QSize(1240, 1754));  // 210 × 297 mm at 150 dpi
+  EXPECT_EQ(image.dotsPerMeterX(), 5906);
+}
+
+TEST(ChartSheet, DifferentChartsGiveDifferentSheets) {
+  const QImage a = sheetImage(sampleSheet(kSampleCharts[0]), 50);
+  EXPECT_NE(a, sheetImage(sampleSheet(kSampleCharts[1]), 50));
+  EXPECT_NE(a, sheetImage(sampleSheet(kSampleCharts[0], "Анна"), 50));
+  EXPECT_EQ(a, sheetImage(sampleSheet(kSampleCharts[0]), 50));
+}
+
+TEST(ChartSheet, DateAndTimeTexts) {
+  const struct {
+    const char* date;
+    const char* time;
+    const char* dateText;
+    const char* timeText;
+  } kCases[] = {
+      {"06.08.2008", "12:30", "06.08.2008", "12:30"},
+      {"1.2.85", "9:05", "01.02.0085", "09:05"},             // short forms come out in full
+      {"31.12.9999", "23:59:59", "31.12.9999", "23:59:59"},  // seconds only when there are some
+  };
+  for (const auto& c : kCases) {
+    const ChartSheet sheet = chartSheet(*parseDateTime(c.date), *parseDateTime(c.time));
+    EXPECT_EQ(sheet.dateText, c.dateText);
+    EXPECT_EQ(sheet.timeText, c.timeText);
+  }
+}
+
+}  // namespace
+}  // namespace zentarile::sheet

@@ -1,0 +1,109 @@
+#include "TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+
+#include "StoreUrl.h"
+
+namespace zentarile::test {
+namespace {
+
+QString nextName(const char* prefix) {
+  static QAtomicInt counter;
+  return QStringLiteral("%1_%2_%3")
+      .arg(QLatin1String(prefix))
+      .arg(QCoreApplication::applicationPid())
+      .arg(counter.fetchAndAddRelaxed(1));
+}
+
+// Runs statements against the database a URL names, on a connection of its own.
+class Connection {
+ public:
+  explicit Connection(const QString& url) : name_(nextName("test_connection")) {
+    const store::StoreUrl parsed = *store::StoreUrl::parse(url);
+    QSqlDatabase db = QSqlDatabase::addDatabase(parsed.kind == store::StoreUrl::Kind::Sqlite
+                                                    ? QStringLiteral("QSQLITE")
+                                                    : QStringLiteral("QPSQL"),
+                                                name_);
+    if (parsed.kind == store::StoreUrl::Kind::Sqlite) {
+      QDir().mkpath(QFileInfo(parsed.path).absolutePath());
+      db.setDatabaseName(parsed.path);
+    } else {
+      db.setHostName(parsed.host);
+      if (parsed.port > 0) db.setPort(parsed.port);
+      db.setDatabaseName(parsed.database);
+      db.setUserName(parsed.user);
+    }
+    if (!db.open()) ADD_FAILURE() << "cannot connect: " << db.lastError().text().toStdString();
+  }
+  ~Connection() {
+    QSqlDatabase::database(name_, false).close();
+    QSqlDatabase::removeDatabase(name_);
+  }
+
+  QSqlQuery run(const QString& sql) {
+    QSqlQuery query(QSqlDatabase::database(name_, false));
+    if (!query.exec(sql)) {
+      ADD_FAILURE() << sql.toStdString() << ": " << query.lastError().text().toStdString();
+    }
+    return query;
+  }
+
+ private:
+  QString name_;
+};
+
+}  // namespace
+
+std::string backendName(Backend backend) {
+  return backend == Backend::Sqlite ? "Sqlite" : "Postgres";
+}
+
+std::unique_ptr<TestDatabase> TestDatabase::create(Backend backend, std::string& skipReason) {
+  std::unique_ptr<TestDatabase> db(new TestDatabase(backend));
+  if (backend == Backend::Sqlite) {
+    db->path_ = db->dir_.filePath(QStringLiteral("cards/natal_cards.sqlite"));
+    db->url_ = QStringLiteral("sqlite:") + db->path_;
+    return db;
+  }
+  const QString adminUrl = qEnvironmentVariable("ZENTARILE_TEST_PG_URL");
+  if (adminUrl.isEmpty()) {
+    skipReason =
+        "ZENTARILE_TEST_PG_URL is not set; ./test.sh starts a PostgreSQL server and sets it";
+    return nullptr;
+  }
+  db->pgAdminUrl_ = adminUrl;
+  db->pgDatabase_ = nextName("zentarile");
+  Connection(adminUrl).run(QStringLiteral("CREATE DATABASE %1").arg(db->pgDatabase_));
+  QUrl url(adminUrl);
+  url.setPath(QLatin1Char('/') + db->pgDatabase_);
+  db->url_ = url.toString();
+  return db;
+}
+
+TestDatabase::~TestDatabase() {
+  if (!pgDatabase_.isEmpty()) {
+    Connection(pgAdminUrl_)
+        .run(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(pgDatabase_));
+  }
+}
+
+void TestDatabase::exec(const QString& sql) {
+  Connection(url_).run(sql);
+}
+
+long long TestDatabase::rowCount() {
+  Connection connection(url_);
+  QSqlQuery query = connection.run(QStringLiteral("SELECT COUNT(*) FROM natal_cards"));
+  return query.next() ? query.value(0).toLongLong() : -1;
+}
+
+}  // namespace zentarile::test
