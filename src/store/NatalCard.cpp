@@ -91,13 +91,23 @@ NatalCard cardFromChart(const Chart& chart, DateValue birthDate, DateValue birth
   card.month = fromView(chart.monthText);
   card.day = fromView(cardDayText(chart));
   card.hour = fromView(chart.hourText);
+  setBirth(card, birthDate, birthTime);
+  return card;
+}
+
+void setBirth(NatalCard& card, DateValue birthDate, DateValue birthTime) {
   const CivilDate d = birthDate.date();
   card.birthDate = QStringLiteral("%1-%2-%3")
                        .arg(d.year, 4, 10, QLatin1Char('0'))
                        .arg(twoDigits(d.month), twoDigits(d.day));
   const TimeOfDay t = birthTime.timeOfDay();
   card.birthTime = twoDigits(t.hour) + QLatin1Char(':') + twoDigits(t.minute);
-  return card;
+}
+
+QString displayBirthDate(const NatalCard& card) {
+  const QString& iso = card.birthDate;  // yyyy-mm-dd
+  if (iso.size() != 10) return iso;
+  return iso.mid(8, 2) + QLatin1Char('.') + iso.mid(5, 2) + QLatin1Char('.') + iso.left(4);
 }
 
 std::optional<CardBirth> cardBirth(const NatalCard& card) {

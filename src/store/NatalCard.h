@@ -122,6 +122,12 @@ struct NatalCard {
   friend bool operator==(const NatalCard&, const NatalCard&) = default;
 };
 
+// Sets the birth columns from the two date values ("yyyy-mm-dd", "hh:mm").
+void setBirth(NatalCard& card, DateValue birthDate, DateValue birthTime);
+
+// The birth date as it is typed, "dd.mm.yyyy"; empty for a card without one.
+QString displayBirthDate(const NatalCard& card);
+
 // The card of a computed chart: the eleven chart texts and the birth data;
 // name, family name, comment and owner stay empty and false.
 NatalCard cardFromChart(const Chart& chart, DateValue birthDate, DateValue birthTime);
