@@ -27,12 +27,6 @@ Expected<bool> readOwner(const std::string& text) {
   return Error{"owner must be true or false, not '" + text + "'"};
 }
 
-bool isChartColumn(CardColumn column) {
-  return column != CardColumn::BirthDate && column != CardColumn::BirthTime &&
-         column != CardColumn::Name && column != CardColumn::FamilyName &&
-         column != CardColumn::Comment && column != CardColumn::Owner;
-}
-
 }  // namespace
 
 std::string fileText(const NatalCard& card, CardColumn column) {

@@ -64,6 +64,16 @@ const char* columnName(CardColumn column) {
   return "";
 }
 
+bool isPersonalColumn(CardColumn column) {
+  return column == CardColumn::Name || column == CardColumn::FamilyName ||
+         column == CardColumn::Comment || column == CardColumn::Owner;
+}
+
+bool isChartColumn(CardColumn column) {
+  return !isPersonalColumn(column) && column != CardColumn::BirthDate &&
+         column != CardColumn::BirthTime;
+}
+
 QString NatalCard::text(CardColumn column) const {
   if (column == CardColumn::Owner) return owner ? QStringLiteral("1") : QStringLiteral("0");
   return *textMember(*this, column);

@@ -91,6 +91,12 @@ inline constexpr const char* kKeyColumn = "id";
 
 const char* columnName(CardColumn column);
 
+// Name, family name, comment and owner: what a person adds to a card, and
+// all that may be changed once it is saved.
+bool isPersonalColumn(CardColumn column);
+// The eleven texts of the computed chart, Year to Hour.
+bool isChartColumn(CardColumn column);
+
 struct NatalCard {
   qint64 id = 0;  // the row's key; 0 for a card not (yet) stored or without a key
 
