@@ -4,6 +4,7 @@
 // never touch it.
 #include <CLI/CLI.hpp>
 #include <QCoreApplication>
+#include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -14,12 +15,15 @@
 #include <optional>
 
 #include "CardFormats.h"
+#include "CardSheet.h"
 #include "CardStore.h"
 #include "ChartText.h"
 #include "Commands.h"
 #include "Csv.h"
 #include "CsvRecords.h"
 #include "Progress.h"
+#include "SheetFiles.h"
+#include "SheetOutput.h"
 
 namespace zentarile::cli {
 namespace {
@@ -174,26 +178,56 @@ bool writeFile(Context& context, const std::string& path, const std::vector<Nata
   return true;
 }
 
+// One sheet per card, in one PDF. A card that cannot be drawn is reported
+// and left out (status 1); the file is written when at least one card can be.
+void exportSheets(Context& context, const std::string& path, const std::vector<NatalCard>& cards) {
+  QList<sheet::ChartSheet> sheets;
+  for (const NatalCard& card : cards) {
+    const Expected<sheet::ChartSheet> cardSheet = sheet::cardSheet(card);
+    if (!cardSheet) {
+      context.err << "card " << card.id << ": " << cardSheet.error() << '\n';
+      context.exitCode = std::max(context.exitCode, 1);
+      continue;
+    }
+    sheets << *cardSheet;
+  }
+  if (sheets.isEmpty()) return context.fail(1, "no card to write to '" + path + "'");
+  QString error;
+  if (!sheet::writeSheetsPdf(QFile::decodeName(path.c_str()), sheets, &error)) {
+    context.fail(2, error.toStdString());
+  }
+}
+
 void installExport(CLI::App& cards, Context& context) {
   struct Options {
     std::string store;
     std::string format = "csv";
     std::string file = "-";
+    std::string pdf;
   };
   auto options = std::make_shared<Options>();
   CLI::App* cmd = cards.add_subcommand(
       "export", "Write every card, oldest first, to a file that import reads back");
   std::vector<std::string> formats;
   for (const CardFormat& f : kCardFormats) formats.emplace_back(f.name);
-  cmd->add_option("--format", options->format, "File format")->check(CLI::IsMember(formats));
-  cmd->add_option("FILE", options->file, "Output file; standard output when absent or '-'");
+  CLI::Option* formatOption =
+      cmd->add_option("--format", options->format, "File format")->check(CLI::IsMember(formats));
+  CLI::Option* fileOption =
+      cmd->add_option("FILE", options->file, "Output file; standard output when absent or '-'");
+  cmd->add_option("--pdf", options->pdf,
+                  "Instead: the chart sheet of every card, one A4 page each, as one PDF file")
+      ->excludes(formatOption)
+      ->excludes(fileOption);
   cmd->add_option("--store", options->store, kStoreHelp);
   cmd->final_callback([options, &context] {
+    // Drawing needs the graphical application object; it must come first.
+    if (!options->pdf.empty()) startSheetGraphics();
     QtRuntime qt;
     const auto cardFile = openStore(context, options->store);
     if (!cardFile) return;
     const Expected<std::vector<NatalCard>> all = cardFile->cards();
     if (!all) return context.fail(2, all.error());
+    if (!options->pdf.empty()) return exportSheets(context, options->pdf, *all);
     const auto format =
         std::find_if(std::begin(kCardFormats), std::end(kCardFormats),
                      [&](const CardFormat& f) { return f.name == options->format; });

@@ -18,10 +18,14 @@ void dropQtChatter(QtMsgType type, const QMessageLogContext&, const QString& mes
 
 }  // namespace
 
-std::optional<std::string> writeSheetFiles(const Birth& birth, const SheetOutput& output) {
-  if (!output.wanted()) return std::nullopt;
+void startSheetGraphics() {
   qInstallMessageHandler(dropQtChatter);
   sheet::ensureGuiApplication();
+}
+
+std::optional<std::string> writeSheetFiles(const Birth& birth, const SheetOutput& output) {
+  if (!output.wanted()) return std::nullopt;
+  startSheetGraphics();
   const sheet::ChartSheet chartSheet =
       sheet::chartSheet(birth.date, birth.time, QString::fromStdString(output.name));
   QString error;

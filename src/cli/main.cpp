@@ -1,8 +1,17 @@
+// zentarile-cli: charts and batches here, everything else in zentarile-cli-qt
+// (see Dispatch.h).
 #include <iostream>
 
 #include "Cli.h"
+#include "Dispatch.h"
 
 int main(int argc, char** argv) {
+  using namespace zentarile::cli;
+  if (needsQtProgram(std::vector<std::string>(argv + 1, argv + argc))) {
+    const std::string failure = execQtProgram(argv);  // returns only when it failed
+    std::cerr << kProgramName << ": " << failure << '\n';
+    return 2;
+  }
   std::ios::sync_with_stdio(false);
-  return zentarile::cli::runCli(argc, argv, std::cin, std::cout, std::cerr);
+  return runCli(argc, argv, std::cin, std::cout, std::cerr);
 }

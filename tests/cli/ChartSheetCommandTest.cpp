@@ -101,5 +101,61 @@ TEST_F(ChartSheetCommand, BadDateWritesNoFile) {
   EXPECT_TRUE(files().empty());
 }
 
+// Page by page, oldest card first: one sheet per card, with its name.
+TEST_F(ChartSheetCommand, CardsExportPdfHasOnePagePerCard) {
+  const std::string store = "sqlite:" + path("cards.sqlite");
+  const std::vector<std::string> kCards[] = {
+      {"06.08.2008", "12:30", "--name", "Анна", "--family", "Петрова"},
+      {"31.10.1582", "13:00", "--name", "Иван"},
+      {"07.04.1900", "01:00", "--family", "Мартынова"},
+  };
+  for (std::vector<std::string> args : kCards) {
+    args.insert(args.begin(), {"cards", "add"});
+    args.insert(args.end(), {"--store", store});
+    ASSERT_EQ(runCli(args).status, 0);
+  }
+  const auto r = runCli({"cards", "export", "--pdf", path("cards.pdf"), "--store", store});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, "");
+  const std::string info = commandOutput("pdfinfo '" + path("cards.pdf") + "'");
+  EXPECT_NE(info.find("Pages:           3"), std::string::npos) << info;
+  const struct {
+    int page;
+    const char* name;
+    const char* result;
+  } kPages[] = {
+      {1, "Анна Петрова", "Обезъяна"},
+      {2, "Иван", "изъят"},
+      {3, "Мартынова", "Крыса"},
+  };
+  for (const auto& p : kPages) {
+    const std::string text =
+        commandOutput("pdftotext -f " + std::to_string(p.page) + " -l " + std::to_string(p.page) +
+                      " '" + path("cards.pdf") + "' -");
+    EXPECT_NE(text.find(p.name), std::string::npos) << p.page << ": " << text;
+    EXPECT_NE(text.find(p.result), std::string::npos) << p.page << ": " << text;
+  }
+}
+
+TEST_F(ChartSheetCommand, CardsExportPdfOfNoCardsWritesNothing) {
+  const auto r = runCli(
+      {"cards", "export", "--pdf", path("cards.pdf"), "--store", "sqlite:" + path("cards.sqlite")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "zentarile-cli: no card to write to '" + path("cards.pdf") + "'\n");
+  EXPECT_EQ(files(), std::vector<std::string>{"cards.sqlite"});
+}
+
+TEST_F(ChartSheetCommand, CardsExportPdfIsNotCombinedWithAnotherFormat) {
+  for (const std::vector<std::string>& extra :
+       {std::vector<std::string>{"--format", "json"}, {path("cards.csv")}}) {
+    std::vector<std::string> args = {"cards", "export", "--pdf", path("cards.pdf")};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const auto r = runCli(args);
+    EXPECT_EQ(r.status, 2) << r.err;
+  }
+  EXPECT_TRUE(files().empty());
+}
+
 }  // namespace
 }  // namespace zentarile

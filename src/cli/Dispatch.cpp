@@ -1,0 +1,29 @@
+#include "Dispatch.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace zentarile::cli {
+
+bool needsQtProgram(const std::vector<std::string>& args) {
+  if (args.empty() || (args[0] != "chart" && args[0] != "batch")) return true;
+  for (const std::string& a : args) {
+    if (a.starts_with("--pdf") || a.starts_with("--png")) return true;
+  }
+  return false;
+}
+
+std::string execQtProgram(char** argv) {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return "cannot find the program's own directory: " + ec.message();
+  const std::string program = (self.parent_path() / kQtProgramName).string();
+  argv[0] = const_cast<char*>(program.c_str());
+  ::execv(program.c_str(), argv);
+  return "cannot start '" + program + "': " + std::strerror(errno);
+}
+
+}  // namespace zentarile::cli
