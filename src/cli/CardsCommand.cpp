@@ -14,7 +14,7 @@
 #include <memory>
 #include <optional>
 
-#include "CardFiles.h"
+#include "CardFormats.h"
 #include "CardSheet.h"
 #include "CardStore.h"
 #include "ChartText.h"
@@ -77,19 +77,12 @@ std::string cell(std::string text) {
 
 void printList(std::ostream& out, const std::vector<NatalCard>& newestFirst) {
   out << "id";
-  for (const CardKey& k : kCardKeys) out << '\t' << k.key;
+  for (const store::CardKey& k : store::kCardKeys) out << '\t' << k.key;
   out << '\n';
   for (const NatalCard& card : newestFirst) {
     out << card.id;
-    for (const CardKey& k : kCardKeys) {
-      out << '\t';
-      if (k.column == store::CardColumn::BirthDate) {
-        out << displayDate(card);
-      } else if (k.column == store::CardColumn::Owner) {
-        out << (card.owner ? "true" : "false");
-      } else {
-        out << cell(card.text(k.column).toStdString());
-      }
+    for (const store::CardKey& k : store::kCardKeys) {
+      out << '\t' << cell(store::fileText(card, k.column));
     }
     out << '\n';
   }
@@ -291,7 +284,7 @@ void importCards(Context& context, std::istream& in, std::uint64_t size, CardSto
     }
     const Expected<std::vector<std::string>> fields = splitCsvRecord(record.text);
     if (header.empty()) {
-      const auto columns = fields ? readCardHeader(*fields)
+      const auto columns = fields ? store::readCardHeader(*fields)
                                   : Expected<std::vector<store::CardColumn>>(Error{fields.error()});
       if (!columns)
         return context.fail(2, "line " + std::to_string(record.line) + ": " + columns.error());
@@ -302,7 +295,7 @@ void importCards(Context& context, std::istream& in, std::uint64_t size, CardSto
       reject(fields.error());
       continue;
     }
-    Expected<NatalCard> card = readCard(header, *fields);
+    Expected<NatalCard> card = store::readCard(header, *fields);
     if (!card) {
       reject(card.error());
       continue;

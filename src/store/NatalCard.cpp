@@ -64,6 +64,16 @@ const char* columnName(CardColumn column) {
   return "";
 }
 
+bool isPersonalColumn(CardColumn column) {
+  return column == CardColumn::Name || column == CardColumn::FamilyName ||
+         column == CardColumn::Comment || column == CardColumn::Owner;
+}
+
+bool isChartColumn(CardColumn column) {
+  return !isPersonalColumn(column) && column != CardColumn::BirthDate &&
+         column != CardColumn::BirthTime;
+}
+
 QString NatalCard::text(CardColumn column) const {
   if (column == CardColumn::Owner) return owner ? QStringLiteral("1") : QStringLiteral("0");
   return *textMember(*this, column);
@@ -91,13 +101,23 @@ NatalCard cardFromChart(const Chart& chart, DateValue birthDate, DateValue birth
   card.month = fromView(chart.monthText);
   card.day = fromView(cardDayText(chart));
   card.hour = fromView(chart.hourText);
+  setBirth(card, birthDate, birthTime);
+  return card;
+}
+
+void setBirth(NatalCard& card, DateValue birthDate, DateValue birthTime) {
   const CivilDate d = birthDate.date();
   card.birthDate = QStringLiteral("%1-%2-%3")
                        .arg(d.year, 4, 10, QLatin1Char('0'))
                        .arg(twoDigits(d.month), twoDigits(d.day));
   const TimeOfDay t = birthTime.timeOfDay();
   card.birthTime = twoDigits(t.hour) + QLatin1Char(':') + twoDigits(t.minute);
-  return card;
+}
+
+QString displayBirthDate(const NatalCard& card) {
+  const QString& iso = card.birthDate;  // yyyy-mm-dd
+  if (iso.size() != 10) return iso;
+  return iso.mid(8, 2) + QLatin1Char('.') + iso.mid(5, 2) + QLatin1Char('.') + iso.left(4);
 }
 
 std::optional<CardBirth> cardBirth(const NatalCard& card) {

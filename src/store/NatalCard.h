@@ -91,6 +91,12 @@ inline constexpr const char* kKeyColumn = "id";
 
 const char* columnName(CardColumn column);
 
+// Name, family name, comment and owner: what a person adds to a card, and
+// all that may be changed once it is saved.
+bool isPersonalColumn(CardColumn column);
+// The eleven texts of the computed chart, Year to Hour.
+bool isChartColumn(CardColumn column);
+
 struct NatalCard {
   qint64 id = 0;  // the row's key; 0 for a card not (yet) stored or without a key
 
@@ -121,6 +127,12 @@ struct NatalCard {
 
   friend bool operator==(const NatalCard&, const NatalCard&) = default;
 };
+
+// Sets the birth columns from the two date values ("yyyy-mm-dd", "hh:mm").
+void setBirth(NatalCard& card, DateValue birthDate, DateValue birthTime);
+
+// The birth date as it is typed, "dd.mm.yyyy"; empty for a card without one.
+QString displayBirthDate(const NatalCard& card);
 
 // The card of a computed chart: the eleven chart texts and the birth data;
 // name, family name, comment and owner stay empty and false.

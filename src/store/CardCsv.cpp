@@ -1,18 +1,16 @@
-#include "CardFiles.h"
+#include "CardCsv.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <ostream>
 
-#include "ChartText.h"
+#include "Chart.h"
 #include "Csv.h"
+#include "DateTimeText.h"
 
-namespace zentarile::cli {
+namespace zentarile::store {
 namespace {
 
-using store::CardColumn;
-using store::NatalCard;
-
+constexpr std::string_view kNoTimeText = "00:00";  // the preset: hour not given
 constexpr std::string_view kImportHeaderExample = "date,time,name,family,comment,owner";
 
 std::string lower(std::string_view text) {
@@ -22,14 +20,6 @@ std::string lower(std::string_view text) {
   return result;
 }
 
-// The text a column has in a file: dates as the command line writes them,
-// the owner flag as a word.
-std::string fileText(const NatalCard& card, CardColumn column) {
-  if (column == CardColumn::BirthDate) return displayDate(card);
-  if (column == CardColumn::Owner) return card.owner ? "true" : "false";
-  return card.text(column).toStdString();
-}
-
 Expected<bool> readOwner(const std::string& text) {
   const std::string word = lower(text);
   if (word.empty() || word == "0" || word == "false" || word == "no") return false;
@@ -37,19 +27,12 @@ Expected<bool> readOwner(const std::string& text) {
   return Error{"owner must be true or false, not '" + text + "'"};
 }
 
-bool isChartColumn(CardColumn column) {
-  return column != CardColumn::BirthDate && column != CardColumn::BirthTime &&
-         column != CardColumn::Name && column != CardColumn::FamilyName &&
-         column != CardColumn::Comment && column != CardColumn::Owner;
-}
-
 }  // namespace
 
-std::string displayDate(const NatalCard& card) {
-  const QString& iso = card.birthDate;  // yyyy-mm-dd
-  if (iso.size() != 10) return iso.toStdString();
-  return (iso.mid(8, 2) + QLatin1Char('.') + iso.mid(5, 2) + QLatin1Char('.') + iso.left(4))
-      .toStdString();
+std::string fileText(const NatalCard& card, CardColumn column) {
+  if (column == CardColumn::BirthDate) return displayBirthDate(card).toStdString();
+  if (column == CardColumn::Owner) return card.owner ? "true" : "false";
+  return card.text(column).toStdString();
 }
 
 void writeCardsCsv(std::ostream& out, const std::vector<NatalCard>& cards) {
@@ -67,23 +50,6 @@ void writeCardsCsv(std::ostream& out, const std::vector<NatalCard>& cards) {
     }
     out << line << '\n';
   }
-}
-
-void writeCardsJson(std::ostream& out, const std::vector<NatalCard>& cards) {
-  nlohmann::ordered_json all = nlohmann::ordered_json::array();
-  for (const NatalCard& card : cards) {
-    nlohmann::ordered_json j;
-    j["id"] = card.id;
-    for (const CardKey& k : kCardKeys) {
-      if (k.column == CardColumn::Owner) {
-        j[std::string(k.key)] = card.owner;
-      } else {
-        j[std::string(k.key)] = fileText(card, k.column);
-      }
-    }
-    all.push_back(std::move(j));
-  }
-  out << all.dump(2) << '\n';
 }
 
 Expected<std::vector<CardColumn>> readCardHeader(const std::vector<std::string>& fields) {
@@ -126,9 +92,12 @@ Expected<NatalCard> readCard(const std::vector<CardColumn>& header,
   const std::string date = field(CardColumn::BirthDate);
   const std::string time = field(CardColumn::BirthTime);
   if (!date.empty()) {
-    const Expected<Birth> birth = readBirth(date, time.empty() ? kDefaultTimeText : time);
-    if (!birth) return Error{birth.error()};
-    card = store::cardFromChart(computeChart(birth->date, birth->time), birth->date, birth->time);
+    // Both texts are converted before anything is kept.
+    const Expected<DateValue> birthDate = parseDateTime(date);
+    if (!birthDate) return Error{birthDate.error()};
+    const Expected<DateValue> birthTime = parseDateTime(time.empty() ? kNoTimeText : time);
+    if (!birthTime) return Error{birthTime.error()};
+    card = cardFromChart(computeChart(*birthDate, *birthTime), *birthDate, *birthTime);
   } else {
     // A card without birth data is taken as stored, if it has a chart at all.
     if (!time.empty()) return Error{"a time without a date"};
@@ -147,4 +116,4 @@ Expected<NatalCard> readCard(const std::vector<CardColumn>& header,
   return card;
 }
 
-}  // namespace zentarile::cli
+}  // namespace zentarile::store

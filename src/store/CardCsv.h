@@ -1,0 +1,63 @@
+// Cards as CSV: the file that `zentarile-cli cards export` and the card-file
+// window write, and the rows that `cards import` reads back.
+//
+//   date,time,name,family,comment,owner,year,month,day,hour,zodiac,avers,revers,stressR,position,altEgo,accept
+//   06.08.2008,12:30,Анна,Иванова,"клиент, с 2020",true,Крыса,Дракон,9,Лошадь,Лев,...
+//
+// Dates are dd.mm.yyyy and times hh:mm, as they are typed everywhere else.
+// A card saved in a table without birth data has empty date and time and
+// keeps its stored chart texts.
+//
+// Reading needs only the date column; time, name, family, comment and owner
+// are optional, and the chart is always computed afresh from the date and
+// time, so the chart columns are read only for cards without a date. Column
+// names are matched without regard to letter case.
+//
+//   readCardHeader({"date", "name"});                  // {BirthDate, Name}
+//   readCard(header, {"31.02.2000", "Анна"});          // error "'31.02.2000' is not a valid date
+//   and time"
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Expected.h"
+#include "NatalCard.h"
+
+namespace zentarile::store {
+
+// The key each column goes by in files, in the files' column order.
+struct CardKey {
+  CardColumn column;
+  std::string_view key;
+};
+
+inline constexpr CardKey kCardKeys[] = {
+    {CardColumn::BirthDate, "date"},    {CardColumn::BirthTime, "time"},
+    {CardColumn::Name, "name"},         {CardColumn::FamilyName, "family"},
+    {CardColumn::Comment, "comment"},   {CardColumn::Owner, "owner"},
+    {CardColumn::Year, "year"},         {CardColumn::Month, "month"},
+    {CardColumn::Day, "day"},           {CardColumn::Hour, "hour"},
+    {CardColumn::Zodiak, "zodiac"},     {CardColumn::Avers, "avers"},
+    {CardColumn::Revers, "revers"},     {CardColumn::StressR, "stressR"},
+    {CardColumn::Position, "position"}, {CardColumn::AltEgo, "altEgo"},
+    {CardColumn::Accept, "accept"},
+};
+
+// A column's text in a file: the date as dd.mm.yyyy, the owner as true/false.
+std::string fileText(const NatalCard& card, CardColumn column);
+
+// The header line and one line per card, in the order given.
+void writeCardsCsv(std::ostream& out, const std::vector<NatalCard>& cards);
+
+// The column of each header field; fails on an unknown name or a missing date.
+Expected<std::vector<CardColumn>> readCardHeader(const std::vector<std::string>& fields);
+
+// One card from one record read under that header: computed from the date
+// and time, or taken as stored when there is no date.
+Expected<NatalCard> readCard(const std::vector<CardColumn>& header,
+                             const std::vector<std::string>& fields);
+
+}  // namespace zentarile::store
