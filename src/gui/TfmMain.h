@@ -15,20 +15,26 @@
 //
 // Layout is in design pixels (DesignScale.h); the area right of "Ваши
 // личностные роли" and below "Акцепт" (Edit11 ends at 488 + 153, 232 + 24)
-// is free for further controls: place them with placeAt().
+// is free for further controls: place them with placeAt(). Below everything
+// the window is taller than designed by a band for the chart's picture,
+// which takes whatever room a larger window gives it (TfmMainSheet.cpp).
 #pragma once
 
 #include <array>
 
+#include "ChartSheet.h"
 #include "DateValue.h"
 #include "DesignedWindow.h"
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QStatusBar;
 class QWindow;
 
 namespace zentarile::gui {
+
+class ChartPictureView;
 
 class TfmMain : public DesignedWindow {
   Q_OBJECT
@@ -61,6 +67,9 @@ class TfmMain : public DesignedWindow {
   QLabel* Label4;
   QLabel* Label9;
   QLabel* Label13;
+  QPushButton* PrintButton;   // "Печать": the chart sheet on a printer
+  QPushButton* ExportButton;  // "Экспорт": the chart sheet as a PDF or PNG file
+  ChartPictureView* Picture;  // the chart's picture, redrawn by END_PROG
 
   // Written by the birth-data window; the chart is computed from them.
   DateValue BirthDate;
@@ -91,6 +100,9 @@ class TfmMain : public DesignedWindow {
   // active, also when it is open already.
   void bringUp();
 
+  // The sheet of the chart on show, under the name of the card it came from.
+  sheet::ChartSheet currentSheet() const;
+
  public slots:
   void END_PROG();
 
@@ -100,6 +112,8 @@ class TfmMain : public DesignedWindow {
 
  private:
   void noteFocusWindow(QWindow* window);
+  void installSheetControls();
+  void placePicture();
 
   // The birth-data window was active since the last recompute: the next
   // activation of this window recomputes.
