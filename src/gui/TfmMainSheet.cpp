@@ -60,11 +60,7 @@ void TfmMain::placePicture() {
 }
 
 sheet::ChartSheet TfmMain::currentSheet() const {
-  QStringList name;
-  for (const QString& part : {cardName.trimmed(), cardFamilyName.trimmed()}) {
-    if (!part.isEmpty()) name << part;
-  }
-  return sheet::chartSheet(BirthDate, BirthTime, name.join(QLatin1Char(' ')));
+  return sheet::chartSheet(BirthDate, BirthTime, sheet::personName(cardName, cardFamilyName));
 }
 
 }  // namespace zentarile::gui

@@ -1,7 +1,5 @@
 #include "CardSheet.h"
 
-#include <QStringList>
-
 namespace zentarile::sheet {
 
 Expected<ChartSheet> cardSheet(const store::NatalCard& card) {
@@ -9,11 +7,7 @@ Expected<ChartSheet> cardSheet(const store::NatalCard& card) {
   if (!birth) {
     return Error{"the card has no birth date and time saved with it, so its chart cannot be drawn"};
   }
-  QStringList name;
-  for (const QString& part : {card.name.trimmed(), card.familyName.trimmed()}) {
-    if (!part.isEmpty()) name << part;
-  }
-  return chartSheet(birth->date, birth->time, name.join(QLatin1Char(' ')));
+  return chartSheet(birth->date, birth->time, personName(card.name, card.familyName));
 }
 
 }  // namespace zentarile::sheet

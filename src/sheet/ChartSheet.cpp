@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QStringList>
 
 #include "ChartFields.h"
 #include "ChartPicture.h"
@@ -88,6 +89,14 @@ double labelWidth(const Row (&rows)[N]) {
 }
 
 }  // namespace
+
+QString personName(const QString& name, const QString& familyName) {
+  QStringList parts;
+  for (const QString& part : {name.trimmed(), familyName.trimmed()}) {
+    if (!part.isEmpty()) parts << part;
+  }
+  return parts.join(QLatin1Char(' '));
+}
 
 QString dateText(DateValue date) {
   const CivilDate d = date.date();

@@ -38,6 +38,10 @@ struct ChartSheet {
 // The sheet of a birth; the texts of date and time are made from the values.
 ChartSheet chartSheet(DateValue birthDate, DateValue birthTime, const QString& name = {});
 
+// The name a sheet carries: name and family name, each trimmed, the empty
+// ones left out ("Анна", " Петрова " -> "Анна Петрова"; "", "" -> "").
+QString personName(const QString& name, const QString& familyName);
+
 // "06.08.2008" and "12:30" ("12:30:15" when there are seconds).
 QString dateText(DateValue date);
 QString timeText(DateValue time);
