@@ -1,0 +1,14 @@
+// Zentarile's start-up as the program runs it (both windows built, the birth
+// window shown), ending once that window is on screen.
+#include <QApplication>
+
+#include "ExitWhenShown.h"
+#include "Startup.h"
+#include "TForm1.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (!zentarile::gui::startZentarile()) return 1;
+  ExitWhenShown exitWhenShown(zentarile::gui::Form1);
+  return QApplication::exec();
+}

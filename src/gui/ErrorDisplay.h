@@ -1,0 +1,49 @@
+// The one place where errors reach the user: a message box captioned with the
+// application title ("Zentarile"), with the error icon, an OK button and the
+// message. A full stop is added when the message does not end in one:
+//
+//   ErrorDisplay::showError("'31.02.2000' is not a valid date and time");
+//   // box text: "'31.02.2000' is not a valid date and time."
+//
+// Precisely: "." is added when the message is not empty and its last
+// character's code is greater than that of "."; so "…)" and "…!" stay as they
+// are, and an empty message stays empty.
+//
+// Tests construct an ErrorCapture: while it lives, showError() records the
+// text it would show instead of opening a modal box, and beep() counts.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace zentarile::gui {
+
+inline constexpr char16_t kApplicationTitle[] = u"Zentarile";
+
+class ErrorDisplay {
+ public:
+  static QString withFullStop(const QString& message);
+  static void showError(const QString& message);
+  // The warning sound that goes with refused input.
+  static void beep();
+};
+
+class ErrorCapture {
+ public:
+  ErrorCapture();
+  ~ErrorCapture();
+  ErrorCapture(const ErrorCapture&) = delete;
+  ErrorCapture& operator=(const ErrorCapture&) = delete;
+
+  const QStringList& messages() const { return messages_; }  // as the box would show them
+  int beeps() const { return beeps_; }
+  void clear();
+
+ private:
+  friend class ErrorDisplay;
+  ErrorCapture* previous_;
+  QStringList messages_;
+  int beeps_ = 0;
+};
+
+}  // namespace zentarile::gui

@@ -1,0 +1,195 @@
+#include "MaskedEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include "ErrorDisplay.h"
+
+namespace zentarile::gui {
+
+MaskedEdit::MaskedEdit(QStringView mask, const QString& text, QWidget* parent)
+    : QLineEdit(parent), mask_(mask) {
+  setMaxLength(mask_.length());
+  setDragEnabled(false);
+  setAcceptDrops(false);
+  setMaskedText(text);
+}
+
+QString MaskedEdit::maskedText() const {
+  return mask_.handedOver(text());
+}
+
+void MaskedEdit::setMaskedText(const QString& text) {
+  setText(mask_.shown(text));
+  setModified(false);
+}
+
+bool MaskedEdit::isComplete() const {
+  return mask_.firstMissing(text()) < 0;
+}
+
+bool MaskedEdit::validateEdit() {
+  checkPending_ = false;
+  const int missing = mask_.firstMissing(text());
+  if (!isModified() || missing < 0) return true;
+  ErrorDisplay::beep();
+  if (!hasFocus()) {
+    reentering_ = true;
+    setFocus(Qt::OtherFocusReason);
+    reentering_ = false;
+  }
+  setCursorPosition(missing);
+  ErrorDisplay::showError(QString::fromUtf16(kInvalidInputMessage));
+  return false;
+}
+
+void MaskedEdit::setShown(const QString& shown, int cursor) {
+  if (shown != text()) {
+    setText(shown);
+    setModified(true);
+  }
+  setCursorPosition(cursor);
+}
+
+void MaskedEdit::typeText(const QString& typed) {
+  QString shown = text();
+  int cursor = cursorPosition();
+  if (hasSelectedText()) {
+    cursor = selectionStart();
+    blankSelection();
+    shown = text();
+  }
+  for (const QChar c : typed) {
+    const int pos = mask_.nextEditable(cursor);
+    if (pos >= mask_.length()) break;
+    if (!mask_.accepts(pos, c)) continue;
+    shown[pos] = c == u' ' ? mask_.blank() : c;
+    cursor = mask_.nextEditable(pos + 1);
+  }
+  setShown(shown, cursor);
+}
+
+void MaskedEdit::blankSelection() {
+  const int start = selectionStart();
+  const int end = start + static_cast<int>(selectedText().size());
+  QString shown = text();
+  for (int i = start; i < end; ++i) {
+    if (mask_.isEditable(i)) shown[i] = mask_.blank();
+  }
+  setShown(shown, start);
+}
+
+void MaskedEdit::blankAt(int pos) {
+  QString shown = text();
+  if (mask_.isEditable(pos)) shown[pos] = mask_.blank();
+  setShown(shown, pos);
+}
+
+void MaskedEdit::pasteDigits() {
+  // Separators in the pasted text are dropped: the mask supplies its own.
+  QString digits;
+  for (const QChar c : QApplication::clipboard()->text()) {
+    if (c.isDigit() || c == u' ') digits += c;
+  }
+  typeText(digits);
+}
+
+void MaskedEdit::restoreEntryText() {
+  setText(entryText_);
+  setModified(false);
+  selectAll();
+}
+
+void MaskedEdit::keyPressEvent(QKeyEvent* event) {
+  if (isReadOnly()) {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+  if (event->key() == Qt::Key_Escape) {
+    if (!isModified()) {
+      event->ignore();  // nothing to abandon: the window may use the key
+      return;
+    }
+    restoreEntryText();
+  } else if (event->matches(QKeySequence::Paste)) {
+    pasteDigits();
+  } else if (event->matches(QKeySequence::Cut)) {
+    copy();
+    blankSelection();
+  } else if (event->key() == Qt::Key_Backspace) {
+    if (hasSelectedText()) {
+      blankSelection();
+    } else if (const int pos = mask_.previousEditable(cursorPosition()); pos >= 0) {
+      blankAt(pos);
+    }
+  } else if (event->key() == Qt::Key_Delete) {
+    if (hasSelectedText()) {
+      blankSelection();
+    } else if (const int pos = mask_.nextEditable(cursorPosition()); pos < mask_.length()) {
+      blankAt(pos);
+    }
+  } else if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
+             event->matches(QKeySequence::DeleteStartOfWord) ||
+             event->matches(QKeySequence::DeleteEndOfWord) ||
+             event->matches(QKeySequence::DeleteEndOfLine) ||
+             event->matches(QKeySequence::DeleteCompleteLine)) {
+    // Edits that would shift the text past the separators are not offered.
+  } else if (!event->text().isEmpty() && event->text().front().isPrint() &&
+             !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    typeText(event->text());
+  } else {
+    QLineEdit::keyPressEvent(event);  // caret movement, selection, copy, Tab
+    return;
+  }
+  event->accept();
+}
+
+void MaskedEdit::inputMethodEvent(QInputMethodEvent* event) {
+  if (!event->commitString().isEmpty()) typeText(event->commitString());
+  event->accept();
+}
+
+void MaskedEdit::focusInEvent(QFocusEvent* event) {
+  // Only entering the field sets the text Escape returns to: not coming back
+  // after a failed check, nor getting the focus back when the window is
+  // active again (as when the error box closes) or a menu closes.
+  if (!reentering_ && !awayWithFocus_) entryText_ = text();
+  awayWithFocus_ = false;
+  QLineEdit::focusInEvent(event);
+}
+
+void MaskedEdit::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  // Moving to another window, a menu or a message box is not leaving the field.
+  const Qt::FocusReason reason = event->reason();
+  awayWithFocus_ = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+  if (awayWithFocus_) return;
+  // The check runs once the focus change is complete, so that the control the
+  // user went to does not act on a half-filled field: taking the focus back
+  // releases a pressed button without a click.
+  checkPending_ = true;
+  QMetaObject::invokeMethod(this, &MaskedEdit::checkAfterLeaving, Qt::QueuedConnection);
+}
+
+void MaskedEdit::checkAfterLeaving() {
+  if (!checkPending_ || !isVisible()) return;
+  validateEdit();
+}
+
+void MaskedEdit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  QAction* copyAction = menu.addAction(tr("Копировать"), this, &QLineEdit::copy);
+  copyAction->setEnabled(hasSelectedText());
+  QAction* pasteAction = menu.addAction(tr("Вставить"), this, &MaskedEdit::pasteDigits);
+  pasteAction->setEnabled(!isReadOnly() && !QApplication::clipboard()->text().isEmpty());
+  menu.addSeparator();
+  menu.addAction(tr("Выделить всё"), this, &QLineEdit::selectAll);
+  menu.exec(event->globalPos());
+}
+
+}  // namespace zentarile::gui

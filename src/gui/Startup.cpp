@@ -1,0 +1,54 @@
+#include "Startup.h"
+
+#include <QApplication>
+#include <exception>
+
+#include "ErrorDisplay.h"
+#include "TForm1.h"
+#include "TfmMain.h"
+
+namespace zentarile::gui {
+namespace {
+
+constexpr char16_t kUnknownStartupFailure[] =
+    u"Программа не смогла запуститься из-за непредвиденной ошибки";
+
+void createWindows() {
+  QApplication::setApplicationName(QString::fromUtf16(kApplicationTitle));
+  Form1 = new TForm1;
+  fmMain = new TfmMain;
+}
+
+}  // namespace
+
+bool startZentarile() {
+  try {
+    createWindows();
+    Form1->show();
+    return true;
+  } catch (const std::exception& e) {
+    const QString message = QString::fromLocal8Bit(e.what());
+    ErrorDisplay::showError(message.isEmpty() ? QString::fromUtf16(kUnknownStartupFailure)
+                                              : message);
+  } catch (...) {
+    ErrorDisplay::showError(QString::fromUtf16(kUnknownStartupFailure));
+  }
+  destroyWindows();
+  return false;
+}
+
+void destroyWindows() {
+  delete fmMain;
+  fmMain = nullptr;
+  delete Form1;
+  Form1 = nullptr;
+}
+
+int runZentarile(QApplication& app) {
+  if (!startZentarile()) return 1;
+  const int status = app.exec();
+  destroyWindows();
+  return status;
+}
+
+}  // namespace zentarile::gui

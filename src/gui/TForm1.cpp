@@ -1,0 +1,175 @@
+#include "TForm1.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTextDocument>
+#include <array>
+
+#include "DateTimeText.h"
+#include "ErrorDisplay.h"
+#include "HelpWindow.h"
+#include "MaskedEdit.h"
+#include "TfmMain.h"
+#include "WindowText.h"
+
+namespace zentarile::gui {
+namespace {
+
+constexpr char16_t kCaption[] = u"Вирантная карта";
+constexpr DesignRect kOuter{226, 169, 598, 561};
+constexpr int kMemoMargin = 2;
+constexpr char16_t kNewUserHint[] = u"Заполняется для новых пользователей";
+
+// The two-hour bands of the signs, as a reference beside the time field.
+constexpr std::array<const char16_t*, 12> kMemo1Lines = {
+    u"Петух            6-8 ",        // 1
+    u"Обезъяна   8-10 ",             // 2
+    u"Коза              10-12",      // 3
+    u"Лошадь       12-14",           // 4
+    u"Змея             14-16",       // 5
+    u"Дракон        16-18",          // 6
+    u"Кот                18-20   ",  // 7
+    u"Тигр             20-22 ",      // 8
+    u"Бык                22-24",     // 9
+    u"Крыса            0-2  ",       // 10
+    u"Кабан            2-4",         // 11
+    u"Собака        4-6",            // 12
+};
+
+// Advice on entering the time.
+constexpr std::array<const char16_t*, 16> kMemo2Lines = {
+    u"О времени в СГ.",                              // 1
+    u"1.Если Вы  родились после введения летнего ",  // 2
+    u"времени - отнимите",                           // 3
+    u" один час из летнего времени, при этом ",      // 4
+    u"поясное время в СГ не ",                       // 5
+    u"учитывается.",                                 // 6
+    u"2.Если Вы родились на границе ЧАСА по СГ,",    // 7
+    u"(два астрономических часа), ",                 // 8
+    u"добавьте или отнимите несколько минут, ",      // 9
+    u"чтобы избежать попадения на стык двух ",       // 10
+    u"временных промежутков, ",                      // 11
+    u"запустите подсчет два раза, один раз - за ",   // 12
+    u"минуту до границы, ",                          // 13
+    u"второй раз - через минуту после.",             // 14
+    u"Сравните результаты, определите, какой из ",   // 15
+    u"них  Вам присущ.",                             // 16
+};
+
+template <std::size_t N>
+QString joinLines(const std::array<const char16_t*, N>& lines) {
+  QStringList list;
+  for (const char16_t* line : lines) list.append(QString::fromUtf16(line));
+  return list.join(u'\n');
+}
+
+QPlainTextEdit* makeMemo(const char* name, const QString& text, QWidget* parent) {
+  auto* memo = new QPlainTextEdit(text, parent);
+  memo->setObjectName(QString::fromLatin1(name));
+  memo->setTabChangesFocus(true);
+  // The designed heights hold every line only with a thin inner margin.
+  memo->document()->setDocumentMargin(kMemoMargin);
+  return memo;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : DesignedWindow(QString::fromUtf16(kCaption), kOuter, parent) {
+  setObjectName(QStringLiteral("Form1"));
+  const QString newUserHint = QString::fromUtf16(kNewUserHint);
+
+  Button1 = new QPushButton(QStringLiteral("Ввод"), this);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  placeAt(Button1, {16, 16, 153, 33});
+  connect(Button1, &QPushButton::clicked, this, &TForm1::time_changed);
+
+  Label3 = makeLabel("Label3", QStringLiteral("Дата рождения"), {16, 96, 107, 16}, this);
+  Label3->setToolTip(newUserHint);
+
+  Year = new MaskedEdit(u"!99/99/0000;1;_", QStringLiteral("01.01.0001"), this);
+  Year->setObjectName(QStringLiteral("Year"));
+  Year->setToolTip(QStringLiteral("ДД ММ ГГГГ"));
+  placeAt(Year, {168, 96, 71, 24});
+
+  Label9 = makeLabel("Label9", QStringLiteral("Время"), {16, 160, 44, 16}, this);
+  Label9->setToolTip(newUserHint);
+
+  Label4 = makeLabel("Label4", QStringLiteral("Часы по СГ"), {376, 16, 75, 16}, this);
+  Label4->setToolTip(newUserHint);
+
+  Memo1 = makeMemo("Memo1", joinLines(kMemo1Lines), this);
+  Memo1->setReadOnly(true);
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);  // a table: its lines must not break
+  // The lines fit; a horizontal bar would only take the room of the last one.
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setToolTip(newUserHint);
+  // The selection stays marked when the list loses the focus.
+  QPalette keepSelection = Memo1->palette();
+  for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+    keepSelection.setColor(QPalette::Inactive, role, keepSelection.color(QPalette::Active, role));
+  }
+  Memo1->setPalette(keepSelection);
+  placeAt(Memo1, {376, 40, 129, 201});
+
+  Memo2 = makeMemo("Memo2", joinLines(kMemo2Lines), this);
+  placeAt(Memo2, {24, 240, 329, 249});
+
+  Hours = new MaskedEdit(u"!90:00;1;_", QStringLiteral("00:00"), this);
+  Hours->setObjectName(QStringLiteral("Hours"));
+  Hours->setToolTip(QStringLiteral("ввод не обязателен"));
+  placeAt(Hours, {176, 152, 41, 24});
+
+  for (QWidget* w : std::initializer_list<QWidget*>{Label3, Label9, Label4, Year, Memo1, Hours}) {
+    w->setProperty(kHelpContextProperty, kBirthDataHelp);
+  }
+
+  // The window opens in Year; Tab then visits Memo1, Button1, Memo2, Hours.
+  setTabOrder(Year, Memo1);
+  setTabOrder(Memo1, Button1);
+  setTabOrder(Button1, Memo2);
+  setTabOrder(Memo2, Hours);
+  Year->setFocus(Qt::OtherFocusReason);
+
+  auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
+  connect(f1, &QShortcut::activated, this, &TForm1::showHelp);
+}
+
+void TForm1::time_changed() {
+  // A half-filled field is reported as leaving it would report it.
+  if (!Year->validateEdit() || !Hours->validateEdit()) return;
+  const Expected<DateValue> date = parseDateTime(Year->maskedText().toStdString());
+  if (!date) {
+    ErrorDisplay::showError(QString::fromStdString(date.error()));
+    return;
+  }
+  const Expected<DateValue> time = parseDateTime(Hours->maskedText().toStdString());
+  if (!time) {
+    ErrorDisplay::showError(QString::fromStdString(time.error()));
+    return;
+  }
+  fmMain->BirthDate = *date;
+  fmMain->BirthTime = *time;
+  fmMain->setEnabled(true);
+  fmMain->bringUp();
+}
+
+void TForm1::showHelp() {
+  const QWidget* control = focusWidget();
+  if (!HelpWindow::hasHelp(control)) return;
+  // Built on first use: a rich-text view is slow enough to delay start-up.
+  if (help_ == nullptr) help_ = new HelpWindow(this);
+  help_->showFor(control);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  event->accept();
+  // The birth-data window is the main window: closing it ends the program,
+  // whatever other windows are open.
+  QCoreApplication::quit();
+}
+
+}  // namespace zentarile::gui

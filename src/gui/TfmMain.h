@@ -1,0 +1,112 @@
+// The chart window (fmMain). It holds the birth data the birth-data window
+// hands over and shows the chart computed from it in Edit1 to Edit11; the
+// card members keep the same texts for the card file.
+//
+// END_PROG() computes the chart afresh each time the window becomes this
+// program's active window coming from the birth-data window: when "Ввод"
+// brings it up (bringUp()) and when the user moves back to it from Form1.
+// Switching back to it from another program does not recompute; nothing can
+// have changed. Whatever was typed into an edit box is replaced at the next
+// recompute.
+//
+//   fmMain->BirthDate = *DateValue::fromCivil(2008, 8, 6);
+//   fmMain->BirthTime = *DateValue::fromTime(12, 30);
+//   fmMain->END_PROG();   // Edit1 "Обезъяна", Edit2 "Крыса", ..., cardHour "Лошадь"
+//
+// Layout is in design pixels (DesignScale.h); the area right of "Ваши
+// личностные роли" and below "Акцепт" (Edit11 ends at 488 + 153, 232 + 24)
+// is free for further controls: place them with placeAt().
+#pragma once
+
+#include <array>
+
+#include "DateValue.h"
+#include "DesignedWindow.h"
+
+class QLabel;
+class QLineEdit;
+class QStatusBar;
+class QWindow;
+
+namespace zentarile::gui {
+
+class TfmMain : public DesignedWindow {
+  Q_OBJECT
+
+ public:
+  explicit TfmMain(QWidget* parent = nullptr);
+
+  QStatusBar* StatusBar1;
+  QLineEdit* Edit1;
+  QLabel* Label2;
+  QLineEdit* Edit2;
+  QLabel* Label3;
+  QLineEdit* Edit3;
+  QLabel* Label5;
+  QLineEdit* Edit4;
+  QLabel* Label6;
+  QLineEdit* Edit5;
+  QLabel* Label7;
+  QLineEdit* Edit6;
+  QLabel* Label8;
+  QLineEdit* Edit7;
+  QLabel* Label10;
+  QLineEdit* Edit8;
+  QLabel* Label11;
+  QLineEdit* Edit9;
+  QLabel* Label12;
+  QLineEdit* Edit10;
+  QLabel* Label1;
+  QLineEdit* Edit11;
+  QLabel* Label4;
+  QLabel* Label9;
+  QLabel* Label13;
+
+  // Written by the birth-data window; the chart is computed from them.
+  DateValue BirthDate;
+  DateValue BirthTime;
+
+  // The last computed chart, as the card file stores it. cardName,
+  // cardFamilyName, cardComment and cardOwner are never written here.
+  QString cardName;
+  QString cardFamilyName;
+  QString cardYear;
+  QString cardMonth;
+  QString cardDay;
+  QString cardHour;
+  QString cardAvers;
+  QString cardRevers;
+  QString cardStressR;
+  QString cardPosition;
+  QString cardZodiak;
+  QString cardAccept;
+  QString cardAltEgo;
+  QString cardComment;
+  bool cardOwner = false;
+
+  // Edit1 to Edit11, by number (index 0 is Edit1).
+  std::array<QLineEdit*, 11> edits() const;
+
+  // Shows the window with the chart of the current birth data, in front and
+  // active, also when it is open already.
+  void bringUp();
+
+ public slots:
+  void END_PROG();
+
+ protected:
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void noteFocusWindow(QWindow* window);
+
+  // The birth-data window was active since the last recompute: the next
+  // activation of this window recomputes.
+  bool comingFromBirthWindow_ = false;
+};
+
+// The chart window, from its creation at start-up to the program's end.
+inline TfmMain* fmMain = nullptr;
+
+}  // namespace zentarile::gui

@@ -1,0 +1,273 @@
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+
+#include "DateValue.h"
+#include "GuiTest.h"
+#include "HelpWindow.h"
+#include "MaskedEdit.h"
+#include "TForm1.h"
+#include "TfmMain.h"
+
+namespace zentarile::gui {
+namespace {
+
+const QString kNewUserHint = QStringLiteral("Заполняется для новых пользователей");
+
+QStringList lines(const QPlainTextEdit* memo) {
+  return memo->toPlainText().split(u'\n');
+}
+
+class BirthWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startUpShowsOnlyTheBirthWindow() {
+    StartedWindows app;
+    QVERIFY(app.ok());
+    QCOMPARE(QApplication::applicationName(), QStringLiteral("Zentarile"));
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Вирантная карта"));
+    QCOMPARE(fmMain->windowTitle(), QStringLiteral("Вирантная карта"));
+    QVERIFY(Form1->isVisible());
+    QVERIFY(!fmMain->isVisible());
+    QVERIFY(Form1->Year->hasFocus());
+  }
+
+  void controlsCarryTheirTextsAndHints() {
+    StartedWindows app;
+    QVERIFY(app.ok());
+    const struct {
+      const char* name;
+      QString text;
+      QString hint;
+      bool help;  // answers F1
+    } kCases[] = {
+        {"Button1", QStringLiteral("Ввод"), QString(), false},
+        {"Label3", QStringLiteral("Дата рождения"), kNewUserHint, true},
+        {"Year", QStringLiteral("01.01.0001"), QStringLiteral("ДД ММ ГГГГ"), true},
+        {"Label9", QStringLiteral("Время"), kNewUserHint, true},
+        {"Label4", QStringLiteral("Часы по СГ"), kNewUserHint, true},
+        {"Memo1", QString(), kNewUserHint, true},
+        {"Memo2", QString(), QString(), false},
+        {"Hours", QStringLiteral("00:00"), QStringLiteral("ввод не обязателен"), true},
+    };
+    for (const auto& c : kCases) {
+      const auto* w = Form1->findChild<QWidget*>(QString::fromLatin1(c.name));
+      QVERIFY2(w != nullptr, c.name);
+      if (!c.text.isEmpty()) QCOMPARE(w->property("text").toString(), c.text);
+      QCOMPARE(w->toolTip(), c.hint);
+      QCOMPARE(w->property(kHelpContextProperty).toInt() == kBirthDataHelp, c.help);
+    }
+    QVERIFY(Form1->Memo1->isReadOnly());
+    QVERIFY(!Form1->Memo2->isReadOnly());
+  }
+
+  void memosHoldTheirLinesExactly() {
+    StartedWindows app;
+    QVERIFY(app.ok());
+    // Lengths count the spaces inside and at the end of each line.
+    const int kMemo1Lengths[] = {21, 16, 23, 18, 22, 19, 27, 23, 24, 22, 20, 17};
+    const int kMemo2Lengths[] = {15, 43, 18, 39, 22, 12, 41, 28, 39, 38, 23, 42, 19, 32, 42, 16};
+    const QStringList memo1 = lines(Form1->Memo1);
+    const QStringList memo2 = lines(Form1->Memo2);
+    QCOMPARE(memo1.size(), 12);
+    QCOMPARE(memo2.size(), 16);
+    for (int i = 0; i < 12; ++i) QCOMPARE(memo1[i].size(), kMemo1Lengths[i]);
+    for (int i = 0; i < 16; ++i) QCOMPARE(memo2[i].size(), kMemo2Lengths[i]);
+    QCOMPARE(memo1[0], QStringLiteral("Петух            6-8 "));
+    QCOMPARE(memo1[6], QStringLiteral("Кот                18-20   "));
+    QCOMPARE(memo2[1], QStringLiteral("1.Если Вы  родились после введения летнего "));
+    QCOMPARE(memo2[15], QStringLiteral("них  Вам присущ."));
+  }
+
+  void controlsStandWhereDesignedAndShowWholeCaptions() {
+    StartedWindows app;
+    QVERIFY(app.ok());
+    const DesignScale scale = Form1->designScale();
+    const struct {
+      const char* name;
+      DesignRect at;
+    } kCases[] = {
+        {"Button1", {16, 16, 153, 33}}, {"Label3", {16, 96, 107, 16}},
+        {"Year", {168, 96, 71, 24}},    {"Label9", {16, 160, 44, 16}},
+        {"Hours", {176, 152, 41, 24}},  {"Label4", {376, 16, 75, 16}},
+        {"Memo1", {376, 40, 129, 201}}, {"Memo2", {24, 240, 329, 249}},
+    };
+    QList<QRect> placed;
+    for (const auto& c : kCases) {
+      const auto* w = Form1->findChild<QWidget*>(QString::fromLatin1(c.name));
+      QCOMPARE(w->pos(), scale.rect(c.at).topLeft());
+      if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        QVERIFY2(label->width() >= label->sizeHint().width(), c.name);  // caption not cut
+      } else {
+        QCOMPARE(w->size(), scale.rect(c.at).size());
+      }
+      QVERIFY2(Form1->rect().contains(w->geometry()), c.name);
+      for (const QRect& other : placed) QVERIFY2(!other.intersects(w->geometry()), c.name);
+      placed.append(w->geometry());
+    }
+    // Every date and time shows whole in its field: frame and the line edit's
+    // 2 px inner margin on each side leave room for the widest text.
+    const struct {
+      const MaskedEdit* field;
+      QString widest;
+    } kFields[] = {{Form1->Year, QStringLiteral("00.00.0000")},
+                   {Form1->Hours, QStringLiteral("00:00")}};
+    for (const auto& f : kFields) {
+      const int frame = f.field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+      QVERIFY(QFontMetrics(f.field->font()).horizontalAdvance(f.widest) <=
+              f.field->width() - 2 * frame - 4);
+    }
+  }
+
+  void tabVisitsFieldsInOrder() {
+    StartedWindows app;
+    QVERIFY(app.ok());
+    const QWidget* kOrder[] = {Form1->Memo1, Form1->Button1, Form1->Memo2, Form1->Hours,
+                               Form1->Year};
+    for (const QWidget* expected : kOrder) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), expected);
+    }
+  }
+
+  void enterHandsBothValuesOver() {
+    const struct {
+      const char16_t* year;  // typed after selecting all; "" keeps the initial text
+      const char16_t* hours;
+      double birthDate;
+      double birthTime;
+    } kCases[] = {
+        {u"", u"", DateValue::fromCivil(1, 1, 1)->days(), 0.0},  // the initial texts
+        {u"06082008", u"1230", 39666.0, 12.5 / 24},
+        {u"15031985", u" 905", 31121.0, (9 + 5.0 / 60) / 24},  // blank hour digit
+    };
+    for (const auto& c : kCases) {
+      StartedWindows app;
+      QVERIFY(app.ok());
+      if (c.year[0] != 0) retype(Form1->Year, QString::fromUtf16(c.year));
+      if (c.hours[0] != 0) retype(Form1->Hours, QString::fromUtf16(c.hours));
+      QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+      QVERIFY(app.errors().messages().isEmpty());
+      QCOMPARE(fmMain->BirthDate.days(), c.birthDate);
+      QVERIFY(std::abs(fmMain->BirthTime.days() - c.birthTime) < 1e-9);
+      QVERIFY(fmMain->isVisible());
+      QVERIFY(fmMain->isEnabled());
+      QVERIFY(QTest::qWaitForWindowActive(fmMain));
+    }
+  }
+
+  void textsThatDoNotConvertAreReportedAndNothingIsStored() {
+    const struct {
+      const char16_t* year;
+      const char16_t* hours;
+      const char16_t* message;
+    } kCases[] = {
+        {u"31022000", u"1230", u"'31.02.2000' is not a valid date and time."},
+        {u"  031985", u"1230", u"'  .03.1985' is not a valid date and time."},
+        // The date converts; the time does not, so the date is not kept either.
+        {u"06082008", u"2400", u"'24:00' is not a valid date and time."},
+    };
+    for (const auto& c : kCases) {
+      StartedWindows app;
+      QVERIFY(app.ok());
+      fmMain->BirthDate = DateValue(100.0);
+      fmMain->BirthTime = DateValue(0.25);
+      retype(Form1->Year, QString::fromUtf16(c.year));
+      retype(Form1->Hours, QString::fromUtf16(c.hours));
+      QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+      QTest::qWait(20);
+      QCOMPARE(app.errors().messages(), QStringList{QString::fromUtf16(c.message)});
+      QCOMPARE(fmMain->BirthDate.days(), 100.0);
+      QCOMPARE(fmMain->BirthTime.days(), 0.25);
+      QVERIFY(!fmMain->isVisible());
+    }
+  }
+
+  void badTimeLeavesTheShownChartAlone() {
+    StartedWindows app;
+    QVERIFY(app.ok());
+    retype(Form1->Year, QStringLiteral("06082008"));
+    retype(Form1->Hours, QStringLiteral("1230"));
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(fmMain));
+    QVERIFY(activate(Form1));
+    retype(Form1->Year, QStringLiteral("01012000"));  // a year of the Dragon
+    retype(Form1->Hours, QStringLiteral("2400"));
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCOMPARE(app.errors().messages().size(), 1);
+    // Back in the chart window it shows the chart that was entered, 2008's.
+    QVERIFY(activate(fmMain));
+    QCOMPARE(fmMain->Edit2->text(), QStringLiteral("Крыса"));
+    QCOMPARE(fmMain->Edit9->text(), QStringLiteral("Лошадь"));
+  }
+
+  void halfFilledFieldStopsEnterWithOneMessage() {
+    StartedWindows app;
+    QVERIFY(app.ok());
+    retype(Form1->Hours, QStringLiteral("12"));
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QTest::qWait(20);
+    QCOMPARE(
+        app.errors().messages(),
+        QStringList{QStringLiteral("Invalid input value.  Use escape key to abandon changes.")});
+    QVERIFY(!fmMain->isVisible());
+    QVERIFY(Form1->Hours->hasFocus());
+  }
+
+  void f1ExplainsTheFieldsWhereHelpIsGiven() {
+    StartedWindows app;
+    QVERIFY(app.ok());
+    Form1->Button1->setFocus();
+    QTest::keyClick(Form1->Button1, Qt::Key_F1);
+    QVERIFY(Form1->helpWindow() == nullptr || !Form1->helpWindow()->isVisible());
+    Form1->Hours->setFocus();
+    QTest::keyClick(Form1->Hours, Qt::Key_F1);
+    QVERIFY(Form1->helpWindow() != nullptr && Form1->helpWindow()->isVisible());
+    const QString help = Form1->helpWindow()->text();
+    QVERIFY(help.contains(QStringLiteral("двухчасовых промежутков")));
+    QVERIFY(help.contains(QStringLiteral("Ввод не обязателен")));
+  }
+
+  void closingTheChartWindowOnlyHidesIt() {
+    StartedWindows app;
+    QVERIFY(app.ok());
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QVERIFY(fmMain->isVisible());
+    bool quit = false;
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [&] { quit = true; });
+    fmMain->close();
+    QTest::qWait(20);
+    QVERIFY(!fmMain->isVisible());
+    QVERIFY(Form1->isVisible());
+    QVERIFY(!quit);
+    QVERIFY(fmMain->isEnabled());
+  }
+
+  void closingTheBirthWindowEndsTheProgram() {
+    StartedWindows app;
+    QVERIFY(app.ok());
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);  // the chart window is open too
+    QTimer::singleShot(0, [] { Form1->close(); });
+    QTimer watchdog;  // ends the loop if closing does not
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<QObject> makeBirthWindowTest() {
+  return std::make_unique<BirthWindowTest>();
+}
+
+}  // namespace zentarile::gui
+
+#include "BirthWindowTest.moc"

@@ -1,0 +1,82 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "ErrorDisplay.h"
+#include "GuiTest.h"
+
+namespace zentarile::gui {
+namespace {
+
+class ErrorDisplayTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void addsFullStopAfterCharactersAboveIt() {
+    const struct {
+      const char16_t* message;
+      const char16_t* shown;
+    } kCases[] = {
+        {u"'31.02.2000' is not a valid date and time",
+         u"'31.02.2000' is not a valid date and time."},
+        {u"Ошибка", u"Ошибка."},           // Cyrillic letters are above "."
+        {u"Done.", u"Done."},              // already ends in one
+        {u"Stop!", u"Stop!"},              // "!" is below "."
+        {u"(see above)", u"(see above)"},  // so is ")"
+        {u"a/", u"a/."},                   // "/" is the first character above "."
+        {u"", u""},                        // nothing to add to
+    };
+    for (const auto& c : kCases) {
+      QCOMPARE(ErrorDisplay::withFullStop(QString::fromUtf16(c.message)),
+               QString::fromUtf16(c.shown));
+    }
+  }
+
+  void captureRecordsWhatWouldBeShown() {
+    ErrorCapture capture;
+    ErrorDisplay::showError(QStringLiteral("'24:00' is not a valid date and time"));
+    ErrorDisplay::beep();
+    QCOMPARE(capture.messages(),
+             QStringList{QStringLiteral("'24:00' is not a valid date and time.")});
+    QCOMPARE(capture.beeps(), 1);
+  }
+
+  void boxIsCaptionedZentarileWithErrorIconAndOk() {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QAbstractButton*> buttons;
+    // The box is modal: read and close it from inside its own event loop.
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      poll.stop();
+      title = box->windowTitle();
+      text = box->text();
+      icon = box->icon();
+      buttons = box->buttons();
+      box->button(QMessageBox::Ok)->click();
+    });
+    poll.start();
+    ErrorDisplay::showError(
+        QStringLiteral("Invalid input value.  Use escape key to abandon changes"));
+    QCOMPARE(title, QStringLiteral("Zentarile"));
+    QCOMPARE(text, QStringLiteral("Invalid input value.  Use escape key to abandon changes."));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons.size(), 1);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<QObject> makeErrorDisplayTest() {
+  return std::make_unique<ErrorDisplayTest>();
+}
+
+}  // namespace zentarile::gui
+
+#include "ErrorDisplayTest.moc"

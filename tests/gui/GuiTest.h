@@ -1,0 +1,58 @@
+// Shared pieces of the window tests: both windows as start-up makes them, and
+// ways to type and to switch windows as a user does.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTest>
+#include <memory>
+
+#include "ErrorDisplay.h"
+
+class QWidget;
+
+namespace zentarile::gui {
+
+class MaskedEdit;
+
+// Starts the program's windows (Form1 shown, fmMain hidden) and destroys
+// them again; errors are captured instead of shown.
+class StartedWindows {
+ public:
+  StartedWindows();
+  ~StartedWindows();
+  StartedWindows(const StartedWindows&) = delete;
+  StartedWindows& operator=(const StartedWindows&) = delete;
+
+  bool ok() const { return ok_; }
+  ErrorCapture& errors() { return errors_; }
+
+ private:
+  ErrorCapture errors_;
+  bool ok_ = false;
+};
+
+// Plays a key script into `widget`: "^" selects all, "<" and ">" move left
+// and right, "H" Home, "B" Backspace, "D" Delete, "E" Escape, "T" Tab;
+// every other character is typed.
+void playKeys(QWidget* widget, const QString& script);
+
+// Tabs into `field`, selects all and types `text`, as a user retyping it.
+void retype(MaskedEdit* field, const QString& text);
+
+// Makes `window` the active window and waits until it is.
+[[nodiscard]] bool activate(QWidget* window);
+
+// One QTest class per area; the runner picks them by name.
+struct TestClass {
+  const char* name;
+  std::unique_ptr<QObject> (*make)();
+};
+
+std::unique_ptr<QObject> makeDesignScaleTest();
+std::unique_ptr<QObject> makeErrorDisplayTest();
+std::unique_ptr<QObject> makeMaskedEditTest();
+std::unique_ptr<QObject> makeBirthWindowTest();
+std::unique_ptr<QObject> makeChartWindowTest();
+
+}  // namespace zentarile::gui

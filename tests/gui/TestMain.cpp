@@ -1,0 +1,36 @@
+// Runs the window tests on whatever platform QT_QPA_PLATFORM names (CTest
+// sets offscreen). `gui_tests CLASS [QTest options]` runs one class; without
+// arguments every class runs.
+#include <QApplication>
+#include <QTest>
+#include <cstring>
+#include <vector>
+
+#include "GuiTest.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  using namespace zentarile::gui;
+  const TestClass classes[] = {
+      {"DesignScaleTest", makeDesignScaleTest}, {"ErrorDisplayTest", makeErrorDisplayTest},
+      {"MaskedEditTest", makeMaskedEditTest},   {"BirthWindowTest", makeBirthWindowTest},
+      {"ChartWindowTest", makeChartWindowTest},
+  };
+  const char* only = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;
+  std::vector<char*> args{argv[0]};
+  for (int i = only != nullptr ? 2 : 1; i < argc; ++i) args.push_back(argv[i]);
+
+  int failures = 0;
+  bool found = false;
+  for (const TestClass& c : classes) {
+    if (only != nullptr && std::strcmp(only, c.name) != 0) continue;
+    found = true;
+    const auto test = c.make();
+    failures += QTest::qExec(test.get(), static_cast<int>(args.size()), args.data());
+  }
+  if (!found) {
+    qCritical("gui_tests: no test class %s", only);
+    return 2;
+  }
+  return failures == 0 ? 0 : 1;
+}
