@@ -18,23 +18,38 @@
 // is free for further controls: place them with placeAt().
 #pragma once
 
+#include <QString>
 #include <array>
+#include <memory>
 
 #include "DateValue.h"
 #include "DesignedWindow.h"
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QStatusBar;
 class QWindow;
 
+namespace zentarile::store {
+class CardStore;
+struct NatalCard;
+}  // namespace zentarile::store
+
 namespace zentarile::gui {
+
+class CardFileWindow;
+
+// The card file named by --store on the command line; empty: the setting
+// store/url, else the default file (StoreUrl.h). Set before start-up.
+inline QString cardFileUrlOption;
 
 class TfmMain : public DesignedWindow {
   Q_OBJECT
 
  public:
   explicit TfmMain(QWidget* parent = nullptr);
+  ~TfmMain() override;
 
   QStatusBar* StatusBar1;
   QLineEdit* Edit1;
@@ -61,6 +76,8 @@ class TfmMain : public DesignedWindow {
   QLabel* Label4;
   QLabel* Label9;
   QLabel* Label13;
+  QPushButton* Button2;  // "Сохранить в картотеку" (Ctrl+S): Button2Click
+  QPushButton* Button3;  // "Картотека": the card-file window
 
   // Written by the birth-data window; the chart is computed from them.
   DateValue BirthDate;
@@ -91,8 +108,18 @@ class TfmMain : public DesignedWindow {
   // active, also when it is open already.
   void bringUp();
 
+  // The card file in use (a store URL); changing it closes the open one.
+  void setCardFileUrl(const QString& url);
+  // The card-file window, read afresh from the card file when it is not
+  // showing; nullptr after the error display has said why.
+  CardFileWindow* cardFileWindow();
+
  public slots:
   void END_PROG();
+  // The append: the card members as they are, with the birth data, become one
+  // new row of natal_cards; then the card-file window shows it with its name
+  // ready for typing. Errors go to the error display; nothing is written then.
+  void Button2Click();
 
  protected:
   bool event(QEvent* event) override;
@@ -100,10 +127,18 @@ class TfmMain : public DesignedWindow {
 
  private:
   void noteFocusWindow(QWindow* window);
+  void installCardButtons();
+  store::CardStore* openCardFile();
+  void reopenCard(const store::NatalCard& card);
 
   // The birth-data window was active since the last recompute: the next
   // activation of this window recomputes.
   bool comingFromBirthWindow_ = false;
+
+  QString cardFileUrl_;
+  // The table natal_cards, opened on first use (never at start-up).
+  std::unique_ptr<store::CardStore> ADOTable1;
+  CardFileWindow* cardWindow_ = nullptr;
 };
 
 // The chart window, from its creation at start-up to the program's end.

@@ -54,5 +54,6 @@ std::unique_ptr<QObject> makeErrorDisplayTest();
 std::unique_ptr<QObject> makeMaskedEditTest();
 std::unique_ptr<QObject> makeBirthWindowTest();
 std::unique_ptr<QObject> makeChartWindowTest();
+std::unique_ptr<QObject> makeCardFileTest();
 
 }  // namespace zentarile::gui

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   const TestClass classes[] = {
       {"DesignScaleTest", makeDesignScaleTest}, {"ErrorDisplayTest", makeErrorDisplayTest},
       {"MaskedEditTest", makeMaskedEditTest},   {"BirthWindowTest", makeBirthWindowTest},
-      {"ChartWindowTest", makeChartWindowTest},
+      {"ChartWindowTest", makeChartWindowTest}, {"CardFileTest", makeCardFileTest},
   };
   const char* only = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;
   std::vector<char*> args{argv[0]};
