@@ -17,6 +17,13 @@ namespace {
 using namespace zentarile;
 using namespace zentarile::gui;
 
+void BM_Recompute(benchmark::State& state) {
+  fmMain->BirthDate = *DateValue::fromCivil(2008, 8, 6);
+  fmMain->BirthTime = *DateValue::fromTime(12, 30);
+  for (auto _ : state) fmMain->END_PROG();
+}
+BENCHMARK(BM_Recompute)->Unit(benchmark::kMicrosecond);
+
 void BM_RecomputeAndRepaint(benchmark::State& state) {
   fmMain->BirthDate = *DateValue::fromCivil(2008, 8, 6);
   fmMain->BirthTime = *DateValue::fromTime(12, 30);

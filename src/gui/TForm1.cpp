@@ -85,6 +85,7 @@ TForm1::TForm1(QWidget* parent) : DesignedWindow(QString::fromUtf16(kCaption), k
   Button1 = new QPushButton(QStringLiteral("Ввод"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
   placeAt(Button1, {16, 16, 153, 33});
+  Button1->setAutoDefault(true);  // Enter presses it when it has the focus, as Space does
   connect(Button1, &QPushButton::clicked, this, &TForm1::time_changed);
 
   Label3 = makeLabel("Label3", QStringLiteral("Дата рождения"), {16, 96, 107, 16}, this);

@@ -162,6 +162,17 @@ class BirthWindowTest : public QObject {
     }
   }
 
+  void keyboardAloneReachesTheChart() {
+    StartedWindows app;
+    QVERIFY(app.ok());
+    playKeys(Form1->Year, QStringLiteral("^06082008T"));        // to Memo1
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to Button1
+    QCOMPARE(QApplication::focusWidget(), Form1->Button1);
+    QTest::keyClick(Form1->Button1, Qt::Key_Return);
+    QVERIFY(QTest::qWaitForWindowActive(fmMain));
+    QCOMPARE(fmMain->Edit2->text(), QStringLiteral("Крыса"));
+  }
+
   void textsThatDoNotConvertAreReportedAndNothingIsStored() {
     const struct {
       const char16_t* year;

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <algorithm>
+#include <iterator>
 
 #include "MaskedEdit.h"
 #include "Startup.h"
@@ -18,34 +20,24 @@ StartedWindows::~StartedWindows() {
 }
 
 void playKeys(QWidget* widget, const QString& script) {
+  const struct {
+    char16_t symbol;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } kKeys[] = {
+      {u'^', Qt::Key_A, Qt::ControlModifier},  // select all
+      {u'<', Qt::Key_Left, Qt::NoModifier},   {u'>', Qt::Key_Right, Qt::NoModifier},
+      {u'H', Qt::Key_Home, Qt::NoModifier},   {u'B', Qt::Key_Backspace, Qt::NoModifier},
+      {u'D', Qt::Key_Delete, Qt::NoModifier}, {u'E', Qt::Key_Escape, Qt::NoModifier},
+      {u'T', Qt::Key_Tab, Qt::NoModifier},
+  };
   for (const QChar c : script) {
-    switch (c.unicode()) {
-      case u'^':
-        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
-        break;
-      case u'<':
-        QTest::keyClick(widget, Qt::Key_Left);
-        break;
-      case u'>':
-        QTest::keyClick(widget, Qt::Key_Right);
-        break;
-      case u'H':
-        QTest::keyClick(widget, Qt::Key_Home);
-        break;
-      case u'B':
-        QTest::keyClick(widget, Qt::Key_Backspace);
-        break;
-      case u'D':
-        QTest::keyClick(widget, Qt::Key_Delete);
-        break;
-      case u'E':
-        QTest::keyClick(widget, Qt::Key_Escape);
-        break;
-      case u'T':
-        QTest::keyClick(widget, Qt::Key_Tab);
-        break;
-      default:
-        QTest::keyClicks(widget, QString(c));
+    const auto* special = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                       [c](const auto& k) { return k.symbol == c.unicode(); });
+    if (special != std::end(kKeys)) {
+      QTest::keyClick(widget, special->key, special->modifiers);
+    } else {
+      QTest::keyClicks(widget, QString(c));
     }
   }
 }
