@@ -9,6 +9,7 @@
 #include "CardStore.h"
 #include "Chart.h"
 #include "ChartFields.h"
+#include "ChartPictureView.h"
 #include "TForm1.h"
 #include "WindowText.h"
 
@@ -95,6 +96,7 @@ TfmMain::TfmMain(QWidget* parent) : DesignedWindow(QString::fromUtf16(kCaption),
   for (int i = 0; i + 1 < 11; ++i) setTabOrder(edit[i], edit[i + 1]);
 
   installCardButtons();
+  installSheetControls();
 
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &TfmMain::noteFocusWindow);
 }
@@ -115,6 +117,7 @@ void TfmMain::END_PROG() {
       if (m.name == card.member) this->*m.member = fromUtf8(card.text);
     }
   }
+  Picture->setChart(chart);
 }
 
 void TfmMain::bringUp() {
@@ -141,6 +144,7 @@ void TfmMain::resizeEvent(QResizeEvent* event) {
   // The status bar runs along the bottom edge whatever the window's size.
   const int h = StatusBar1->height();
   StatusBar1->setGeometry(0, height() - h, width(), h);
+  placePicture();
 }
 
 }  // namespace zentarile::gui

@@ -15,13 +15,16 @@
 //
 // Layout is in design pixels (DesignScale.h); the area right of "Ваши
 // личностные роли" and below "Акцепт" (Edit11 ends at 488 + 153, 232 + 24)
-// is free for further controls: place them with placeAt().
+// is free for further controls: place them with placeAt(). Below everything
+// the window is taller than designed by a band for the chart's picture,
+// which takes whatever room a larger window gives it (TfmMainSheet.cpp).
 #pragma once
 
 #include <QString>
 #include <array>
 #include <memory>
 
+#include "ChartSheet.h"
 #include "DateValue.h"
 #include "DesignedWindow.h"
 
@@ -39,6 +42,7 @@ struct NatalCard;
 namespace zentarile::gui {
 
 class CardFileWindow;
+class ChartPictureView;
 
 // The card file named by --store on the command line; empty: the setting
 // store/url, else the default file (StoreUrl.h). Set before start-up.
@@ -76,8 +80,11 @@ class TfmMain : public DesignedWindow {
   QLabel* Label4;
   QLabel* Label9;
   QLabel* Label13;
-  QPushButton* Button2;  // "Сохранить в картотеку" (Ctrl+S): Button2Click
-  QPushButton* Button3;  // "Картотека": the card-file window
+  QPushButton* Button2;        // "Сохранить в картотеку" (Ctrl+S): Button2Click
+  QPushButton* Button3;        // "Картотека": the card-file window
+  QPushButton* PrintButton;   // "Печать": the chart sheet on a printer
+  QPushButton* ExportButton;  // "Экспорт": the chart sheet as a PDF or PNG file
+  ChartPictureView* Picture;  // the chart's picture, redrawn by END_PROG
 
   // Written by the birth-data window; the chart is computed from them.
   DateValue BirthDate;
@@ -113,6 +120,8 @@ class TfmMain : public DesignedWindow {
   // The card-file window, read afresh from the card file when it is not
   // showing; nullptr after the error display has said why.
   CardFileWindow* cardFileWindow();
+  // The sheet of the chart on show, under the name of the card it came from.
+  sheet::ChartSheet currentSheet() const;
 
  public slots:
   void END_PROG();
@@ -130,6 +139,8 @@ class TfmMain : public DesignedWindow {
   void installCardButtons();
   store::CardStore* openCardFile();
   void reopenCard(const store::NatalCard& card);
+  void installSheetControls();
+  void placePicture();
 
   // The birth-data window was active since the last recompute: the next
   // activation of this window recomputes.

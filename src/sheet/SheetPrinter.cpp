@@ -14,9 +14,13 @@ void preparePrinter(QPrinter& printer) {
 
 bool printSheets(QPrinter& printer, const QList<ChartSheet>& sheets, QString* error) {
   if (paintSheets(printer, sheets)) return true;
-  *error = printer.printerName().isEmpty()
-               ? QStringLiteral("cannot print: no printer is available")
-               : QStringLiteral("cannot print on '%1'").arg(printer.printerName());
+  if (!printer.outputFileName().isEmpty()) {
+    *error = QStringLiteral("cannot print to '%1'").arg(printer.outputFileName());
+  } else if (!printer.printerName().isEmpty()) {
+    *error = QStringLiteral("cannot print on '%1'").arg(printer.printerName());
+  } else {
+    *error = QStringLiteral("cannot print: no printer is available");
+  }
   return false;
 }
 

@@ -55,5 +55,6 @@ std::unique_ptr<QObject> makeMaskedEditTest();
 std::unique_ptr<QObject> makeBirthWindowTest();
 std::unique_ptr<QObject> makeChartWindowTest();
 std::unique_ptr<QObject> makeCardFileTest();
+std::unique_ptr<QObject> makeChartSheetWindowTest();
 
 }  // namespace zentarile::gui

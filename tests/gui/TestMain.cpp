@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
   const TestClass classes[] = {
       {"DesignScaleTest", makeDesignScaleTest}, {"ErrorDisplayTest", makeErrorDisplayTest},
       {"MaskedEditTest", makeMaskedEditTest},   {"BirthWindowTest", makeBirthWindowTest},
-      {"ChartWindowTest", makeChartWindowTest}, {"CardFileTest", makeCardFileTest},
+      {"ChartWindowTest", makeChartWindowTest}, {"ChartSheetWindowTest", makeChartSheetWindowTest},
+      {"CardFileTest", makeCardFileTest},
   };
   const char* only = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;
   std::vector<char*> args{argv[0]};

@@ -1,0 +1,54 @@
+// Printing and exporting chart sheets from a window: the system print dialog,
+// the save dialog for PDF or PNG, and errors through the error display.
+//
+//   printSheets(this, {sheet});                        // "Печать"
+//   exportSheets(this, {sheet}, "karta-06.08.2008");    // "Экспорт"
+//
+// The save dialog offers PDF and PNG (PNG only for a single sheet); the filter
+// chosen decides the file type, and its suffix is added when the name has
+// none of its own. Tests construct a DialogAnswers: while it lives no dialog
+// opens, and its presets answer instead.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "ChartSheet.h"
+#include "SheetFiles.h"
+
+class QWidget;
+
+namespace zentarile::gui {
+
+// Prints the sheets on the printer the user picks; false when cancelled or failed.
+bool printSheets(QWidget* parent, const QList<sheet::ChartSheet>& sheets);
+
+// Saves the sheets where the user says; false when cancelled or failed.
+bool exportSheets(QWidget* parent, const QList<sheet::ChartSheet>& sheets,
+                  const QString& suggestedName);
+
+// The name the user gave, completed with the suffix of the chosen type.
+QString withSuffixFor(const QString& fileName, sheet::SheetFormat format);
+
+class DialogAnswers {
+ public:
+  DialogAnswers();
+  ~DialogAnswers();
+  DialogAnswers(const DialogAnswers&) = delete;
+  DialogAnswers& operator=(const DialogAnswers&) = delete;
+
+  struct SaveAnswer {
+    QString fileName;
+    sheet::SheetFormat filter;
+  };
+  std::optional<SaveAnswer> save;  // the save dialog's answer; empty: cancelled
+  std::optional<QString>
+      printTo;  // print dialog accepted, printing into this PDF; empty: cancelled
+
+  int saveAsked = 0;
+  int printAsked = 0;
+  bool pngOffered = false;  // whether the last save dialog offered PNG
+};
+
+}  // namespace zentarile::gui

@@ -1,0 +1,70 @@
+// The chart window's sheet: the picture below the results and the buttons
+// "Печать" and "Экспорт", beside the card-file buttons.
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QStringList>
+
+#include "ChartPictureView.h"
+#include "SheetDialogs.h"
+#include "TfmMain.h"
+
+namespace zentarile::gui {
+namespace {
+
+// Below the card-file buttons (384, 304 and 384, 352; 257 × 33), sharing
+// their width.
+constexpr DesignRect kPrintButton{384, 400, 124, 33};
+constexpr DesignRect kExportButton{517, 400, 124, 33};
+
+// The picture spans the window below the results; the window is made this
+// much taller than designed to hold it, in proportion to the picture.
+constexpr int kPictureTop = 444;
+constexpr int kPictureMargin = 16;
+constexpr int kPictureBand = 362;
+
+}  // namespace
+
+void TfmMain::installSheetControls() {
+  PrintButton = new QPushButton(QStringLiteral("Печать"), this);
+  PrintButton->setObjectName(QStringLiteral("PrintButton"));
+  PrintButton->setToolTip(QStringLiteral("Напечатать лист карты"));
+  placeAt(PrintButton, kPrintButton);
+  ExportButton = new QPushButton(QStringLiteral("Экспорт"), this);
+  ExportButton->setObjectName(QStringLiteral("ExportButton"));
+  ExportButton->setToolTip(QStringLiteral("Сохранить лист карты в файл PDF или PNG"));
+  placeAt(ExportButton, kExportButton);
+  Picture = new ChartPictureView(this);
+
+  connect(PrintButton, &QPushButton::clicked, this,
+          [this] { printSheets(this, {currentSheet()}); });
+  connect(ExportButton, &QPushButton::clicked, this, [this] {
+    const sheet::ChartSheet sheet = currentSheet();
+    QStringList name = {QStringLiteral("Вирантная карта")};
+    if (!sheet.name.isEmpty()) name << sheet.name;
+    name << sheet.dateText;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    exportSheets(this, {sheet}, folder + QLatin1Char('/') + name.join(QLatin1Char(' ')));
+  });
+
+  resize(width(), height() + designScale().px(kPictureBand));
+  placePicture();
+}
+
+void TfmMain::placePicture() {
+  const DesignScale& s = designScale();
+  const int top = s.px(kPictureTop);
+  const int margin = s.px(kPictureMargin);
+  const int bottom = height() - StatusBar1->height() - s.px(4);
+  Picture->setGeometry(margin, top, width() - 2 * margin, std::max(0, bottom - top));
+}
+
+sheet::ChartSheet TfmMain::currentSheet() const {
+  QStringList name;
+  for (const QString& part : {cardName.trimmed(), cardFamilyName.trimmed()}) {
+    if (!part.isEmpty()) name << part;
+  }
+  return sheet::chartSheet(BirthDate, BirthTime, name.join(QLatin1Char(' ')));
+}
+
+}  // namespace zentarile::gui

@@ -1,0 +1,150 @@
+// The chart window's picture and its "Печать" and "Экспорт" buttons.
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ChartPictureView.h"
+#include "GuiTest.h"
+#include "MaskedEdit.h"
+#include "SheetDialogs.h"
+#include "TForm1.h"
+#include "TfmMain.h"
+
+namespace zentarile::gui {
+namespace {
+
+// Types the birth data into Form1, presses "Ввод" and waits for the chart.
+bool enter(const QString& date, const QString& time) {
+  retype(Form1->Year, date);
+  retype(Form1->Hours, time);
+  QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+  return QTest::qWaitForWindowActive(fmMain);
+}
+
+QByteArray head(const QString& file, int bytes) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? f.read(bytes) : QByteArray();
+}
+
+class ChartSheetWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void pictureShowsEachNewChart() {
+    StartedWindows app;
+    QVERIFY(app.ok());
+    QVERIFY(enter("06082008", "1230"));
+    ChartPictureView* picture = fmMain->Picture;
+    QVERIFY(picture->isVisible());
+    QVERIFY(picture->chart().has_value());
+    QCOMPARE(picture->chart()->daySign.number(), 9);
+    QCOMPARE(picture->chart()->hourSign->number(), 7);
+    const QImage worked = picture->grab().toImage();
+
+    QVERIFY(enter("06082008", "0000"));  // the hour now undetermined
+    QVERIFY(picture->chart()->hourUndetermined());
+    QVERIFY(picture->grab().toImage() != worked);
+  }
+
+  void buttonsAndPictureStandClearOfEverythingElse() {
+    StartedWindows app;
+    QVERIFY(app.ok());
+    QVERIFY(enter("06082008", "1230"));
+    QCOMPARE(fmMain->PrintButton->text(), QStringLiteral("Печать"));
+    QCOMPARE(fmMain->ExportButton->text(), QStringLiteral("Экспорт"));
+    const QList<QWidget*> mine = {fmMain->PrintButton, fmMain->ExportButton, fmMain->Picture};
+    for (QWidget* w : mine) {
+      QVERIFY2(fmMain->rect().contains(w->geometry()), qPrintable(w->objectName()));
+      for (QWidget* other : fmMain->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other == w || !other->isVisible()) continue;
+        QVERIFY2(!w->geometry().intersects(other->geometry()),
+                 qPrintable(w->objectName() + " / " + other->objectName()));
+      }
+    }
+  }
+
+  void exportWritesTheTypeTheFilterChose() {
+    QTemporaryDir dir;
+    const struct {
+      const char* typed;
+      sheet::SheetFormat filter;
+      const char* written;
+      const char* magic;
+    } kCases[] = {
+        {"karta", sheet::SheetFormat::Pdf, "karta.pdf", "%PDF-"},
+        {"karta", sheet::SheetFormat::Png, "karta.png", "\x89PNG"},
+        {"KARTA.PDF", sheet::SheetFormat::Pdf, "KARTA.PDF", "%PDF-"},      // its own suffix kept
+        {"karta.png", sheet::SheetFormat::Pdf, "karta.png.pdf", "%PDF-"},  // the filter decides
+    };
+    StartedWindows app;
+    QVERIFY(app.ok());
+    QVERIFY(enter("06082008", "1230"));
+    for (const auto& c : kCases) {
+      DialogAnswers answers;
+      answers.save = DialogAnswers::SaveAnswer{dir.filePath(c.typed), c.filter};
+      QTest::mouseClick(fmMain->ExportButton, Qt::LeftButton);
+      QCOMPARE(answers.saveAsked, 1);
+      QVERIFY(answers.pngOffered);
+      QVERIFY2(head(dir.filePath(c.written), 5).startsWith(c.magic), c.written);
+    }
+    QVERIFY(app.errors().messages().isEmpty());
+  }
+
+  void exportCancelledWritesNothing() {
+    QTemporaryDir dir;
+    StartedWindows app;
+    QVERIFY(app.ok());
+    QVERIFY(enter("06082008", "1230"));
+    DialogAnswers answers;  // no answer preset: the dialog is cancelled
+    QTest::mouseClick(fmMain->ExportButton, Qt::LeftButton);
+    QCOMPARE(answers.saveAsked, 1);
+    QVERIFY(QDir(dir.path()).isEmpty());
+    QVERIFY(app.errors().messages().isEmpty());
+  }
+
+  void exportFailureIsShownNamingTheFile() {
+    QTemporaryDir dir;
+    const QString plain = dir.filePath("plain");
+    QFile(plain).open(QIODevice::WriteOnly);
+    StartedWindows app;
+    QVERIFY(app.ok());
+    QVERIFY(enter("06082008", "1230"));
+    DialogAnswers answers;
+    answers.save = DialogAnswers::SaveAnswer{plain + "/karta.pdf", sheet::SheetFormat::Pdf};
+    QTest::mouseClick(fmMain->ExportButton, Qt::LeftButton);
+    QCOMPARE(app.errors().messages().size(), 1);
+    QVERIFY(app.errors().messages().front().startsWith("cannot write '" + plain + "/karta.pdf': "));
+  }
+
+  void printPrintsOnThePrinterChosen() {
+    QTemporaryDir dir;
+    StartedWindows app;
+    QVERIFY(app.ok());
+    QVERIFY(enter("06082008", "1230"));
+    {
+      DialogAnswers answers;  // cancelled: nothing printed
+      QTest::mouseClick(fmMain->PrintButton, Qt::LeftButton);
+      QCOMPARE(answers.printAsked, 1);
+    }
+    QVERIFY(QDir(dir.path()).isEmpty());
+    DialogAnswers answers;
+    answers.printTo = dir.filePath("printed.pdf");
+    QTest::mouseClick(fmMain->PrintButton, Qt::LeftButton);
+    QCOMPARE(answers.printAsked, 1);
+    QVERIFY(head(dir.filePath("printed.pdf"), 5).startsWith("%PDF-"));
+    QVERIFY(app.errors().messages().isEmpty());
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<QObject> makeChartSheetWindowTest() {
+  return std::make_unique<ChartSheetWindowTest>();
+}
+
+}  // namespace zentarile::gui
+
+#include "ChartSheetWindowTest.moc"
