@@ -4,10 +4,12 @@
 //   zentarile-cli chart 06.08.2008 --json         the same as one JSON object
 //   zentarile-cli batch people.csv > charts.csv   many charts, CSV in and out
 //   zentarile-cli chart 06.08.2008 --pdf k.pdf    the chart sheet as PDF (or --png)
+//   zentarile-cli cards add 06.08.2008 12:30      the chart saved in the card file
 //
 // runCli() is the whole program with its streams handed in, so tests can run
 // it against string buffers. It returns the exit status: 0 success, 1 bad
-// input data, 2 a usage error or a file that cannot be read or written.
+// input data, 2 a usage error, a file that cannot be read or written, or a
+// card file that cannot be opened or changed.
 // Errors are printed to `err` as "zentarile-cli: message".
 #pragma once
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace zentarile::gui {
 namespace {
@@ -35,6 +36,22 @@ void ErrorDisplay::beep() {
   QApplication::beep();
 }
 
+bool ErrorDisplay::confirm(const QString& question) {
+  if (gCapture != nullptr) {
+    gCapture->questions_.append(question);
+    return gCapture->confirmAnswer_;
+  }
+  QMessageBox box(QMessageBox::Question, QString::fromUtf16(kApplicationTitle), question,
+                  QMessageBox::NoButton, QApplication::activeWindow());
+  box.setObjectName(QStringLiteral("ConfirmBox"));
+  const QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+  box.setDefaultButton(no);
+  box.setEscapeButton(no);
+  box.exec();
+  return box.clickedButton() == yes;
+}
+
 ErrorCapture::ErrorCapture() : previous_(gCapture) {
   gCapture = this;
 }
@@ -45,6 +62,7 @@ ErrorCapture::~ErrorCapture() {
 
 void ErrorCapture::clear() {
   messages_.clear();
+  questions_.clear();
   beeps_ = 0;
 }
 

@@ -26,6 +26,9 @@ class ErrorDisplay {
   static void showError(const QString& message);
   // The warning sound that goes with refused input.
   static void beep();
+  // A yes/no question before something that cannot be undone, captioned and
+  // worded like the error box; true for "Да". "Нет" is the default button.
+  static bool confirm(const QString& question);
 };
 
 class ErrorCapture {
@@ -37,12 +40,17 @@ class ErrorCapture {
 
   const QStringList& messages() const { return messages_; }  // as the box would show them
   int beeps() const { return beeps_; }
+  // confirm() records its question and gives this answer (initially no).
+  const QStringList& questions() const { return questions_; }
+  void setConfirmAnswer(bool answer) { confirmAnswer_ = answer; }
   void clear();
 
  private:
   friend class ErrorDisplay;
   ErrorCapture* previous_;
   QStringList messages_;
+  QStringList questions_;
+  bool confirmAnswer_ = false;
   int beeps_ = 0;
 };
 

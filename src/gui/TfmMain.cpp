@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <QWindow>
 
+#include "CardStore.h"
 #include "Chart.h"
 #include "ChartFields.h"
 #include "ChartPictureView.h"
@@ -94,6 +95,7 @@ TfmMain::TfmMain(QWidget* parent) : DesignedWindow(QString::fromUtf16(kCaption),
   Edit1->setReadOnly(true);
   for (int i = 0; i + 1 < 11; ++i) setTabOrder(edit[i], edit[i + 1]);
 
+  installCardButtons();
   installSheetControls();
 
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &TfmMain::noteFocusWindow);

@@ -20,7 +20,9 @@
 // which takes whatever room a larger window gives it (TfmMainSheet.cpp).
 #pragma once
 
+#include <QString>
 #include <array>
+#include <memory>
 
 #include "ChartSheet.h"
 #include "DateValue.h"
@@ -32,15 +34,26 @@ class QPushButton;
 class QStatusBar;
 class QWindow;
 
+namespace zentarile::store {
+class CardStore;
+struct NatalCard;
+}  // namespace zentarile::store
+
 namespace zentarile::gui {
 
+class CardFileWindow;
 class ChartPictureView;
+
+// The card file named by --store on the command line; empty: the setting
+// store/url, else the default file (StoreUrl.h). Set before start-up.
+inline QString cardFileUrlOption;
 
 class TfmMain : public DesignedWindow {
   Q_OBJECT
 
  public:
   explicit TfmMain(QWidget* parent = nullptr);
+  ~TfmMain() override;
 
   QStatusBar* StatusBar1;
   QLineEdit* Edit1;
@@ -67,6 +80,8 @@ class TfmMain : public DesignedWindow {
   QLabel* Label4;
   QLabel* Label9;
   QLabel* Label13;
+  QPushButton* Button2;        // "Сохранить в картотеку" (Ctrl+S): Button2Click
+  QPushButton* Button3;        // "Картотека": the card-file window
   QPushButton* PrintButton;   // "Печать": the chart sheet on a printer
   QPushButton* ExportButton;  // "Экспорт": the chart sheet as a PDF or PNG file
   ChartPictureView* Picture;  // the chart's picture, redrawn by END_PROG
@@ -100,11 +115,20 @@ class TfmMain : public DesignedWindow {
   // active, also when it is open already.
   void bringUp();
 
+  // The card file in use (a store URL); changing it closes the open one.
+  void setCardFileUrl(const QString& url);
+  // The card-file window, read afresh from the card file when it is not
+  // showing; nullptr after the error display has said why.
+  CardFileWindow* cardFileWindow();
   // The sheet of the chart on show, under the name of the card it came from.
   sheet::ChartSheet currentSheet() const;
 
  public slots:
   void END_PROG();
+  // The append: the card members as they are, with the birth data, become one
+  // new row of natal_cards; then the card-file window shows it with its name
+  // ready for typing. Errors go to the error display; nothing is written then.
+  void Button2Click();
 
  protected:
   bool event(QEvent* event) override;
@@ -112,12 +136,20 @@ class TfmMain : public DesignedWindow {
 
  private:
   void noteFocusWindow(QWindow* window);
+  void installCardButtons();
+  store::CardStore* openCardFile();
+  void reopenCard(const store::NatalCard& card);
   void installSheetControls();
   void placePicture();
 
   // The birth-data window was active since the last recompute: the next
   // activation of this window recomputes.
   bool comingFromBirthWindow_ = false;
+
+  QString cardFileUrl_;
+  // The table natal_cards, opened on first use (never at start-up).
+  std::unique_ptr<store::CardStore> ADOTable1;
+  CardFileWindow* cardWindow_ = nullptr;
 };
 
 // The chart window, from its creation at start-up to the program's end.

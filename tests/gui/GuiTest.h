@@ -54,6 +54,7 @@ std::unique_ptr<QObject> makeErrorDisplayTest();
 std::unique_ptr<QObject> makeMaskedEditTest();
 std::unique_ptr<QObject> makeBirthWindowTest();
 std::unique_ptr<QObject> makeChartWindowTest();
+std::unique_ptr<QObject> makeCardFileTest();
 std::unique_ptr<QObject> makeChartSheetWindowTest();
 
 }  // namespace zentarile::gui

@@ -1,0 +1,116 @@
+// The card-file window with 100,000 cards: filling it, and one keystroke in
+// the search box (filter, then the table repainted). Runs offscreen:
+//   QT_QPA_PLATFORM=offscreen build/bench/card_file_bench
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "CardFileWindow.h"
+#include "CardStore.h"
+#include "CardTableModel.h"
+#include "Chart.h"
+
+namespace {
+
+using namespace zentarile;
+
+constexpr int kCards = 100000;
+
+std::vector<store::NatalCard> makeCards() {
+  std::vector<store::NatalCard> cards;
+  cards.reserve(kCards);
+  const double first = DateValue::fromCivil(1900, 1, 1)->days();
+  for (int i = 0; i < kCards; ++i) {
+    const DateValue date(first + (i * 7) % 40000);
+    const DateValue time(((i % 24) + (i * 7 % 60) / 60.0) / 24.0);
+    store::NatalCard card = store::cardFromChart(computeChart(date, time), date, time);
+    card.id = i + 1;
+    card.name = QStringLiteral("Имя %1").arg(i);
+    card.familyName = QStringLiteral("Фамилия %1").arg(i % 977);
+    card.comment = QStringLiteral("комментарий, №%1").arg(i);
+    cards.push_back(std::move(card));
+  }
+  return cards;
+}
+
+// The window is filled once; a closed store is enough, nothing is saved.
+struct Fixture {
+  store::CardStore store{
+      *store::StoreUrl::parse(QStringLiteral("sqlite:/nonexistent/cards.sqlite"))};
+  gui::CardFileWindow window{&store};
+  Fixture() {
+    window.cards()->setCards(makeCards());
+    window.show();
+    QApplication::processEvents();
+  }
+};
+
+Fixture& fixture() {
+  static Fixture f;
+  return f;
+}
+
+void BM_FillWindow(benchmark::State& state) {
+  const std::vector<store::NatalCard> cards = makeCards();
+  for (auto _ : state) {
+    store::CardStore closed(
+        *store::StoreUrl::parse(QStringLiteral("sqlite:/nonexistent/cards.sqlite")));
+    gui::CardFileWindow window(&closed);
+    window.cards()->setCards(cards);
+    window.show();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_FillWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Opening the window on a SQLite card file of 100,000 cards: reading every
+// card and filling the table.
+void BM_OpenFromSqlite(benchmark::State& state) {
+  QTemporaryDir dir;
+  store::CardStore cards(*store::StoreUrl::parse(QStringLiteral("sqlite:") +
+                                                 dir.filePath(QStringLiteral("cards.sqlite"))));
+  if (!cards.open() || !cards.appendAll(makeCards())) {
+    state.SkipWithError("cannot make the card file");
+    return;
+  }
+  for (auto _ : state) {
+    gui::CardFileWindow window(&cards);
+    window.reload();
+    window.show();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_OpenFromSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Typing a search one key at a time and erasing it again: each iteration is
+// one keystroke (the search box's text one character longer or shorter),
+// filter and repaint of the table included.
+void BM_SearchKeystroke(benchmark::State& state) {
+  Fixture& f = fixture();
+  QLineEdit* search = f.window.searchBox();
+  const QString text = QString::fromUtf16(state.range(0) == 0 ? u"фамилия 12" : u"обезъяна");
+  qsizetype length = 0;
+  int step = 1;
+  for (auto _ : state) {
+    length += step;
+    if (length == text.size() || length == 0) step = -step;
+    search->setText(text.left(length));
+    f.window.table()->viewport()->repaint();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_SearchKeystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

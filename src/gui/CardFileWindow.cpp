@@ -1,0 +1,236 @@
+#include "CardFileWindow.h"
+
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <sstream>
+
+#include "CardCsv.h"
+#include "CardFilterModel.h"
+#include "CardStore.h"
+#include "CardTableModel.h"
+#include "ErrorDisplay.h"
+
+namespace zentarile::gui {
+namespace {
+
+using store::NatalCard;
+
+constexpr QSize kInitialSize(1000, 560);
+constexpr int kMinColumnWidth = 90;
+
+QString fromUtf8(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+}  // namespace
+
+CardFileWindow::CardFileWindow(store::CardStore* store, QWidget* parent)
+    : QWidget(parent, Qt::Window), store_(store) {
+  setObjectName(QStringLiteral("CardFileWindow"));
+  setWindowTitle(QString::fromUtf16(kCardFileCaption));
+  resize(kInitialSize);
+
+  cards_ = new CardTableModel(store, this);
+  filter_ = new CardFilterModel(cards_, this);
+
+  search_ = new QLineEdit(this);
+  search_->setObjectName(QStringLiteral("Search"));
+  search_->setPlaceholderText(QStringLiteral("Имя, фамилия, знак, роль…"));
+  search_->setClearButtonEnabled(true);
+  auto* searchLabel = new QLabel(QStringLiteral("&Поиск:"), this);
+  searchLabel->setBuddy(search_);
+
+  table_ = new QTableView(this);
+  table_->setObjectName(QStringLiteral("Table"));
+  table_->setModel(filter_);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Double-click opens a card, so editing starts by typing, F2 or a click
+  // on the selected cell.
+  table_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::SelectedClicked);
+  table_->setWordWrap(false);
+  table_->verticalHeader()->hide();
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+  table_->horizontalHeader()->setStretchLastSection(true);
+  // Every header readable; measuring the cells of 100,000 rows would be slow.
+  for (int column = 0; column < cards_->columnCount(); ++column) {
+    const QString header = cards_->headerData(column, Qt::Horizontal).toString();
+    table_->setColumnWidth(
+        column, std::max(kMinColumnWidth, table_->fontMetrics().horizontalAdvance(header) + 24));
+  }
+  table_->installEventFilter(this);
+
+  count_ = new QLabel(this);
+  count_->setObjectName(QStringLiteral("Count"));
+  open_ = new QPushButton(QStringLiteral("&Открыть"), this);
+  open_->setObjectName(QStringLiteral("Open"));
+  delete_ = new QPushButton(QStringLiteral("&Удалить"), this);
+  delete_->setObjectName(QStringLiteral("Delete"));
+  export_ = new QPushButton(QStringLiteral("&Экспорт в CSV…"), this);
+  export_->setObjectName(QStringLiteral("Export"));
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(searchLabel);
+  top->addWidget(search_);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(count_);
+  bottom->addStretch();
+  bottom->addWidget(open_);
+  bottom->addWidget(delete_);
+  bottom->addWidget(export_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(table_);
+  layout->addLayout(bottom);
+
+  connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    filter_->setSearch(text);
+    updateCount();
+  });
+  connect(table_, &QTableView::doubleClicked, this,
+          [this](const QModelIndex& index) { openRow(index.row()); });
+  connect(open_, &QPushButton::clicked, this, [this] { openRow(currentViewRow()); });
+  connect(delete_, &QPushButton::clicked, this, [this] { deleteRow(currentViewRow()); });
+  connect(export_, &QPushButton::clicked, this, &CardFileWindow::askExport);
+  connect(cards_, &QAbstractItemModel::rowsInserted, this, &CardFileWindow::updateCount);
+  connect(cards_, &QAbstractItemModel::rowsRemoved, this, &CardFileWindow::updateCount);
+  connect(cards_, &QAbstractItemModel::modelReset, this, &CardFileWindow::updateCount);
+  updateCount();
+}
+
+bool CardFileWindow::reload() {
+  Expected<std::vector<NatalCard>> all = store_->cards();
+  if (!all) {
+    ErrorDisplay::showError(fromUtf8(all.error()));
+    return false;
+  }
+  cards_->setCards(std::move(all.value()));
+  delete_->setEnabled(store_->canEdit());
+  return true;
+}
+
+void CardFileWindow::addSavedCard(NatalCard card) {
+  cards_->prependCard(std::move(card));
+}
+
+void CardFileWindow::editNewestName() {
+  search_->clear();
+  show();
+  raise();
+  activateWindow();
+  const QModelIndex name = filter_->index(0, cardTableColumn(store::CardColumn::Name));
+  table_->setCurrentIndex(name);
+  table_->scrollTo(name);
+  table_->setFocus();
+  if (name.isValid() && (name.flags() & Qt::ItemIsEditable)) table_->edit(name);
+}
+
+int CardFileWindow::currentViewRow() const {
+  const QModelIndex current = table_->currentIndex();
+  return current.isValid() ? current.row() : -1;
+}
+
+void CardFileWindow::openRow(int viewRow) {
+  if (viewRow < 0 || viewRow >= filter_->rowCount()) return;
+  const NatalCard& card = cards_->card(filter_->mapToSource(filter_->index(viewRow, 0)).row());
+  if (store::cardBirth(card)) {
+    emit openCard(card);
+  } else {
+    showStoredCard(card);
+  }
+}
+
+void CardFileWindow::deleteRow(int viewRow) {
+  if (viewRow < 0 || viewRow >= filter_->rowCount()) return;
+  const int row = filter_->mapToSource(filter_->index(viewRow, 0)).row();
+  const NatalCard& card = cards_->card(row);
+  QString who = (card.name + QLatin1Char(' ') + card.familyName).trimmed();
+  if (who.isEmpty()) who = QStringLiteral("без имени");
+  if (!ErrorDisplay::confirm(QStringLiteral("Удалить карту «%1» из картотеки?").arg(who))) return;
+  if (const Expected<store::Done> removed = store_->remove(card.id); !removed) {
+    ErrorDisplay::showError(fromUtf8(removed.error()));
+    return;
+  }
+  cards_->removeCardAt(row);
+}
+
+bool CardFileWindow::exportVisible(const QString& path) {
+  std::vector<NatalCard> visible;
+  visible.reserve(static_cast<std::size_t>(filter_->rowCount()));
+  // The file lists the oldest first, as the command line's export does.
+  for (int r = filter_->rowCount() - 1; r >= 0; --r) {
+    visible.push_back(cards_->card(filter_->mapToSource(filter_->index(r, 0)).row()));
+  }
+  std::ostringstream csv;
+  store::writeCardsCsv(csv, visible);
+  const std::string text = csv.str();
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(text.data(), static_cast<qint64>(text.size())) !=
+          static_cast<qint64>(text.size()) ||
+      !file.commit()) {
+    ErrorDisplay::showError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    return false;
+  }
+  return true;
+}
+
+void CardFileWindow::askExport() {
+  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Экспорт в CSV"),
+                                                    QStringLiteral("natal_cards.csv"),
+                                                    QStringLiteral("CSV (*.csv)"));
+  if (!path.isEmpty()) exportVisible(path);
+}
+
+void CardFileWindow::updateCount() {
+  count_->setText(
+      QStringLiteral("Карт: %1 из %2").arg(filter_->rowCount()).arg(cards_->rowCount()));
+}
+
+bool CardFileWindow::eventFilter(QObject* watched, QEvent* event) {
+  // While a cell is edited its editor has the keys, so these are the table's.
+  if (watched == table_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      openRow(currentViewRow());
+      return true;
+    }
+    if (key == Qt::Key_Delete) {
+      deleteRow(currentViewRow());
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void CardFileWindow::showStoredCard(const NatalCard& card) {
+  // A card without birth data cannot be recomputed: its texts as stored.
+  auto* view = new QWidget(this, Qt::Window);
+  view->setAttribute(Qt::WA_DeleteOnClose);
+  view->setObjectName(QStringLiteral("StoredCard"));
+  view->setWindowTitle(QStringLiteral("Карта (только чтение)"));
+  auto* form = new QFormLayout(view);
+  form->addRow(
+      new QLabel(QStringLiteral("Карта сохранена без даты рождения и показана как есть."), view));
+  for (const CardTableColumn& c : kCardTableColumns) {
+    if (c.column == store::CardColumn::BirthDate || c.column == store::CardColumn::BirthTime)
+      continue;
+    auto* value = new QLineEdit(CardTableModel::displayText(card, c.column), view);
+    value->setReadOnly(true);
+    form->addRow(QString::fromUtf16(c.header), value);
+  }
+  view->show();
+}
+
+}  // namespace zentarile::gui

@@ -1,0 +1,89 @@
+// The card-file window "Картотека": every saved card, newest first, with a
+// search box that filters on any column as one types.
+//
+// - Name, family name and comment are edited in place (type over the cell,
+//   F2, or click a selected cell) and the owner box is ticked in place; each
+//   change is saved to the card file at once.
+// - Double-click or Enter opens a card: its birth date and time go into the
+//   birth-data window, which hands them to the chart window as "Ввод" does.
+//   A card saved without birth data (in a fifteen-column table) opens
+//   read-only, as the texts it was stored with.
+// - "Удалить" (or Delete) removes the selected card after a confirmation.
+// - "Экспорт в CSV…" writes the rows the search leaves visible.
+//
+// Errors go to the error display; the window never blocks on the database
+// longer than the card file's connection timeout.
+#pragma once
+
+#include <QWidget>
+
+#include "NatalCard.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace zentarile::store {
+class CardStore;
+}
+
+namespace zentarile::gui {
+
+class CardFilterModel;
+class CardTableModel;
+
+inline constexpr char16_t kCardFileCaption[] = u"Картотека";
+
+class CardFileWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CardFileWindow(store::CardStore* store, QWidget* parent = nullptr);
+
+  // Reads every card from the card file again; false after showing why.
+  bool reload();
+  // A card just saved, while the window is up: the new first row.
+  void addSavedCard(store::NatalCard card);
+  // Shows the window with the newest card selected and its name cell open for
+  // typing; the search is cleared so that the card shows.
+  void editNewestName();
+  // Writes the visible rows as CSV (the export file format of the command
+  // line); false after showing why.
+  bool exportVisible(const QString& path);
+
+  // Opens the card of a table row (a row of the filtered view).
+  void openRow(int viewRow);
+  // Asks, then deletes the card of a table row.
+  void deleteRow(int viewRow);
+
+  CardTableModel* cards() const { return cards_; }
+  CardFilterModel* filter() const { return filter_; }
+  QTableView* table() const { return table_; }
+  QLineEdit* searchBox() const { return search_; }
+
+ signals:
+  // A card with birth data is to be shown as a chart.
+  void openCard(const store::NatalCard& card);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void updateCount();
+  void askExport();
+  int currentViewRow() const;
+  void showStoredCard(const store::NatalCard& card);
+
+  store::CardStore* store_;
+  CardTableModel* cards_;
+  CardFilterModel* filter_;
+  QLineEdit* search_;
+  QTableView* table_;
+  QLabel* count_;
+  QPushButton* open_;
+  QPushButton* delete_;
+  QPushButton* export_;
+};
+
+}  // namespace zentarile::gui

@@ -1,0 +1,144 @@
+#include "CardTableModel.h"
+
+#include <algorithm>
+
+#include "CardStore.h"
+#include "ErrorDisplay.h"
+#include "Sign.h"
+
+namespace zentarile::gui {
+namespace {
+
+using store::CardColumn;
+using store::NatalCard;
+
+// Typed in place; the owner is a tick box.
+bool isTyped(CardColumn column) {
+  return store::isPersonalColumn(column) && column != CardColumn::Owner;
+}
+
+}  // namespace
+
+int cardTableColumn(CardColumn column) {
+  const auto at = std::find_if(kCardTableColumns.begin(), kCardTableColumns.end(),
+                               [column](const CardTableColumn& c) { return c.column == column; });
+  return static_cast<int>(at - kCardTableColumns.begin());
+}
+
+CardTableModel::CardTableModel(store::CardStore* store, QObject* parent)
+    : QAbstractTableModel(parent), store_(store) {}
+
+QString CardTableModel::displayText(const NatalCard& card, CardColumn column) {
+  switch (column) {
+    case CardColumn::BirthDate:
+      return store::displayBirthDate(card);
+    case CardColumn::Day: {
+      // The card keeps the day sign's number; people look for its name.
+      bool ok = false;
+      const Sign sign(card.day.toInt(&ok));
+      if (!ok || !sign.ok()) return card.day;
+      return QString::fromUtf8(sign.name().data(), static_cast<qsizetype>(sign.name().size()));
+    }
+    case CardColumn::Owner:
+      return card.owner ? QStringLiteral("да") : QString();
+    default:
+      return card.text(column);
+  }
+}
+
+QString CardTableModel::makeSearchText(const NatalCard& card) {
+  QString text;
+  for (const CardTableColumn& c : kCardTableColumns) {
+    text += displayText(card, c.column);
+    text += QChar(0x1F);  // a separator no one types, so no match spans two columns
+  }
+  return text.toLower();
+}
+
+void CardTableModel::setCards(std::vector<NatalCard> oldestFirst) {
+  beginResetModel();
+  cards_ = std::move(oldestFirst);
+  std::reverse(cards_.begin(), cards_.end());
+  search_.clear();
+  search_.reserve(cards_.size());
+  for (const NatalCard& card : cards_) search_.push_back(makeSearchText(card));
+  endResetModel();
+}
+
+void CardTableModel::prependCard(NatalCard card) {
+  beginInsertRows({}, 0, 0);
+  search_.insert(search_.begin(), makeSearchText(card));
+  cards_.insert(cards_.begin(), std::move(card));
+  endInsertRows();
+}
+
+void CardTableModel::removeCardAt(int row) {
+  beginRemoveRows({}, row, row);
+  cards_.erase(cards_.begin() + row);
+  search_.erase(search_.begin() + row);
+  endRemoveRows();
+}
+
+int CardTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(cards_.size());
+}
+
+int CardTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(kCardTableColumns.size());
+}
+
+QVariant CardTableModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const NatalCard& c = card(index.row());
+  const CardColumn column = kCardTableColumns[static_cast<std::size_t>(index.column())].column;
+  if (column == CardColumn::Owner) {
+    if (role == Qt::CheckStateRole) return c.owner ? Qt::Checked : Qt::Unchecked;
+    return {};
+  }
+  if (role == Qt::DisplayRole || role == Qt::EditRole) return displayText(c, column);
+  if (role == Qt::ToolTipRole && column == CardColumn::Comment && !c.comment.isEmpty())
+    return c.comment;
+  return {};
+}
+
+QVariant CardTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+      section >= static_cast<int>(kCardTableColumns.size())) {
+    return QAbstractTableModel::headerData(section, orientation, role);
+  }
+  return QString::fromUtf16(kCardTableColumns[static_cast<std::size_t>(section)].header);
+}
+
+Qt::ItemFlags CardTableModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+  if (!index.isValid() || !store_ || !store_->canEdit()) return flags;
+  const CardColumn column = kCardTableColumns[static_cast<std::size_t>(index.column())].column;
+  if (isTyped(column)) flags |= Qt::ItemIsEditable;
+  if (column == CardColumn::Owner) flags |= Qt::ItemIsUserCheckable;
+  return flags;
+}
+
+bool CardTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || !store_) return false;
+  NatalCard& c = cards_[static_cast<std::size_t>(index.row())];
+  const CardColumn column = kCardTableColumns[static_cast<std::size_t>(index.column())].column;
+  QString text;
+  if (column == CardColumn::Owner && role == Qt::CheckStateRole) {
+    text = value.value<Qt::CheckState>() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0");
+  } else if (isTyped(column) && role == Qt::EditRole) {
+    text = value.toString();
+  } else {
+    return false;
+  }
+  if (text == c.text(column)) return true;
+  if (const Expected<store::Done> saved = store_->setText(c.id, column, text); !saved) {
+    ErrorDisplay::showError(QString::fromStdString(saved.error()));
+    return false;
+  }
+  c.setText(column, text);
+  search_[static_cast<std::size_t>(index.row())] = makeSearchText(c);
+  emit dataChanged(index, index, {role, Qt::DisplayRole});
+  return true;
+}
+
+}  // namespace zentarile::gui

@@ -1,0 +1,130 @@
+// The chart window's card file: the append Button2Click, the two buttons that
+// reach the card file, and reopening a card from it.
+#include <QKeySequence>
+#include <QPushButton>
+
+#include "CardFileWindow.h"
+#include "CardStore.h"
+#include "ErrorDisplay.h"
+#include "MaskedEdit.h"
+#include "TForm1.h"
+#include "TfmMain.h"
+
+namespace zentarile::gui {
+namespace {
+
+// Right of the personal roles, below "Акцепт" (Edit11 ends at 232 + 24).
+constexpr DesignRect kSaveButton{384, 304, 257, 33};
+constexpr DesignRect kCardsButton{384, 352, 257, 33};
+
+}  // namespace
+
+void TfmMain::installCardButtons() {
+  Button2 = new QPushButton(QStringLiteral("Сохранить в картотеку"), this);
+  Button2->setObjectName(QStringLiteral("Button2"));
+  Button2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  Button2->setToolTip(QStringLiteral("Сохранить карту в картотеку (Ctrl+S)"));
+  placeAt(Button2, kSaveButton);
+  Button3 = new QPushButton(QStringLiteral("Картотека"), this);
+  Button3->setObjectName(QStringLiteral("Button3"));
+  placeAt(Button3, kCardsButton);
+  connect(Button2, &QPushButton::clicked, this, &TfmMain::Button2Click);
+  connect(Button3, &QPushButton::clicked, this, [this] {
+    if (CardFileWindow* window = cardFileWindow()) {
+      window->show();
+      window->raise();
+      window->activateWindow();
+    }
+  });
+  cardFileUrl_ = cardFileUrlOption.isEmpty() ? store::configuredStoreUrl() : cardFileUrlOption;
+}
+
+TfmMain::~TfmMain() {
+  delete cardWindow_;  // before the card file it shows
+}
+
+void TfmMain::setCardFileUrl(const QString& url) {
+  delete cardWindow_;
+  cardWindow_ = nullptr;
+  ADOTable1.reset();
+  cardFileUrl_ = url;
+}
+
+store::CardStore* TfmMain::openCardFile() {
+  if (ADOTable1) return ADOTable1.get();  // kept only once open
+  const Expected<store::StoreUrl> url = store::StoreUrl::parse(cardFileUrl_);
+  if (!url) {
+    ErrorDisplay::showError(QString::fromStdString(url.error()));
+    return nullptr;
+  }
+  auto table = std::make_unique<store::CardStore>(*url);
+  // Opened on first use, never at start-up: a card file that is slow or
+  // missing costs at most the connection timeout, and only when it is used.
+  if (const Expected<store::Done> opened = table->open(); !opened) {
+    ErrorDisplay::showError(QString::fromStdString(opened.error()));
+    return nullptr;
+  }
+  ADOTable1 = std::move(table);
+  return ADOTable1.get();
+}
+
+CardFileWindow* TfmMain::cardFileWindow() {
+  if (cardWindow_ != nullptr && cardWindow_->isVisible()) return cardWindow_;
+  store::CardStore* table = openCardFile();
+  if (table == nullptr) return nullptr;
+  if (cardWindow_ == nullptr) {
+    cardWindow_ = new CardFileWindow(table, this);
+    connect(cardWindow_, &CardFileWindow::openCard, this, &TfmMain::reopenCard);
+  }
+  // Read afresh each time it comes up: others may share the card file.
+  if (!cardWindow_->reload()) return nullptr;
+  return cardWindow_;
+}
+
+void TfmMain::Button2Click() {
+  store::CardStore* table = openCardFile();
+  if (table == nullptr) return;
+  // The members as they are; the chart is not recomputed first.
+  store::NatalCard card;
+  card.year = cardYear;
+  card.revers = cardRevers;
+  card.avers = cardAvers;
+  card.name = cardName;
+  card.familyName = cardFamilyName;
+  card.position = cardPosition;
+  card.stressR = cardStressR;
+  card.zodiak = cardZodiak;
+  card.accept = cardAccept;
+  card.altEgo = cardAltEgo;
+  card.month = cardMonth;
+  card.day = cardDay;
+  card.hour = cardHour;
+  card.owner = cardOwner;
+  card.comment = cardComment;
+  store::setBirth(card, BirthDate, BirthTime);
+  const Expected<qint64> id = table->append(card);
+  if (!id) {
+    ErrorDisplay::showError(QString::fromStdString(id.error()));
+    return;
+  }
+  card.id = *id;
+  if (!table->hasBirthColumns()) card.birthDate = card.birthTime = QString();
+  if (cardWindow_ != nullptr && cardWindow_->isVisible()) {
+    cardWindow_->addSavedCard(card);
+  } else if (cardFileWindow() == nullptr) {  // read afresh, the new card included
+    return;
+  }
+  // Naming the card is the next step: its name cell is ready for typing.
+  cardWindow_->editNewestName();
+}
+
+void TfmMain::reopenCard(const store::NatalCard& card) {
+  const std::optional<store::CardBirth> birth = store::cardBirth(card);
+  if (!birth || Form1 == nullptr) return;
+  // Into the birth-data window, then as if "Ввод" were pressed.
+  Form1->Year->setMaskedText(store::displayBirthDate(card));
+  Form1->Hours->setMaskedText(card.birthTime.isEmpty() ? QStringLiteral("00:00") : card.birthTime);
+  Form1->time_changed();
+}
+
+}  // namespace zentarile::gui

@@ -1,0 +1,251 @@
+// The card file from the windows: save a chart, open the card file, edit a
+// name, filter, reopen a card, delete one.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "CardFileWindow.h"
+#include "CardFilterModel.h"
+#include "CardStore.h"
+#include "CardTableModel.h"
+#include "GuiTest.h"
+#include "MaskedEdit.h"
+#include "TForm1.h"
+#include "TfmMain.h"
+
+namespace zentarile::gui {
+namespace {
+
+using store::CardColumn;
+
+// Types the birth data into Form1 and presses "Ввод".
+void enter(const QString& date, const QString& time) {
+  retype(Form1->Year, date);
+  retype(Form1->Hours, time);
+  QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+}
+
+// Types any text, Cyrillic included, one key event per character.
+void typeText(QWidget* widget, const QString& text) {
+  for (const QChar c : text)
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), {});
+}
+
+// The cards as the card file holds them, read by a connection of its own.
+std::vector<store::NatalCard> storedCards(const QString& url) {
+  store::CardStore cards(*store::StoreUrl::parse(url));
+  if (!cards.open()) return {};
+  return cards.cards().value();
+}
+
+class CardFileTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    url_ = QStringLiteral("sqlite:") + dir_->filePath(QStringLiteral("natal_cards.sqlite"));
+    windows_ = std::make_unique<StartedWindows>();
+    QVERIFY(windows_->ok());
+    fmMain->setCardFileUrl(url_);
+  }
+
+  void cleanup() {
+    windows_.reset();
+    dir_.reset();
+  }
+
+  void saveAppendsTheChartAndOpensItsNameForTyping() {
+    enter(QStringLiteral("06082008"), QStringLiteral("1230"));
+    QVERIFY(activate(fmMain));
+    QTest::keyClick(fmMain->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    // A shortcut clicks its button a moment later, as a click would look.
+    QTRY_COMPARE(storedCards(url_).size(), 1u);
+    const auto stored = storedCards(url_);
+    QCOMPARE(stored[0].year, QStringLiteral("Крыса"));
+    QCOMPARE(stored[0].accept, QStringLiteral("Вектор"));
+    QCOMPARE(stored[0].name, QString());
+    QCOMPARE(stored[0].birthDate, QStringLiteral("2008-08-06"));
+
+    CardFileWindow* window = fmMain->cardFileWindow();
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Картотека"));
+    QCOMPARE(window->table()->currentIndex().row(), 0);
+    QCOMPARE(window->table()->currentIndex().column(), cardTableColumn(CardColumn::Name));
+    // Naming the card is typing and Enter: the name cell's editor has the focus.
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto* editor = window->table()->findChild<QLineEdit*>();
+    QVERIFY(editor != nullptr);
+    QTRY_VERIFY(editor->hasFocus());
+    typeText(editor, QStringLiteral("Анна"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(storedCards(url_)[0].name, QStringLiteral("Анна"));
+    QCOMPARE(window->cards()->card(0).name, QStringLiteral("Анна"));
+
+    // Ticking the owner box is saved at once too.
+    QAbstractItemModel* rows = window->table()->model();
+    QVERIFY(rows->setData(rows->index(0, cardTableColumn(CardColumn::Owner)), Qt::Checked,
+                          Qt::CheckStateRole));
+    QVERIFY(storedCards(url_)[0].owner);
+    QVERIFY(windows_->errors().messages().isEmpty());
+  }
+
+  void twoSavesGiveTwoEqualRows() {
+    enter(QStringLiteral("06082008"), QStringLiteral("0000"));
+    fmMain->Button2Click();
+    fmMain->Button2Click();
+    const auto stored = storedCards(url_);
+    QCOMPARE(stored.size(), 2u);
+    QCOMPARE(stored[0].hour, QStringLiteral("Не определен"));
+    QCOMPARE(stored[1].position, QStringLiteral("Не определено"));
+  }
+
+  void searchFiltersOnAnyColumn() {
+    const struct {
+      const char16_t* date;
+      const char16_t* time;
+    } kBirths[] = {{u"06082008", u"1230"}, {u"15031985", u"0905"}, {u"01012000", u"0000"}};
+    for (const auto& b : kBirths) {
+      enter(QString::fromUtf16(b.date), QString::fromUtf16(b.time));
+      fmMain->Button2Click();
+    }
+    CardFileWindow* window = fmMain->cardFileWindow();
+    QCOMPARE(window->table()->model()->rowCount(), 3);
+
+    const struct {
+      const char16_t* search;
+      int rows;
+    } kSearches[] = {
+        {u"лев", 1},           // the zodiac of 06.08.2008
+        {u"ОБЕЗЪЯНА", 2},      // the day sign of one, the hour sign of another; any letter case
+        {u"не определен", 1},  // the undetermined hour of 01.01.2000
+        {u"вождь-5", 1},       // a role
+        {u"15.03.1985", 1},    // a birth date as shown
+        {u"ничего", 0},       {u"", 3},
+    };
+    for (const auto& s : kSearches) {
+      window->searchBox()->clear();
+      typeText(window->searchBox(), QString::fromUtf16(s.search));
+      QCOMPARE(window->table()->model()->rowCount(), s.rows);
+    }
+  }
+
+  void doubleClickReopensTheCardInBothWindows() {
+    enter(QStringLiteral("06082008"), QStringLiteral("1230"));
+    fmMain->Button2Click();
+    enter(QStringLiteral("15031985"), QStringLiteral("0905"));
+    QCOMPARE(fmMain->Edit3->text(), QStringLiteral("Рыбы"));
+
+    CardFileWindow* window = fmMain->cardFileWindow();
+    QTableView* table = window->table();
+    const QModelIndex first = table->model()->index(0, cardTableColumn(CardColumn::Zodiak));
+    // The name cell is still open for typing: a click elsewhere ends that first.
+    table->scrollTo(first);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(first).center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(first).center());
+
+    QCOMPARE(Form1->Year->maskedText(), QStringLiteral("06.08.2008"));
+    QCOMPARE(Form1->Hours->maskedText(), QStringLiteral("12:30"));
+    QVERIFY(fmMain->isVisible());
+    QCOMPARE(fmMain->Edit3->text(), QStringLiteral("Лев"));
+    QCOMPARE(fmMain->Edit9->text(), QStringLiteral("Лошадь"));
+
+    // Enter on a selected row does the same.
+    enter(QStringLiteral("15031985"), QStringLiteral("0905"));
+    table->setCurrentIndex(first);
+    QTest::keyClick(table, Qt::Key_Return);
+    QCOMPARE(Form1->Year->maskedText(), QStringLiteral("06.08.2008"));
+    QCOMPARE(fmMain->Edit3->text(), QStringLiteral("Лев"));
+  }
+
+  void deleteAsksFirst() {
+    enter(QStringLiteral("06082008"), QStringLiteral("1230"));
+    fmMain->Button2Click();
+    CardFileWindow* window = fmMain->cardFileWindow();
+    windows_->errors().setConfirmAnswer(false);
+    window->deleteRow(0);
+    QCOMPARE(storedCards(url_).size(), 1u);
+    QCOMPARE(windows_->errors().questions().size(), 1);
+    windows_->errors().setConfirmAnswer(true);
+    window->deleteRow(0);
+    QCOMPARE(storedCards(url_).size(), 0u);
+    QCOMPARE(window->table()->model()->rowCount(), 0);
+  }
+
+  void cardWithoutBirthDataOpensAsStored() {
+    {
+      QSqlDatabase db =
+          QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("legacy"));
+      db.setDatabaseName(dir_->filePath(QStringLiteral("natal_cards.sqlite")));
+      QVERIFY(db.open());
+      QSqlQuery q(db);
+      QVERIFY(
+          q.exec(QStringLiteral("CREATE TABLE natal_cards (Year TEXT, REVERS TEXT, AVERS TEXT, "
+                                "Name TEXT, \"Family Name\" TEXT, "
+                                "Position TEXT, StressR TEXT, Zodiak TEXT, Accept TEXT, AltEgo "
+                                "TEXT, Month TEXT, Day TEXT, "
+                                "Hour TEXT, Owner BOOLEAN, Comment TEXT)")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("legacy"));
+    enter(QStringLiteral("06082008"), QStringLiteral("1230"));
+    fmMain->Button2Click();
+    CardFileWindow* window = fmMain->cardFileWindow();
+    window->openRow(0);
+    QWidget* stored = window->findChild<QWidget*>(QStringLiteral("StoredCard"));
+    QVERIFY(stored != nullptr && stored->isVisible());
+    QVERIFY(windows_->errors().messages().isEmpty());
+  }
+
+  void aCardFileThatCannotOpenIsReportedOnSave() {
+    QFile blocker(dir_->filePath(QStringLiteral("file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    fmMain->setCardFileUrl(QStringLiteral("sqlite:") +
+                           dir_->filePath(QStringLiteral("file/cards.sqlite")));
+    enter(QStringLiteral("06082008"), QStringLiteral("1230"));
+    QCOMPARE(fmMain->Edit3->text(),
+             QStringLiteral("Лев"));  // the chart does not wait for the card file
+    fmMain->Button2Click();
+    QCOMPARE(windows_->errors().messages().size(), 1);
+    QVERIFY(windows_->errors().messages()[0].startsWith(
+        QStringLiteral("Cannot open the card file sqlite:")));
+  }
+
+  void exportWritesTheVisibleRows() {
+    enter(QStringLiteral("06082008"), QStringLiteral("1230"));
+    fmMain->Button2Click();
+    enter(QStringLiteral("15031985"), QStringLiteral("0905"));
+    fmMain->Button2Click();
+    CardFileWindow* window = fmMain->cardFileWindow();
+    window->filter()->setSearch(QStringLiteral("рыбы"));
+    const QString path = dir_->filePath(QStringLiteral("visible.csv"));
+    QVERIFY(window->exportVisible(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines =
+        QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines[1].startsWith(QStringLiteral("15.03.1985,09:05,")));
+  }
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+  QString url_;
+  std::unique_ptr<StartedWindows> windows_;
+};
+
+}  // namespace
+
+std::unique_ptr<QObject> makeCardFileTest() {
+  return std::make_unique<CardFileTest>();
+}
+
+}  // namespace zentarile::gui
+
+#include "CardFileTest.moc"
