@@ -16,9 +16,11 @@
 
 #include "CardCsv.h"
 #include "CardFilterModel.h"
+#include "CardSheet.h"
 #include "CardStore.h"
 #include "CardTableModel.h"
 #include "ErrorDisplay.h"
+#include "SheetDialogs.h"
 
 namespace zentarile::gui {
 namespace {
@@ -79,6 +81,10 @@ CardFileWindow::CardFileWindow(store::CardStore* store, QWidget* parent)
   delete_->setObjectName(QStringLiteral("Delete"));
   export_ = new QPushButton(QStringLiteral("&Экспорт в CSV…"), this);
   export_->setObjectName(QStringLiteral("Export"));
+  printSheet_ = new QPushButton(QStringLiteral("Печать"), this);
+  printSheet_->setObjectName(QStringLiteral("PrintSheet"));
+  exportSheet_ = new QPushButton(QStringLiteral("Экспорт в PDF/PNG…"), this);
+  exportSheet_->setObjectName(QStringLiteral("ExportSheet"));
 
   auto* top = new QHBoxLayout;
   top->addWidget(searchLabel);
@@ -89,6 +95,8 @@ CardFileWindow::CardFileWindow(store::CardStore* store, QWidget* parent)
   bottom->addWidget(open_);
   bottom->addWidget(delete_);
   bottom->addWidget(export_);
+  bottom->addWidget(printSheet_);
+  bottom->addWidget(exportSheet_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(table_);
@@ -103,6 +111,8 @@ CardFileWindow::CardFileWindow(store::CardStore* store, QWidget* parent)
   connect(open_, &QPushButton::clicked, this, [this] { openRow(currentViewRow()); });
   connect(delete_, &QPushButton::clicked, this, [this] { deleteRow(currentViewRow()); });
   connect(export_, &QPushButton::clicked, this, &CardFileWindow::askExport);
+  connect(printSheet_, &QPushButton::clicked, this, [this] { printRow(currentViewRow()); });
+  connect(exportSheet_, &QPushButton::clicked, this, [this] { exportRow(currentViewRow()); });
   connect(cards_, &QAbstractItemModel::rowsInserted, this, &CardFileWindow::updateCount);
   connect(cards_, &QAbstractItemModel::rowsRemoved, this, &CardFileWindow::updateCount);
   connect(cards_, &QAbstractItemModel::modelReset, this, &CardFileWindow::updateCount);
@@ -163,6 +173,25 @@ void CardFileWindow::deleteRow(int viewRow) {
     return;
   }
   cards_->removeCardAt(row);
+}
+
+std::optional<sheet::ChartSheet> CardFileWindow::sheetOfRow(int viewRow) {
+  if (viewRow < 0 || viewRow >= filter_->rowCount()) return std::nullopt;
+  const NatalCard& card = cards_->card(filter_->mapToSource(filter_->index(viewRow, 0)).row());
+  Expected<sheet::ChartSheet> cardSheet = sheet::cardSheet(card);
+  if (!cardSheet) {
+    ErrorDisplay::showError(fromUtf8(cardSheet.error()));
+    return std::nullopt;
+  }
+  return cardSheet.value();
+}
+
+void CardFileWindow::printRow(int viewRow) {
+  if (const auto cardSheet = sheetOfRow(viewRow)) printSheets(this, {*cardSheet});
+}
+
+void CardFileWindow::exportRow(int viewRow) {
+  if (const auto cardSheet = sheetOfRow(viewRow)) exportSheets(this, {*cardSheet});
 }
 
 bool CardFileWindow::exportVisible(const QString& path) {

@@ -10,13 +10,16 @@
 //   read-only, as the texts it was stored with.
 // - "Удалить" (or Delete) removes the selected card after a confirmation.
 // - "Экспорт в CSV…" writes the rows the search leaves visible.
+// - "Печать" and "Экспорт в PDF/PNG…" give the selected card's chart sheet.
 //
 // Errors go to the error display; the window never blocks on the database
 // longer than the card file's connection timeout.
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
+#include "ChartSheet.h"
 #include "NatalCard.h"
 
 class QLabel;
@@ -56,6 +59,10 @@ class CardFileWindow : public QWidget {
   void openRow(int viewRow);
   // Asks, then deletes the card of a table row.
   void deleteRow(int viewRow);
+  // The chart sheet of a table row's card on the printer or into a PDF or PNG
+  // file, as the chart window's "Печать" and "Экспорт" do.
+  void printRow(int viewRow);
+  void exportRow(int viewRow);
 
   CardTableModel* cards() const { return cards_; }
   CardFilterModel* filter() const { return filter_; }
@@ -74,6 +81,8 @@ class CardFileWindow : public QWidget {
   void askExport();
   int currentViewRow() const;
   void showStoredCard(const store::NatalCard& card);
+  // The chart sheet of a table row's card; nothing after saying why.
+  std::optional<sheet::ChartSheet> sheetOfRow(int viewRow);
 
   store::CardStore* store_;
   CardTableModel* cards_;
@@ -84,6 +93,8 @@ class CardFileWindow : public QWidget {
   QPushButton* open_;
   QPushButton* delete_;
   QPushButton* export_;
+  QPushButton* printSheet_;
+  QPushButton* exportSheet_;
 };
 
 }  // namespace zentarile::gui

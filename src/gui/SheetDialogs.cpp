@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
+#include <QStringList>
 
 #include "ErrorDisplay.h"
 #include "SheetPrinter.h"
@@ -47,6 +49,15 @@ bool askPrinter(QWidget* parent, QPrinter& printer) {
   return dialog.exec() == QDialog::Accepted;
 }
 
+// "…/Documents/Вирантная карта Анна Петрова 06.08.2008"
+QString suggestedFileName(const sheet::ChartSheet& sheet) {
+  QStringList name = {QStringLiteral("Вирантная карта")};
+  if (!sheet.name.isEmpty()) name << sheet.name;
+  name << sheet.dateText;
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/') +
+         name.join(QLatin1Char(' '));
+}
+
 }  // namespace
 
 QString withSuffixFor(const QString& fileName, SheetFormat format) {
@@ -67,10 +78,9 @@ bool printSheets(QWidget* parent, const QList<sheet::ChartSheet>& sheets) {
   return true;
 }
 
-bool exportSheets(QWidget* parent, const QList<sheet::ChartSheet>& sheets,
-                  const QString& suggestedName) {
+bool exportSheets(QWidget* parent, const QList<sheet::ChartSheet>& sheets) {
   if (sheets.isEmpty()) return false;
-  const auto answer = askSaveFile(parent, suggestedName, sheets.size() == 1);
+  const auto answer = askSaveFile(parent, suggestedFileName(sheets.front()), sheets.size() == 1);
   if (!answer) return false;
   const QString file = withSuffixFor(answer->fileName, answer->filter);
   QString error;

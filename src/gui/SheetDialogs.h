@@ -2,9 +2,10 @@
 // the save dialog for PDF or PNG, and errors through the error display.
 //
 //   printSheets(this, {sheet});                        // "Печать"
-//   exportSheets(this, {sheet}, "karta-06.08.2008");    // "Экспорт"
+//   exportSheets(this, {sheet});                       // "Экспорт"
 //
-// The save dialog offers PDF and PNG (PNG only for a single sheet); the filter
+// The save dialog proposes "Вирантная карта NAME DATE" in the documents
+// folder and offers PDF and PNG (PNG only for a single sheet); the filter
 // chosen decides the file type, and its suffix is added when the name has
 // none of its own. Tests construct a DialogAnswers: while it lives no dialog
 // opens, and its presets answer instead.
@@ -25,8 +26,7 @@ namespace zentarile::gui {
 bool printSheets(QWidget* parent, const QList<sheet::ChartSheet>& sheets);
 
 // Saves the sheets where the user says; false when cancelled or failed.
-bool exportSheets(QWidget* parent, const QList<sheet::ChartSheet>& sheets,
-                  const QString& suggestedName);
+bool exportSheets(QWidget* parent, const QList<sheet::ChartSheet>& sheets);
 
 // The name the user gave, completed with the suffix of the chosen type.
 QString withSuffixFor(const QString& fileName, sheet::SheetFormat format);

@@ -1,9 +1,7 @@
 // The chart window's sheet: the picture below the results and the buttons
 // "Печать" and "Экспорт", beside the card-file buttons.
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QStatusBar>
-#include <QStringList>
 
 #include "ChartPictureView.h"
 #include "SheetDialogs.h"
@@ -38,14 +36,8 @@ void TfmMain::installSheetControls() {
 
   connect(PrintButton, &QPushButton::clicked, this,
           [this] { printSheets(this, {currentSheet()}); });
-  connect(ExportButton, &QPushButton::clicked, this, [this] {
-    const sheet::ChartSheet sheet = currentSheet();
-    QStringList name = {QStringLiteral("Вирантная карта")};
-    if (!sheet.name.isEmpty()) name << sheet.name;
-    name << sheet.dateText;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    exportSheets(this, {sheet}, folder + QLatin1Char('/') + name.join(QLatin1Char(' ')));
-  });
+  connect(ExportButton, &QPushButton::clicked, this,
+          [this] { exportSheets(this, {currentSheet()}); });
 
   resize(width(), height() + designScale().px(kPictureBand));
   placePicture();

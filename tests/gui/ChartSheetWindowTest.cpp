@@ -2,10 +2,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QProcess>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "CardFileWindow.h"
+#include "CardStore.h"
 #include "ChartPictureView.h"
 #include "GuiTest.h"
 #include "MaskedEdit.h"
@@ -27,6 +31,25 @@ bool enter(const QString& date, const QString& time) {
 QByteArray head(const QString& file, int bytes) {
   QFile f(file);
   return f.open(QIODevice::ReadOnly) ? f.read(bytes) : QByteArray();
+}
+
+// The text of a PDF, as poppler's pdftotext reads it.
+QString pdfText(const QString& file) {
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+  pdftotext.waitForFinished();
+  return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// Saves a card of the given birth under the given name.
+bool saveCard(store::CardStore& cards, int year, unsigned month, unsigned day, unsigned hour,
+              const QString& name, const QString& familyName) {
+  const DateValue date = *DateValue::fromCivil(year, month, day);
+  const DateValue time = *DateValue::fromTime(hour, 0);
+  store::NatalCard card = store::cardFromChart(computeChart(date, time), date, time);
+  card.name = name;
+  card.familyName = familyName;
+  return cards.append(card).ok();
 }
 
 class ChartSheetWindowTest : public QObject {
@@ -135,6 +158,39 @@ class ChartSheetWindowTest : public QObject {
     QTest::mouseClick(fmMain->PrintButton, Qt::LeftButton);
     QCOMPARE(answers.printAsked, 1);
     QVERIFY(head(dir.filePath("printed.pdf"), 5).startsWith("%PDF-"));
+    QVERIFY(app.errors().messages().isEmpty());
+  }
+
+  void cardFilePrintsAndExportsTheSelectedCard() {
+    QTemporaryDir dir;
+    const QString url = "sqlite:" + dir.filePath("natal_cards.sqlite");
+    {
+      store::CardStore cards(*store::StoreUrl::parse(url));
+      QVERIFY(cards.open().ok());
+      QVERIFY(saveCard(cards, 2008, 8, 6, 13, "Анна", "Петрова"));
+      QVERIFY(saveCard(cards, 1582, 10, 31, 13, "Иван", ""));
+    }
+    StartedWindows app;
+    QVERIFY(app.ok());
+    fmMain->setCardFileUrl(url);
+    CardFileWindow* window = fmMain->cardFileWindow();
+    QVERIFY(window != nullptr);
+    window->show();
+    window->table()->selectRow(1);  // newest first: Анна's card
+
+    DialogAnswers answers;
+    answers.save = DialogAnswers::SaveAnswer{dir.filePath("anna"), sheet::SheetFormat::Pdf};
+    answers.printTo = dir.filePath("printed.pdf");
+    QTest::mouseClick(window->findChild<QPushButton*>("ExportSheet"), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QPushButton*>("PrintSheet"), Qt::LeftButton);
+    QCOMPARE(answers.saveAsked, 1);
+    QCOMPARE(answers.printAsked, 1);
+    for (const QString& file : {dir.filePath("anna.pdf"), dir.filePath("printed.pdf")}) {
+      const QString text = pdfText(file);
+      QVERIFY2(text.contains("Анна Петрова"), qPrintable(file));
+      QVERIFY2(text.contains("06.08.2008"), qPrintable(file));
+      QVERIFY2(!text.contains("Иван"), qPrintable(file));
+    }
     QVERIFY(app.errors().messages().isEmpty());
   }
 };
