@@ -28,7 +28,7 @@ namespace {
 using store::NatalCard;
 
 constexpr QSize kInitialSize(1000, 560);
-constexpr int kMinColumnWidth = 90;
+constexpr int kMinColumnWidth = 110;  // "Не определено" fits
 
 QString fromUtf8(const std::string& text) {
   return QString::fromStdString(text);
