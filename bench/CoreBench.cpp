@@ -1,6 +1,7 @@
 // Charts per second over a spread of dates and times.
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 #include "Chart.h"
@@ -40,7 +41,11 @@ void BM_ComputeChart(benchmark::State& state) {
 BENCHMARK(BM_ComputeChart);
 
 void BM_ParseDate(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(zentarile::parseDateTime("15.03.1985"));
+  std::string text = "15.03.1985";
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(text.data());  // keep the text opaque to the optimiser
+    benchmark::DoNotOptimize(zentarile::parseDateTime(text));
+  }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 BENCHMARK(BM_ParseDate);

@@ -156,9 +156,12 @@ void writeRow(BlockWriter& w, std::string_view date, std::string_view time, cons
   appendCsvField(b, date);
   b += ',';
   appendCsvField(b, time);
+  // The chart's texts are the program's own constants, none with a comma, a
+  // quote or a line break, so they go out as they are: checking each of
+  // their bytes was most of the cost of a row.
   for (const ChartField& f : kChartFields) {
     b += ',';
-    appendCsvField(b, fieldText(chart, f.id));
+    b += fieldText(chart, f.id);
   }
   w.endRow();
 }

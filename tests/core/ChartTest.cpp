@@ -100,10 +100,17 @@ TEST(Chart, FieldsNameTheirTexts) {
   EXPECT_EQ(chartField(FieldId::Day).caption, "День :");
 }
 
-TEST(Chart, EveryDayOfTheRangeGivesEveryText) {
-  for (int n = DateValue::kFirstDay; n <= DateValue::kLastDay; n += 97) {
-    const Chart c = computeChart(DateValue(n), clock(3, 17));
-    for (const ChartField& f : kChartFields) ASSERT_FALSE(fieldText(c, f.id).empty()) << n;
+// Every day gives every text, and files write them without CSV quoting, so
+// none may hold a comma, a quote or a line break.
+TEST(Chart, EveryDayGivesEveryTextAndNoneNeedsCsvQuoting) {
+  const DateValue times[] = {clock(0, 0), clock(1, 30)};  // undetermined and determined hour
+  for (int n = DateValue::kFirstDay; n <= DateValue::kLastDay; ++n) {
+    const Chart c = computeChart(DateValue(n), times[n & 1]);
+    for (const ChartField& f : kChartFields) {
+      const std::string_view text = fieldText(c, f.id);
+      ASSERT_FALSE(text.empty()) << n;
+      ASSERT_EQ(text.find_first_of(",\"\r\n"), std::string_view::npos) << n;
+    }
   }
 }
 
