@@ -1,16 +1,19 @@
 #include "NatalCard.h"
 
 #include <QRegularExpression>
+#include <cstdio>
+#include <unordered_map>
 
 namespace zentarile::store {
 namespace {
 
-QString fromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString twoDigits(unsigned value) {
-  return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+// The chart's texts are constants of core (Chart.h), a few dozen in all; each
+// is converted once and then shared by every card that shows it.
+QString chartText(std::string_view text) {
+  thread_local std::unordered_map<const char*, QString> converted;
+  auto [at, added] = converted.try_emplace(text.data());
+  if (added) at->second = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  return at->second;
 }
 
 // The member behind a text column, for a card or a const card; null for Owner.
@@ -90,28 +93,30 @@ void NatalCard::setText(CardColumn column, const QString& value) {
 
 NatalCard cardFromChart(const Chart& chart, DateValue birthDate, DateValue birthTime) {
   NatalCard card;
-  card.year = fromView(chart.yearText);
-  card.revers = fromView(chart.revers);
-  card.avers = fromView(chart.avers);
-  card.position = fromView(chart.position);
-  card.stressR = fromView(chart.stressR);
-  card.zodiak = fromView(chart.zodiacText);
-  card.accept = fromView(chart.accept);
-  card.altEgo = fromView(chart.altEgo);
-  card.month = fromView(chart.monthText);
-  card.day = fromView(cardDayText(chart));
-  card.hour = fromView(chart.hourText);
+  card.year = chartText(chart.yearText);
+  card.revers = chartText(chart.revers);
+  card.avers = chartText(chart.avers);
+  card.position = chartText(chart.position);
+  card.stressR = chartText(chart.stressR);
+  card.zodiak = chartText(chart.zodiacText);
+  card.accept = chartText(chart.accept);
+  card.altEgo = chartText(chart.altEgo);
+  card.month = chartText(chart.monthText);
+  card.day = chartText(cardDayText(chart));
+  card.hour = chartText(chart.hourText);
   setBirth(card, birthDate, birthTime);
   return card;
 }
 
 void setBirth(NatalCard& card, DateValue birthDate, DateValue birthTime) {
   const CivilDate d = birthDate.date();
-  card.birthDate = QStringLiteral("%1-%2-%3")
-                       .arg(d.year, 4, 10, QLatin1Char('0'))
-                       .arg(twoDigits(d.month), twoDigits(d.day));
   const TimeOfDay t = birthTime.timeOfDay();
-  card.birthTime = twoDigits(t.hour) + QLatin1Char(':') + twoDigits(t.minute);
+  char text[16];  // "yyyy-mm-dd", "hh:mm"; all parts are in range
+  std::snprintf(text, sizeof text, "%04u-%02u-%02u", unsigned{d.year}, unsigned{d.month},
+                unsigned{d.day});
+  card.birthDate = QString::fromLatin1(text);
+  std::snprintf(text, sizeof text, "%02u:%02u", unsigned{t.hour}, unsigned{t.minute});
+  card.birthTime = QString::fromLatin1(text);
 }
 
 QString displayBirthDate(const NatalCard& card) {
