@@ -19,14 +19,6 @@ std::size_t codePoints(std::string_view s) {
 
 }  // namespace
 
-Expected<Birth> readBirth(std::string_view dateText, std::string_view timeText) {
-  const Expected<DateValue> date = parseDateTime(dateText);
-  if (!date) return Error{date.error()};
-  const Expected<DateValue> time = parseDateTime(timeText);
-  if (!time) return Error{time.error()};
-  return Birth{*date, *time};
-}
-
 void writeLabelled(std::ostream& out, std::string_view label, std::string_view value) {
   out << label << ':';
   for (std::size_t n = codePoints(label) + 1; n < kLabelColumn; ++n) out << ' ';

@@ -91,4 +91,12 @@ Expected<DateValue> parseDateTime(std::string_view text) {
   return Error{invalidDateTimeMessage(text)};
 }
 
+Expected<Birth> readBirth(std::string_view dateText, std::string_view timeText) {
+  const Expected<DateValue> date = parseDateTime(dateText);
+  if (!date) return Error{date.error()};
+  const Expected<DateValue> time = parseDateTime(timeText);
+  if (!time) return Error{time.error()};
+  return Birth{*date, *time};
+}
+
 }  // namespace zentarile

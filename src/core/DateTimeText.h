@@ -25,6 +25,20 @@ namespace zentarile {
 
 Expected<DateValue> parseDateTime(std::string_view text);
 
+// The two values a chart is computed from.
+struct Birth {
+  DateValue date;
+  DateValue time;
+};
+
+// Reads a birth date and time. Both texts are converted before anything is
+// kept: either both convert, or the first failure comes back (the date's
+// before the time's), so a caller never pairs a new date with an old time.
+//
+//   readBirth("06.08.2008", "12:30")   // {39666, 12.5 / 24}
+//   readBirth("06.08.2008", "24:00")   // error "'24:00' is not a valid date and time"
+Expected<Birth> readBirth(std::string_view dateText, std::string_view timeText);
+
 // The message a text that is neither a date nor a time fails with.
 std::string invalidDateTimeMessage(std::string_view text);
 

@@ -142,18 +142,14 @@ TForm1::TForm1(QWidget* parent) : DesignedWindow(QString::fromUtf16(kCaption), k
 void TForm1::time_changed() {
   // A half-filled field is reported as leaving it would report it.
   if (!Year->validateEdit() || !Hours->validateEdit()) return;
-  const Expected<DateValue> date = parseDateTime(Year->maskedText().toStdString());
-  if (!date) {
-    ErrorDisplay::showError(QString::fromStdString(date.error()));
+  const Expected<Birth> birth =
+      readBirth(Year->maskedText().toStdString(), Hours->maskedText().toStdString());
+  if (!birth) {
+    ErrorDisplay::showError(QString::fromStdString(birth.error()));
     return;
   }
-  const Expected<DateValue> time = parseDateTime(Hours->maskedText().toStdString());
-  if (!time) {
-    ErrorDisplay::showError(QString::fromStdString(time.error()));
-    return;
-  }
-  fmMain->BirthDate = *date;
-  fmMain->BirthTime = *time;
+  fmMain->BirthDate = birth->date;
+  fmMain->BirthTime = birth->time;
   fmMain->setEnabled(true);
   fmMain->bringUp();
 }

@@ -63,5 +63,27 @@ TEST(DateTimeText, RejectsWithTheTextQuotedExactly) {
   }
 }
 
+TEST(DateTimeText, ReadsABirthOnlyWhenBothTextsConvert) {
+  const auto ok = readBirth("06.08.2008", "12:30");
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(ok->date.days(), 39666);
+  EXPECT_EQ(ok->time.days(), 12.5 / 24);
+
+  const struct {
+    const char* date;
+    const char* time;
+    const char* error;
+  } kCases[] = {
+      {"06.08.2008", "24:00", "'24:00' is not a valid date and time"},
+      {"31.02.2000", "12:30", "'31.02.2000' is not a valid date and time"},
+      {"31.02.2000", "24:00", "'31.02.2000' is not a valid date and time"},  // the date's first
+  };
+  for (const auto& c : kCases) {
+    const auto r = readBirth(c.date, c.time);
+    ASSERT_FALSE(r) << c.date << ' ' << c.time;
+    EXPECT_EQ(r.error(), c.error);
+  }
+}
+
 }  // namespace
 }  // namespace zentarile
