@@ -91,12 +91,12 @@ bool exportSheets(QWidget* parent, const QList<sheet::ChartSheet>& sheets) {
   return written;
 }
 
-DialogAnswers::DialogAnswers() {
+DialogAnswers::DialogAnswers() : previous_(gAnswers) {
   gAnswers = this;
 }
 
 DialogAnswers::~DialogAnswers() {
-  gAnswers = nullptr;
+  gAnswers = previous_;
 }
 
 }  // namespace zentarile::gui

@@ -49,6 +49,9 @@ class DialogAnswers {
   int saveAsked = 0;
   int printAsked = 0;
   bool pngOffered = false;  // whether the last save dialog offered PNG
+
+ private:
+  DialogAnswers* previous_;
 };
 
 }  // namespace zentarile::gui
