@@ -12,7 +12,8 @@
 namespace zentarile::cli {
 namespace {
 
-// The chart window's order, top to bottom, left column then right.
+// The order the command line prints: day, year, month, zodiac and hour, then
+// the social roles (Аверс, Синхрон, Акцепт) and the personal ones.
 constexpr FieldId kWindowOrder[] = {
     FieldId::Day,    FieldId::Year,    FieldId::Month,    FieldId::Zodiac,
     FieldId::Hour,   FieldId::Avers,   FieldId::AltEgo,   FieldId::Accept,
