@@ -14,7 +14,7 @@ namespace {
 
 // The order the command line prints: day, year, month, zodiac and hour, then
 // the social roles (Аверс, Синхрон, Акцепт) and the personal ones.
-constexpr FieldId kWindowOrder[] = {
+constexpr FieldId kPrintOrder[] = {
     FieldId::Day,    FieldId::Year,    FieldId::Month,    FieldId::Zodiac,
     FieldId::Hour,   FieldId::Avers,   FieldId::AltEgo,   FieldId::Accept,
     FieldId::Revers, FieldId::StressR, FieldId::Position,
@@ -24,7 +24,7 @@ void printText(std::ostream& out, const std::string& date, const std::string& ti
                const Chart& chart) {
   writeLabelled(out, "Дата рождения", date);
   writeLabelled(out, "Время", time);
-  for (FieldId id : kWindowOrder) writeLabelled(out, chartField(id).label, fieldText(chart, id));
+  for (FieldId id : kPrintOrder) writeLabelled(out, chartField(id).label, fieldText(chart, id));
 }
 
 void printJson(std::ostream& out, const std::string& date, const std::string& time,
