@@ -1,12 +1,74 @@
 #include "Cli.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <iostream>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "Commands.h"
+#include "StandardOutput.h"
 
 namespace zentarile::cli {
+namespace {
+
+// Edits (insert, delete, replace) that turn one word into the other.
+std::size_t editDistance(const std::string& a, const std::string& b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+// "unknown command 'chrt'; did you mean 'chart'?" when the command line names
+// a command that does not exist; empty when every command name is known.
+// Walks the command tree as CLI11 would, skipping options and their values.
+std::string unknownCommand(CLI::App& app, const std::vector<std::string>& args) {
+  CLI::App* level = &app;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg.starts_with("-")) {
+      const CLI::Option* option = level->get_option_no_throw(arg.substr(0, arg.find('=')));
+      if (option && option->get_type_size_min() > 0 && arg.find('=') == std::string::npos) ++i;
+      continue;
+    }
+    const std::vector<CLI::App*> commands = level->get_subcommands({});
+    if (commands.empty()) return {};  // a command's own arguments
+    CLI::App* next = nullptr;
+    const CLI::App* nearest = nullptr;
+    std::size_t best = 3;  // more edits than this is no longer a typo
+    for (CLI::App* c : commands) {
+      if (c->get_name() == arg) next = c;
+      const std::size_t d = editDistance(arg, c->get_name());
+      if (d < best) best = d, nearest = c;
+    }
+    if (next) {
+      level = next;
+      continue;
+    }
+    std::string message = "unknown command '" + arg + "'";
+    if (nearest) return message + "; did you mean '" + nearest->get_name() + "'?";
+    message += "; the commands are";
+    for (const CLI::App* c : commands)
+      message += (c == commands.front() ? " " : ", ") + c->get_name();
+    return message;
+  }
+  return {};
+}
+
+}  // namespace
+
 void Context::fail(int code, const std::string& message) {
   err << kProgramName << ": " << message << '\n';
   if (code > exitCode) exitCode = code;
@@ -18,6 +80,8 @@ int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   CLI::App app{"Zentarile sign charts from the command line", kProgramName};
   app.require_subcommand(1);
   app.set_help_all_flag("--help-all", "Help on every command");
+  app.set_version_flag("--version", std::string(kProgramName) + " " + ZENTARILE_VERSION,
+                       "Print the program's version");
   installChartCommand(app, context);
   installBatchCommand(app, context);
 #ifdef ZENTARILE_WITH_STORE
@@ -27,15 +91,35 @@ int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& e) {
-    return app.exit(e, out, err);  // --help
+    app.exit(e, out, err);  // --help, --version
   } catch (const CLI::ParseError& e) {
-    // Usage errors: CLI11's own text, then a pointer to --help, status 2.
-    err << kProgramName << ": " << e.what() << '\n'
-        << "Run '" << kProgramName << " --help' for usage.\n";
+    // Usage errors: what was wrong, then a pointer to --help, status 2.
+    const std::string unknown =
+        unknownCommand(app, std::vector<std::string>(argv + 1, argv + argc));
+    context.fail(2, unknown.empty() ? std::string(e.what()) : unknown);
+    err << "Run '" << kProgramName << " --help' for usage.\n";
+  }
+  if (!out.flush()) {
+    const auto* standardOutput = dynamic_cast<const StandardOutput*>(out.rdbuf());
+    const int reason = standardOutput ? standardOutput->error() : 0;
+    // A reader that went away (| head) wanted no more: not worth a word.
+    if (reason != EPIPE) {
+      err << kProgramName
+          << ": cannot write standard output: " << (reason ? std::strerror(reason) : "write error")
+          << '\n';
+    }
     return 2;
   }
-  out.flush();
   return context.exitCode;
+}
+
+int runMain(int argc, char** argv) {
+  // A closed pipe (| head) ends the program quietly, whatever the caller set.
+  std::signal(SIGPIPE, SIG_DFL);
+  std::ios::sync_with_stdio(false);
+  StandardOutput standardOutput;
+  std::ostream out(&standardOutput);
+  return runCli(argc, argv, std::cin, out, std::cerr);
 }
 
 }  // namespace zentarile::cli

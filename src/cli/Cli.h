@@ -9,7 +9,8 @@
 // runCli() is the whole program with its streams handed in, so tests can run
 // it against string buffers. It returns the exit status: 0 success, 1 bad
 // input data, 2 a usage error, a file that cannot be read or written, or a
-// card file that cannot be opened or changed.
+// card file that cannot be opened or changed, or standard output that could
+// not be written.
 // Errors are printed to `err` as "zentarile-cli: message".
 #pragma once
 
@@ -37,5 +38,10 @@ struct Context {
 
 int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& out,
            std::ostream& err);
+
+// runCli() on the process's own streams, standard output checked to the end:
+// a write that fails ("No space left on device") is reported and gives status
+// 2; a closed pipe ends the program quietly, as SIGPIPE does for other tools.
+int runMain(int argc, char** argv);
 
 }  // namespace zentarile::cli

@@ -12,6 +12,5 @@ int main(int argc, char** argv) {
     std::cerr << kProgramName << ": " << failure << '\n';
     return 2;
   }
-  std::ios::sync_with_stdio(false);
-  return runCli(argc, argv, std::cin, std::cout, std::cerr);
+  return runMain(argc, argv);
 }

@@ -1,74 +1,54 @@
 #include "SheetFiles.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
+
+#include "OutputFile.h"
 
 namespace zentarile::sheet {
-namespace {
-
-QString cannotWrite(const QString& fileName, const QString& reason) {
-  return QStringLiteral("cannot write '%1': %2").arg(fileName, reason);
-}
-
-// Opens the temporary file that will become `fileName`.
-bool openSaveFile(QSaveFile& file, QString* error) {
-  if (QFileInfo(file.fileName()).isDir()) {
-    *error = cannotWrite(file.fileName(), QStringLiteral("it is a folder"));
-    return false;
-  }
-  if (!file.open(QIODevice::WriteOnly)) {
-    *error = cannotWrite(file.fileName(), file.errorString());
-    return false;
-  }
-  return true;
-}
-
-bool commit(QSaveFile& file, QString* error) {
-  if (!file.commit()) {
-    *error = cannotWrite(file.fileName(), file.errorString());
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 bool writeSheetsPdf(const QString& fileName, const QList<ChartSheet>& sheets, QString* error) {
   if (sheets.isEmpty()) {
-    *error = cannotWrite(fileName, QStringLiteral("there is no chart to write"));
+    *error = QStringLiteral("cannot write '%1': there is no chart to write").arg(fileName);
     return false;
   }
-  QSaveFile file(fileName);
-  if (!openSaveFile(file, error)) return false;
-  {
-    QPdfWriter pdf(&file);
+  store::OutputFile file(fileName);
+  if (file.open()) {
+    // The PDF goes straight to the file, a page at a time: a thousand sheets
+    // never sit in memory at once.
+    QPdfWriter pdf(&file.device());
     pdf.setTitle(QStringLiteral("Вирантная карта"));
     pdf.setCreator(QStringLiteral("Zentarile"));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    if (!paintSheets(pdf, sheets)) {
-      file.cancelWriting();
-      *error = cannotWrite(fileName, file.errorString());
-      return false;
-    }
+    if (!paintSheets(pdf, sheets)) file.fail(file.device().errorString());
   }
-  return commit(file, error);
+  if (file.commit()) return true;
+  *error = file.errorString();
+  return false;
 }
 
 bool writeSheetPng(const QString& fileName, const ChartSheet& sheet, QString* error,
                    int dotsPerInch) {
-  QSaveFile file(fileName);
-  if (!openSaveFile(file, error)) return false;
-  QImageWriter writer(&file, "png");
+  // Encoded in memory first: the image library's own reports of a failed
+  // write are noise on the terminal and say nothing of the reason; the file's
+  // own write says it ("No space left on device").
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "png");
   if (!writer.write(sheetImage(sheet, dotsPerInch))) {
-    file.cancelWriting();
-    *error = cannotWrite(fileName, writer.errorString());
+    *error = QStringLiteral("cannot write '%1': %2").arg(fileName, writer.errorString());
     return false;
   }
-  return commit(file, error);
+  store::OutputFile file(fileName);
+  if (file.open()) file.device().write(png);
+  if (file.commit()) return true;
+  *error = file.errorString();
+  return false;
 }
 
 SheetFormat sheetFormatOf(const QString& fileName) {

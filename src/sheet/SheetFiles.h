@@ -1,7 +1,8 @@
 // Writing chart sheets to files. A file appears under its name only when it
-// is complete: the data goes to a temporary file beside it, which replaces
-// the target at the end, so a failed write (missing folder, no permission,
-// disk full) leaves whatever was there before and no half-written file.
+// is complete, through store's OutputFile: a failed write (missing folder, no
+// permission, disk full) leaves whatever was there before and no half-written
+// file, and the message gives the system's reason. Devices, FIFOs and "-"
+// (standard output) are written straight into.
 //
 //   QString error;
 //   if (!writeSheetsPdf("/tmp/karta.pdf", {sheet}, &error))
