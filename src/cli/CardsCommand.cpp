@@ -7,13 +7,13 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 
+#include "Arguments.h"
 #include "CardFormats.h"
 #include "CardSheet.h"
 #include "CardStore.h"
@@ -21,6 +21,7 @@
 #include "Commands.h"
 #include "Csv.h"
 #include "CsvRecords.h"
+#include "OutputFile.h"
 #include "Progress.h"
 #include "SheetFiles.h"
 #include "SheetOutput.h"
@@ -33,9 +34,9 @@ using store::NatalCard;
 
 constexpr std::size_t kImportBatch = 1000;  // cards per transaction
 constexpr const char* kStoreHelp =
-    "Card file URL: sqlite:PATH or postgresql://USER@HOST[:PORT]/DBNAME (default: the setting "
-    "store/url, "
-    "else ~/.local/share/Zentarile/natal_cards.sqlite)";
+    "Card file URL: sqlite:PATH or postgresql://USER@HOST[:PORT]/DBNAME (default: "
+    "$ZENTARILE_STORE, else the setting store/url, else "
+    "~/.local/share/Zentarile/natal_cards.sqlite)";
 
 // Qt's application object, for as long as one command runs.
 class QtRuntime {
@@ -52,7 +53,8 @@ class QtRuntime {
 };
 
 // Opens the card file the option names; on failure says why (status 2).
-std::unique_ptr<CardStore> openStore(Context& context, const std::string& urlOption) {
+std::unique_ptr<CardStore> openStore(Context& context, std::string urlOption) {
+  if (urlOption.empty()) urlOption = context.cardFile;
   const QString text =
       urlOption.empty() ? store::configuredStoreUrl() : QString::fromStdString(urlOption);
   const Expected<store::StoreUrl> url = store::StoreUrl::parse(text);
@@ -96,7 +98,7 @@ void installList(CLI::App& cards, Context& context) {
   auto options = std::make_shared<Options>();
   CLI::App* cmd =
       cards.add_subcommand("list", "Show every card, newest first (tab-separated, or --json)");
-  cmd->add_option("--store", options->store, kStoreHelp);
+  cmd->add_option("--store", options->store, kStoreHelp)->check(kUtf8Text);
   cmd->add_flag("--json", options->json, "Print a JSON array");
   cmd->final_callback([options, &context] {
     QtRuntime qt;
@@ -126,11 +128,11 @@ void installAdd(CLI::App& cards, Context& context) {
       cards.add_subcommand("add", "Compute a chart and save it as a new card; prints its number");
   cmd->add_option("DATE", options->date, "Birth date, dd.mm.yyyy")->required();
   cmd->add_option("TIME", options->time, "Birth time, hh:mm (default 00:00: hour not given)");
-  cmd->add_option("--name", options->name, "Name");
-  cmd->add_option("--family", options->family, "Family name");
-  cmd->add_option("--comment", options->comment, "Comment");
+  cmd->add_option("--name", options->name, "Name")->check(kUtf8Text);
+  cmd->add_option("--family", options->family, "Family name")->check(kUtf8Text);
+  cmd->add_option("--comment", options->comment, "Comment")->check(kUtf8Text);
   cmd->add_flag("--owner", options->owner, "Mark the card as the owner's own");
-  cmd->add_option("--store", options->store, kStoreHelp);
+  cmd->add_option("--store", options->store, kStoreHelp)->check(kUtf8Text);
   cmd->final_callback([options, &context] {
     const Expected<Birth> birth = readBirth(options->date, options->time);
     if (!birth) return context.fail(1, birth.error());
@@ -150,32 +152,14 @@ void installAdd(CLI::App& cards, Context& context) {
   });
 }
 
-// Writes to FILE through FILE.part, so a failed export never replaces a good file.
+// Writes the file whole or not at all (see OutputFile.h).
 bool writeFile(Context& context, const std::string& path, const std::vector<NatalCard>& cards,
                CardWriter write) {
-  const std::string partial = path + ".part";
-  {
-    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-    if (!file) {
-      context.fail(2, "cannot write '" + path + "': " + std::strerror(errno));
-      return false;
-    }
-    write(file, cards);
-    file.flush();
-    if (!file) {
-      std::remove(partial.c_str());
-      context.fail(2, "cannot write '" + path + "'");
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(partial, path, ec);
-  if (ec) {
-    std::remove(partial.c_str());
-    context.fail(2, "cannot write '" + path + "': " + ec.message());
-    return false;
-  }
-  return true;
+  store::OutputFile file(QString::fromStdString(path));
+  if (file.open()) write(file.stream(), cards);
+  if (file.commit()) return true;
+  context.fail(2, file.errorString().toStdString());
+  return false;
 }
 
 // One sheet per card, in one PDF. A card that cannot be drawn is reported
@@ -213,12 +197,14 @@ void installExport(CLI::App& cards, Context& context) {
   CLI::Option* formatOption =
       cmd->add_option("--format", options->format, "File format")->check(CLI::IsMember(formats));
   CLI::Option* fileOption =
-      cmd->add_option("FILE", options->file, "Output file; standard output when absent or '-'");
+      cmd->add_option("FILE", options->file, "Output file; standard output when absent or '-'")
+          ->check(kFileName);
   cmd->add_option("--pdf", options->pdf,
                   "Instead: the chart sheet of every card, one A4 page each, as one PDF file")
+      ->check(kFileName)
       ->excludes(formatOption)
       ->excludes(fileOption);
-  cmd->add_option("--store", options->store, kStoreHelp);
+  cmd->add_option("--store", options->store, kStoreHelp)->check(kUtf8Text);
   cmd->final_callback([options, &context] {
     // Drawing needs the graphical application object; it must come first.
     if (!options->pdf.empty()) startSheetGraphics();
@@ -327,7 +313,7 @@ void installImport(CLI::App& cards, Context& context) {
       "Save a card for every row of a CSV file with the header date,time,name,family,comment,owner "
       "(exit 1 if any row was rejected)");
   cmd->add_option("FILE", options->file, "CSV file; '-' for standard input")->required();
-  cmd->add_option("--store", options->store, kStoreHelp);
+  cmd->add_option("--store", options->store, kStoreHelp)->check(kUtf8Text);
   cmd->final_callback([options, &context] {
     std::ifstream stream;
     std::istream* in = &context.in;
@@ -356,6 +342,8 @@ void installImport(CLI::App& cards, Context& context) {
 void installCardsCommand(CLI::App& app, Context& context) {
   CLI::App* cards = app.add_subcommand("cards", "The card file: saved charts");
   cards->require_subcommand(1);
+  // Before the command's name or after it: `cards --store URL list`.
+  cards->add_option("--store", context.cardFile, kStoreHelp)->check(kUtf8Text);
   installList(*cards, context);
   installAdd(*cards, context);
   installExport(*cards, context);

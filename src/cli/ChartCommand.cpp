@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "Arguments.h"
 #include "ChartFields.h"
 #include "ChartText.h"
 #include "Commands.h"
@@ -54,14 +55,26 @@ void installChartCommand(CLI::App& app, Context& context) {
   cmd->add_option("DATE", options->date, "Birth date, dd.mm.yyyy")->required();
   cmd->add_option("TIME", options->time, "Birth time, hh:mm (default 00:00: hour not given)");
   cmd->add_flag("--json", options->json, "Print one JSON object");
-  cmd->add_option("--pdf", options->sheet.pdf, "Also write the chart sheet (A4) as a PDF file");
-  cmd->add_option("--png", options->sheet.png, "Also write the chart sheet as a PNG image");
-  cmd->add_option("--name", options->sheet.name, "Person's name for the sheet");
-  cmd->final_callback([options, &context] {
+  cmd->add_option("--pdf", options->sheet.pdf,
+                  "Also write the chart sheet (A4) as a PDF file ('-': standard output, "
+                  "instead of the text)")
+      ->check(kFileName);
+  cmd->add_option("--png", options->sheet.png,
+                  "Also write the chart sheet as a PNG image ('-': standard output, instead of "
+                  "the text)")
+      ->check(kFileName);
+  CLI::Option* name = cmd->add_option("--name", options->sheet.name,
+                                      "Person's name for the sheet (with --pdf/--png)")
+                          ->check(kUtf8Text);
+  cmd->final_callback([options, name, &context] {
+    if (name->count() > 0 && !options->sheet.wanted())
+      return context.fail(2, "--name is used only with --pdf or --png");
     const Expected<Birth> birth = readBirth(options->date, options->time);
     if (!birth) return context.fail(1, birth.error());
     // Files first: when one cannot be written, nothing is printed either.
     if (const auto error = writeSheetFiles(*birth, options->sheet)) return context.fail(2, *error);
+    // A sheet on standard output is the output; text would corrupt it.
+    if (options->sheet.pdf == "-" || options->sheet.png == "-") return;
     const Chart chart = computeChart(birth->date, birth->time);
     if (options->json) {
       printJson(context.out, options->date, options->time, chart);

@@ -31,6 +31,8 @@ struct Context {
   std::ostream& out;
   std::ostream& err;
   int exitCode = 0;
+  // `cards --store URL`: the card file for every cards command that names none.
+  std::string cardFile;
 
   // Prints "zentarile-cli: message" to err and remembers the status.
   void fail(int code, const std::string& message);

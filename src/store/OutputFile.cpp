@@ -39,8 +39,8 @@ bool OutputFile::open() {
   if (QFileInfo(fileName_).isDir()) return setError(QStringLiteral("it is a folder"));
   if (isStream(fileName_)) {
     straight_ = std::make_unique<QFile>(fileName_);
-    // Append: no truncation, which a device or a pipe has no use for.
-    if (!straight_->open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Append))
+    // (The truncation that WriteOnly implies means nothing to a device or a pipe.)
+    if (!straight_->open(QIODevice::WriteOnly | QIODevice::ExistingOnly))
       return setError(straight_->errorString());
     return true;
   }

@@ -71,6 +71,8 @@ QString defaultStoreUrl() {
 }
 
 QString configuredStoreUrl() {
+  const QString fromEnvironment = qEnvironmentVariable(kStoreUrlVariable).trimmed();
+  if (!fromEnvironment.isEmpty()) return fromEnvironment;
   const QSettings settings(QStringLiteral("Zentarile"), QStringLiteral("Zentarile"));
   const QString url = settings.value(QLatin1String(kStoreUrlKey)).toString().trimmed();
   return url.isEmpty() ? defaultStoreUrl() : url;

@@ -9,9 +9,10 @@
 // that rule a StoreUrl's text is always safe to show in a message; an error
 // about a URL that carries a password does not repeat the URL.
 //
-// The URL in use comes from the settings file (QSettings "Zentarile",
-// "Zentarile": ~/.config/Zentarile/Zentarile.conf, key store/url); without
-// one it is a SQLite file in the user's data directory,
+// The URL in use is, first found: the program's --store option; the
+// environment variable ZENTARILE_STORE; the settings file (QSettings
+// "Zentarile", "Zentarile": ~/.config/Zentarile/Zentarile.conf, key
+// store/url); a SQLite file in the user's data directory,
 // ~/.local/share/Zentarile/natal_cards.sqlite.
 #pragma once
 
@@ -22,6 +23,7 @@
 namespace zentarile::store {
 
 inline constexpr const char* kStoreUrlKey = "store/url";
+inline constexpr const char* kStoreUrlVariable = "ZENTARILE_STORE";
 
 struct StoreUrl {
   enum class Kind { Sqlite, Postgres };
@@ -40,7 +42,7 @@ struct StoreUrl {
 // "sqlite:" and the default file in the user's data directory.
 QString defaultStoreUrl();
 
-// The URL from the settings file, or the default when none is set.
+// The URL from ZENTARILE_STORE, else from the settings file, else the default.
 QString configuredStoreUrl();
 
 }  // namespace zentarile::store
