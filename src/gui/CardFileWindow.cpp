@@ -8,11 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <sstream>
 
 #include "CardCsv.h"
 #include "CardFilterModel.h"
@@ -20,6 +18,7 @@
 #include "CardStore.h"
 #include "CardTableModel.h"
 #include "ErrorDisplay.h"
+#include "OutputFile.h"
 #include "SheetDialogs.h"
 
 namespace zentarile::gui {
@@ -201,15 +200,10 @@ bool CardFileWindow::exportVisible(const QString& path) {
   for (int r = filter_->rowCount() - 1; r >= 0; --r) {
     visible.push_back(cards_->card(filter_->mapToSource(filter_->index(r, 0)).row()));
   }
-  std::ostringstream csv;
-  store::writeCardsCsv(csv, visible);
-  const std::string text = csv.str();
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(text.data(), static_cast<qint64>(text.size())) !=
-          static_cast<qint64>(text.size()) ||
-      !file.commit()) {
-    ErrorDisplay::showError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+  store::OutputFile file(path);
+  if (file.open()) store::writeCardsCsv(file.stream(), visible);
+  if (!file.commit()) {
+    ErrorDisplay::showError(file.errorString());
     return false;
   }
   return true;

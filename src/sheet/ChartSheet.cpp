@@ -4,6 +4,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QStringList>
+#include <algorithm>
 
 #include "ChartFields.h"
 #include "ChartPicture.h"
@@ -98,6 +99,48 @@ QString personName(const QString& name, const QString& familyName) {
   return parts.join(QLatin1Char(' '));
 }
 
+QString sheetName(const QString& name) {
+  constexpr char16_t kPopFormatting = 0x202C, kPopIsolate = 0x2069;
+  const auto opensEmbedding = [](char16_t c) { return c >= 0x202A && c <= 0x202E && c != 0x202C; };
+  const auto opensIsolate = [](char16_t c) { return c >= 0x2066 && c <= 0x2068; };
+  // Which characters stay; direction controls stay only when paired.
+  QList<bool> keep(name.size(), true);
+  QList<qsizetype> open;  // positions of the openers not yet closed
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    const char16_t c = name[i].unicode();
+    if (name[i].category() == QChar::Other_Control) {
+      keep[i] = false;
+    } else if (opensEmbedding(c) || opensIsolate(c)) {
+      open.push_back(i);
+    } else if (c == kPopFormatting) {
+      if (!open.isEmpty() && opensEmbedding(name[open.back()].unicode())) {
+        open.pop_back();
+      } else {
+        keep[i] = false;
+      }
+    } else if (c == kPopIsolate) {
+      // Closes the innermost isolate and any embedding left open inside it.
+      const auto isolate = std::find_if(open.rbegin(), open.rend(), [&](qsizetype at) {
+        return opensIsolate(name[at].unicode());
+      });
+      if (isolate == open.rend()) {
+        keep[i] = false;
+      } else {
+        const qsizetype first = open.size() - 1 - (isolate - open.rbegin());
+        for (qsizetype k = first + 1; k < open.size(); ++k) keep[open[k]] = false;
+        open.resize(first);
+      }
+    }
+  }
+  for (qsizetype at : open) keep[at] = false;
+  QString result;
+  result.reserve(name.size());
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    if (keep[i]) result += name[i];
+  }
+  return result;
+}
+
 QString dateText(DateValue date) {
   const CivilDate d = date.date();
   return QStringLiteral("%1.%2.%3")
@@ -113,7 +156,8 @@ QString timeText(DateValue time) {
 }
 
 ChartSheet chartSheet(DateValue birthDate, DateValue birthTime, const QString& name) {
-  return {name, dateText(birthDate), timeText(birthTime), computeChart(birthDate, birthTime)};
+  return {sheetName(name), dateText(birthDate), timeText(birthTime),
+          computeChart(birthDate, birthTime)};
 }
 
 void paintSheet(QPainter& painter, const QRectF& page, const ChartSheet& sheet) {

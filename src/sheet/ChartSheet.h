@@ -35,12 +35,21 @@ struct ChartSheet {
   Chart chart;
 };
 
-// The sheet of a birth; the texts of date and time are made from the values.
+// The sheet of a birth; the texts of date and time are made from the values,
+// the name passes through sheetName().
 ChartSheet chartSheet(DateValue birthDate, DateValue birthTime, const QString& name = {});
 
 // The name a sheet carries: name and family name, each trimmed, the empty
 // ones left out ("Анна", " Петрова " -> "Анна Петрова"; "", "" -> "").
 QString personName(const QString& name, const QString& familyName);
+
+// A name as a sheet may show it: control characters dropped (a line break,
+// an escape sequence) and so are direction controls left open or closing
+// nothing, which would turn the rest of the line around. Balanced pairs stay.
+//   sheetName("Анна\x1b[31m")          // "Анна[31m"
+//   sheetName("\u202eАнна")             // "Анна"
+//   sheetName("\u2067אבי\u2069 Коэн")   // unchanged
+QString sheetName(const QString& name);
 
 // "06.08.2008" and "12:30" ("12:30:15" when there are seconds).
 QString dateText(DateValue date);

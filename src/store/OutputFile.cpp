@@ -1,66 +1,146 @@
 #include "OutputFile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstring>
 
 namespace zentarile::store {
 namespace {
 
-// True when the name leads (through any links) to something that is written
-// into rather than replaced.
-bool isStream(const QString& fileName) {
-  struct stat info {};
-  if (::stat(QFile::encodeName(fileName).constData(), &info) != 0) return false;
-  return S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode);
+constexpr int kSymlinkDepth = 32;
+constexpr int kNameAttempts = 100;
+
+QByteArray encoded(const QString& path) {
+  return QFile::encodeName(path);
+}
+
+// The file a name stands for once its links are followed; the name itself
+// when it is no link. A dangling link names the file it would point to.
+QString followLinks(QString path) {
+  for (int depth = 0; depth < kSymlinkDepth; ++depth) {
+    const QFileInfo info(path);
+    if (!info.isSymLink()) return path;
+    path = info.symLinkTarget();
+  }
+  return path;
 }
 
 }  // namespace
 
+// Qt's writers see the file through this device; writes go to writeAll().
+class OutputFile::Device : public QIODevice {
+ public:
+  explicit Device(OutputFile& file) : file_(file) { QIODevice::open(WriteOnly | Unbuffered); }
+  bool isSequential() const override { return true; }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    return file_.writeAll(data, static_cast<std::size_t>(size)) ? size : -1;
+  }
+
+ private:
+  OutputFile& file_;
+};
+
 OutputFile::OutputFile(QString fileName) : fileName_(std::move(fileName)) {}
 
-// Destroying an unfinished QSaveFile removes its temporary file: the old file stays.
-OutputFile::~OutputFile() = default;
+OutputFile::~OutputFile() {
+  discard();
+}
+
+void OutputFile::discard() {
+  stream_.reset();
+  buffer_.reset();
+  device_.reset();
+  if (fd_ >= 0 && ownsFd_) ::close(fd_);
+  fd_ = -1;
+  if (!temporaryPath_.isEmpty()) ::unlink(encoded(temporaryPath_).constData());
+  temporaryPath_.clear();
+}
 
 bool OutputFile::setError(const QString& reason) {
   if (error_.isEmpty()) error_ = QStringLiteral("cannot write '%1': %2").arg(fileName_, reason);
   return false;
 }
 
+bool OutputFile::setSystemError(int error) {
+  return setError(QString::fromLocal8Bit(std::strerror(error)));
+}
+
 bool OutputFile::open() {
   if (fileName_.isEmpty()) return setError(QStringLiteral("the file name is empty"));
   if (fileName_ == QLatin1String("-")) {
-    straight_ = std::make_unique<QFile>();
-    if (!straight_->open(STDOUT_FILENO, QIODevice::WriteOnly))
-      return setError(straight_->errorString());
+    fd_ = STDOUT_FILENO;
     return true;
   }
-  if (QFileInfo(fileName_).isDir()) return setError(QStringLiteral("it is a folder"));
-  if (isStream(fileName_)) {
-    straight_ = std::make_unique<QFile>(fileName_);
-    // (The truncation that WriteOnly implies means nothing to a device or a pipe.)
-    if (!straight_->open(QIODevice::WriteOnly | QIODevice::ExistingOnly))
-      return setError(straight_->errorString());
+  targetPath_ = followLinks(fileName_);
+  struct stat existing {};
+  const bool exists = ::stat(encoded(targetPath_).constData(), &existing) == 0;
+  if (exists && S_ISDIR(existing.st_mode)) return setError(QStringLiteral("it is a folder"));
+  if (exists && (S_ISCHR(existing.st_mode) || S_ISFIFO(existing.st_mode))) {
+    fd_ = ::open(encoded(targetPath_).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd_ < 0) return setSystemError(errno);
+    ownsFd_ = true;
     return true;
   }
-  replacement_ = std::make_unique<QSaveFile>(fileName_);
-  if (!replacement_->open(QIODevice::WriteOnly)) {
-    const QString why = replacement_->errorString();
-    replacement_.reset();
-    return setError(why);
+  // A name of our own beside the target; O_EXCL makes it ours alone, and the
+  // mode 0666 lets the umask decide, as for any new file.
+  const QFileInfo target(targetPath_);
+  for (int attempt = 0; attempt < kNameAttempts && fd_ < 0; ++attempt) {
+    const QString candidate = target.dir().filePath(
+        QStringLiteral(".%1.%2.part")
+            .arg(target.fileName())
+            .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+    fd_ = ::open(encoded(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ >= 0) {
+      temporaryPath_ = candidate;
+    } else if (errno != EEXIST) {
+      return setSystemError(errno);
+    }
+  }
+  if (fd_ < 0) return setSystemError(EEXIST);
+  ownsFd_ = true;
+  if (exists) {
+    // The replacement is the same file to its owner and its readers.
+    if (::fchmod(fd_, existing.st_mode & 07777) != 0) return setSystemError(errno);
+    if (::fchown(fd_, existing.st_uid, existing.st_gid) != 0) {
+      // Only root may give a file away; anyone else keeps the file as theirs.
+    }
+  }
+  return true;
+}
+
+bool OutputFile::writeAll(const char* data, std::size_t size) {
+  if (writeErrno_ != 0 || fd_ < 0) return false;
+  while (size > 0) {
+    const ssize_t n = ::write(fd_, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      writeErrno_ = errno;
+      return false;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
   }
   return true;
 }
 
 QIODevice& OutputFile::device() {
-  if (replacement_) return *replacement_;
-  return *straight_;
+  if (!device_) device_ = std::make_unique<Device>(*this);
+  return *device_;
 }
 
 std::ostream& OutputFile::stream() {
   if (!stream_) {
-    buffer_ = std::make_unique<DeviceBuffer>(device());
+    buffer_ = std::make_unique<Buffer>(*this);
     stream_ = std::make_unique<std::ostream>(buffer_.get());
   }
   return *stream_;
@@ -71,25 +151,24 @@ void OutputFile::fail(const QString& reason) {
 }
 
 bool OutputFile::commit() {
-  if (stream_ && !stream_->flush()) {
-    // The device says why the stream stopped.
-    setError(device().errorString());
-  }
-  if (replacement_) {
-    if (!error_.isEmpty()) {
-      replacement_.reset();
-      return false;
+  if (stream_) stream_->flush();
+  if (fd_ < 0 && error_.isEmpty()) setError(QStringLiteral("the file is not open"));
+  if (writeErrno_ != 0) setSystemError(writeErrno_);
+  if (error_.isEmpty() && !temporaryPath_.isEmpty()) {
+    // The data must be on the disk before the name points at it.
+    if (::fsync(fd_) != 0) setSystemError(errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 && error_.isEmpty()) setSystemError(errno);
+    if (error_.isEmpty()) {
+      if (::rename(encoded(temporaryPath_).constData(), encoded(targetPath_).constData()) != 0) {
+        setSystemError(errno);
+      } else {
+        temporaryPath_.clear();
+      }
     }
-    const bool ok = replacement_->commit();
-    const QString why = replacement_->errorString();
-    replacement_.reset();
-    return ok || setError(why);
   }
-  if (!straight_) return setError(QStringLiteral("the file is not open"));
-  const bool flushed = straight_->flush() && straight_->error() == QFileDevice::NoError;
-  const QString why = straight_->errorString();
-  straight_.reset();
-  if (!flushed) return setError(why);
+  discard();
   return error_.isEmpty();
 }
 

@@ -2,27 +2,30 @@
 // under its name only whole, or the old file stays as it was.
 //
 //   OutputFile file("/home/anna/karta.pdf");
-//   if (!file.open()) return fail(file.errorString());
-//   write(file.device());                 // a QPdfWriter, or bytes ...
-//   file.stream() << text;                // ... or text through a std::ostream
-//   if (!file.commit()) return fail(file.errorString());
+//   if (file.open()) {
+//     QPdfWriter pdf(&file.device());     // a Qt writer ...
+//     file.stream() << text;              // ... or text through a std::ostream
+//   }
+//   if (!file.commit()) fail(file.errorString());
 //   // "cannot write '/home/anna/karta.pdf': No space left on device"
 //
 // What the name is decides how it is written:
 // - a regular file, or none yet: a temporary file with a unique name is
-//   written beside it, flushed and synced, and then renamed over it; an
-//   existing file keeps its permissions, a new one gets the user's umask.
-//   Any failure, and an OutputFile destroyed without commit(), removes the
-//   temporary file and leaves the old one untouched;
+//   written beside it, synced, and renamed over it only when every write
+//   succeeded; an existing file keeps its permissions (and owner, where we
+//   may), a new one gets the user's umask. Any failure, and an OutputFile
+//   destroyed without commit(), removes the temporary file and leaves the old
+//   one untouched;
 // - a symbolic link: the file it points to is replaced, the link stays;
 // - a character device or a FIFO (/dev/null, a named pipe): written straight
 //   into, as there is nothing to replace;
 // - "-": standard output, written straight into;
 // - a folder, or an empty name: refused at open().
+// Every write is checked against the system: the first failure is kept, later
+// writes are dropped, and commit() reports it with the system's reason.
 #pragma once
 
-#include <QFile>
-#include <QSaveFile>
+#include <QIODevice>
 #include <QString>
 #include <memory>
 #include <ostream>
@@ -39,11 +42,11 @@ class OutputFile {
   OutputFile& operator=(const OutputFile&) = delete;
 
   bool open();
-  // The open file; every write error it meets is kept and reported by commit().
+  // The open file as a Qt device (for QPdfWriter and the like).
   QIODevice& device();
   // The same file as a buffered std::ostream; commit() flushes it.
   std::ostream& stream();
-  // Finishes the file; false, with the reason, when any write failed.
+  // Finishes the file; false, with the reason, when anything failed.
   bool commit();
   // Records a failure of the writer itself (a PDF or image writer that gave
   // up): commit() then fails and nothing replaces the old file.
@@ -54,27 +57,35 @@ class OutputFile {
   const QString& fileName() const { return fileName_; }
 
  private:
+  // Writes all bytes to the descriptor, or keeps the first failure.
+  bool writeAll(const char* data, std::size_t size);
   bool setError(const QString& reason);
+  bool setSystemError(int error);
+  void discard();
 
-  // Hands the stream's bytes to the device in large blocks.
-  class DeviceBuffer : public BlockBuffer {
+  class Device;
+  class Buffer : public BlockBuffer {
    public:
-    explicit DeviceBuffer(QIODevice& device) : device_(device) {}
+    explicit Buffer(OutputFile& file) : file_(file) {}
     using BlockBuffer::drain;
 
    protected:
     bool writeBlock(const char* data, std::size_t size) override {
-      return device_.write(data, static_cast<qint64>(size)) == static_cast<qint64>(size);
+      return file_.writeAll(data, size);
     }
 
    private:
-    QIODevice& device_;
+    OutputFile& file_;
   };
 
   QString fileName_;
-  std::unique_ptr<QSaveFile> replacement_;  // regular files
-  std::unique_ptr<QFile> straight_;         // devices, FIFOs, standard output
-  std::unique_ptr<DeviceBuffer> buffer_;    // behind stream(), made on first use
+  int fd_ = -1;
+  bool ownsFd_ = false;    // false for standard output
+  QString temporaryPath_;  // empty when written straight into
+  QString targetPath_;     // the file the temporary one replaces
+  int writeErrno_ = 0;     // the first failed write
+  std::unique_ptr<Device> device_;
+  std::unique_ptr<Buffer> buffer_;
   std::unique_ptr<std::ostream> stream_;
   QString error_;
 };

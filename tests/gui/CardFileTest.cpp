@@ -10,6 +10,7 @@
 #include <QTest>
 #include <memory>
 
+#include "../support/SmallDisk.h"
 #include "CardFileWindow.h"
 #include "CardFilterModel.h"
 #include "CardStore.h"
@@ -232,6 +233,22 @@ class CardFileTest : public QObject {
         QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines[1].startsWith(QStringLiteral("15.03.1985,09:05,")));
+  }
+
+  void exportOnAFullDiskKeepsTheOldFileAndSaysWhy() {
+    test::SmallDisk disk;
+    if (!disk.mount()) QSKIP(disk.why().c_str());
+    disk.put("cards.csv", "old");
+    disk.fillLeaving(0);
+    enter(QStringLiteral("06082008"), QStringLiteral("1230"));
+    fmMain->Button2Click();
+    const QString path = QString::fromStdString((disk.path() / "cards.csv").string());
+    QVERIFY(!fmMain->cardFileWindow()->exportVisible(path));
+    QCOMPARE(windows_->errors().messages(),
+             QStringList{QStringLiteral("cannot write '%1': No space left on device.").arg(path)});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("old"));
   }
 
  private:

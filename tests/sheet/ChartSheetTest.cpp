@@ -131,5 +131,31 @@ TEST(ChartSheet, DateAndTimeTexts) {
   }
 }
 
+TEST(ChartSheet, NamesLoseControlsAndUnbalancedDirectionControls) {
+  const struct {
+    const char16_t* name;
+    const char16_t* shown;
+  } kCases[] = {
+      {u"Анна Петрова", u"Анна Петрова"},
+      {u"Анна\x1b[31m\a", u"Анна[31m"},            // an escape sequence and a bell from a terminal
+      {u"Анна\r\nПетрова\u0085", u"АннаПетрова"},  // line breaks, NEL (C1)
+      {u"\u202eАнна", u"Анна"},                    // an override never closed turns the line round
+      {u"Анна\u202c\u2069", u"Анна"},              // closers with nothing to close
+      {u"\u202bשרה\u202c Коэн", u"\u202bשרה\u202c Коэн"},  // a balanced embedding stays
+      {u"\u2067אבי\u2069 Коэн", u"\u2067אבי\u2069 Коэн"},  // so does a balanced isolate
+      // The isolate's closer also ends the embedding left open inside it.
+      {u"\u2066a\u202eb\u2069c", u"\u2066ab\u2069c"},
+      {u"a\u200fb", u"a\u200fb"},  // a plain direction mark pairs with nothing: it stays
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(sheetName(QString::fromUtf16(c.name)), QString::fromUtf16(c.shown))
+        << QString::fromUtf16(c.name).toStdString();
+  }
+  // Every sheet's name passes through it.
+  const ChartSheet sheet =
+      chartSheet(*DateValue::fromCivil(2008, 8, 6), DateValue(), u"\u202eИван\n"_qs);
+  EXPECT_EQ(sheet.name, QStringLiteral("Иван"));
+}
+
 }  // namespace
 }  // namespace zentarile::sheet

@@ -1,0 +1,93 @@
+// What the command line refuses instead of changing or ignoring it, and how
+// it finds its way: versions, mistyped commands, the card file's URL.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "CliRunner.h"
+
+namespace zentarile {
+namespace {
+
+namespace fs = std::filesystem;
+using test::CliRun;
+using test::runCli;
+
+const std::string kUsageHint = "Run 'zentarile-cli --help' for usage.\n";
+
+TEST(Usage, TextsThatWouldChangeOrBeIgnoredAreRefused) {
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } kCases[] = {
+      // Not UTF-8: would be stored or drawn as U+FFFD.
+      {{"chart", "06.08.2008", "--pdf", "x.pdf", "--name", "\xff"},
+       "zentarile-cli: --name: not valid UTF-8 text\n" + kUsageHint},
+      {{"cards", "add", "06.08.2008", "--family", "\xc3("},
+       "zentarile-cli: --family: not valid UTF-8 text\n" + kUsageHint},
+      // A file name Qt would turn into another one.
+      {{"chart", "06.08.2008", "--pdf", "a\xff.pdf"},
+       "zentarile-cli: --pdf: the file name is not valid UTF-8\n" + kUsageHint},
+      // Would write nothing and say nothing.
+      {{"chart", "06.08.2008", "--png", ""},
+       "zentarile-cli: --png: needs a file name\n" + kUsageHint},
+      {{"cards", "export", "--pdf", ""}, "zentarile-cli: --pdf: needs a file name\n" + kUsageHint},
+      // A name no sheet would show.
+      {{"chart", "06.08.2008", "--name", "Анна"},
+       "zentarile-cli: --name is used only with --pdf or --png\n"},
+  };
+  for (const auto& c : kCases) {
+    const CliRun r = runCli(c.args);
+    EXPECT_EQ(r.status, 2) << c.args[0] << ' ' << c.args[1];
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+TEST(Usage, UnknownCommandsNameTheNearestOne) {
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } kCases[] = {
+      {{"chrt", "06.08.2008"}, "zentarile-cli: unknown command 'chrt'; did you mean 'chart'?\n"},
+      {{"cards", "lsit"}, "zentarile-cli: unknown command 'lsit'; did you mean 'list'?\n"},
+      // The value of --store is no command.
+      {{"cards", "--store", "sqlite:x", "exprot"},
+       "zentarile-cli: unknown command 'exprot'; did you mean 'export'?\n"},
+      // Nothing near: the commands there are.
+      {{"horoscope"},
+       "zentarile-cli: unknown command 'horoscope'; the commands are chart, batch, "
+       "cards\n"},
+  };
+  for (const auto& c : kCases) {
+    const CliRun r = runCli(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, c.err + kUsageHint);
+  }
+}
+
+TEST(Usage, VersionComesFromTheBuild) {
+  const CliRun r = runCli({"--version"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, std::string("zentarile-cli ") + ZENTARILE_VERSION + "\n");
+}
+
+TEST(Usage, CardFileFromOptionThenEnvironment) {
+  const fs::path dir =
+      fs::temp_directory_path() / ("zentarile-usage-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string a = "sqlite:" + (dir / "a.sqlite").string();
+  const std::string b = "sqlite:" + (dir / "b.sqlite").string();
+  ::setenv("ZENTARILE_STORE", a.c_str(), 1);
+  EXPECT_EQ(runCli({"cards", "add", "06.08.2008"}).out, "1\n");                // the environment's
+  EXPECT_EQ(runCli({"cards", "--store", b, "add", "06.08.2008"}).out, "1\n");  // before the command
+  EXPECT_EQ(runCli({"cards", "add", "06.08.2008", "--store", b}).out, "2\n");  // after it
+  EXPECT_EQ(runCli({"cards", "add", "06.08.2008"}).out, "2\n");
+  ::unsetenv("ZENTARILE_STORE");
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace zentarile
