@@ -19,7 +19,6 @@
 #include "CardStore.h"
 #include "ChartText.h"
 #include "Commands.h"
-#include "Csv.h"
 #include "CsvInput.h"
 #include "CsvParser.h"
 #include "Progress.h"
