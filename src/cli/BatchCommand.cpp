@@ -31,7 +31,8 @@ void installBatchCommand(CLI::App& app, Context& context) {
       }
       stream.open(*file, std::ios::binary);
       if (!stream) {
-        return context.fail(2, "cannot read '" + terminalText(*file) + "': " + std::strerror(errno));
+        return context.fail(2,
+                            "cannot read '" + terminalText(*file) + "': " + std::strerror(errno));
       }
       in = &stream;
     }

@@ -245,14 +245,11 @@ TEST_F(CardsCommand, ImportReportsBadRowsByLineAndSkipsThem) {
 }
 
 TEST_F(CardsCommand, ImportLosesNoRowWithoutALineMessage) {
-  const std::string over(17 << 20, 'x');
-  const std::string input =
-      "date,name,comment\n"  // 1
-      "06.08.2008,Анна,\"" +
-      over +
-      "\"\n"                               // 2: over the 16 MiB a record may hold
-      "06.08.2008,Борис,\"a\nb\"c,\"d\ne\"\n"  // 3-5: broken after a line break, then resumed
-      "06.08.2008,Вера,\n";                // 6 fine
+  // Line 2 is over the 16 MiB a record may hold.
+  const std::string overLimit = "06.08.2008,Анна,\"" + std::string(17 << 20, 'x') + "\"\n";
+  const std::string input = "date,name,comment\n" + overLimit +
+                            "06.08.2008,Борис,\"a\nb\"c,\"d\ne\"\n"  // 3-5: broken, then resumed
+                            "06.08.2008,Вера,\n";                    // 6 fine
   const CliRun r = cards({"import", "-"}, input);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err,
