@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test through CTest.
 # A second build runs the core and command-line tests under AddressSanitizer
-# and UndefinedBehaviorSanitizer. Exits non-zero on any failure.
+# and UndefinedBehaviorSanitizer; a third runs each fuzz target for a short,
+# fixed number of inputs. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -23,4 +24,25 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZENTARILE_SANITIZE=
   -DZENTARILE_BENCHMARKS=OFF
 cmake --build build-asan -j "$jobs" --target core_tests cli_tests
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" -R '^(Csv|DateValue|DateTimeText|YearSign|DaySign|ZodiacMonth|HourSign|SignRelation|Chart|ChartCommand|Batch|Cli)\.'
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" -R '^(Csv|CsvParser|TerminalText|DateValue|DateTimeText|YearSign|DaySign|ZodiacMonth|HourSign|SignRelation|Chart|ChartCommand|Batch|Cli)\.'
+
+echo "== Fuzz targets (clang, libFuzzer, ASan/UBSan): a short fixed run each"
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 \
+  -DZENTARILE_FUZZ=ON -DZENTARILE_WITH_QT=OFF -DZENTARILE_BENCHMARKS=OFF
+cmake --build build-fuzz -j "$jobs" --target fuzz_date_time fuzz_csv fuzz_batch
+# Runs per target: a few seconds each on a 2-core machine.
+for target_runs in date_time:100000 csv:20000 batch:10000; do
+  target=${target_runs%%:*}
+  runs=${target_runs##*:}
+  # New inputs go to a scratch folder; the seed corpus in the repository stays as it is.
+  scratch=$(mktemp -d)
+  if ! build-fuzz/fuzz/fuzz_$target -runs="$runs" -seed=1 -print_final_stats=1 \
+      "$scratch" "fuzz/corpus/$target" >"$scratch.log" 2>&1; then
+    cat "$scratch.log" >&2
+    rm -rf "$scratch" "$scratch.log"
+    echo "fuzz_$target found a fault (its input is saved as crash-* here)" >&2
+    exit 1
+  fi
+  echo "fuzz_$target: $(grep -E '^stat::number_of_executed_units' "$scratch.log")"
+  rm -rf "$scratch" "$scratch.log"
+done

@@ -44,7 +44,7 @@ void BM_ParseDate(benchmark::State& state) {
   std::string text = "15.03.1985";
   for (auto _ : state) {
     benchmark::DoNotOptimize(text.data());  // keep the text opaque to the optimiser
-    benchmark::DoNotOptimize(zentarile::parseDateTime(text));
+    benchmark::DoNotOptimize(zentarile::parseDate(text));
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }

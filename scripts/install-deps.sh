@@ -10,6 +10,7 @@ packages=(
   qt6-qpa-plugins libgl-dev
   fonts-dejavu-core fonts-liberation
   postgresql xvfb xauth poppler-utils time
+  clang libclang-rt-14-dev
 )
 
 missing=()

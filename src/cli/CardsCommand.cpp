@@ -19,8 +19,8 @@
 #include "CardStore.h"
 #include "ChartText.h"
 #include "Commands.h"
-#include "Csv.h"
-#include "CsvRecords.h"
+#include "CsvInput.h"
+#include "CsvParser.h"
 #include "OutputFile.h"
 #include "Progress.h"
 #include "SheetFiles.h"
@@ -227,8 +227,8 @@ void installExport(CLI::App& cards, Context& context) {
 
 // The import proper, once the file and the card file are open.
 void importCards(Context& context, std::istream& in, std::uint64_t size, CardStore& cardFile) {
-  CsvRecords records(in);
-  CsvRecords::Record record;
+  CsvInput records(in);
+  CsvRecord record;
   std::vector<store::CardColumn> header;
   std::vector<NatalCard> batch;
   batch.reserve(kImportBatch);
@@ -237,7 +237,7 @@ void importCards(Context& context, std::istream& in, std::uint64_t size, CardSto
 
   const auto reject = [&](const std::string& message) {
     progress.interrupt();
-    context.err << "line " << record.line << ": " << message << '\n';
+    context.err << problemAt(record, message) << '\n';
     ++rejected;
   };
   const auto commit = [&] {
@@ -255,33 +255,22 @@ void importCards(Context& context, std::istream& in, std::uint64_t size, CardSto
   };
 
   while (records.next(record)) {
-    if (record.tooLong) {
-      reject("record is longer than " + std::to_string(CsvRecords::kMaxRecordBytes) + " bytes");
-      continue;
-    }
-    if (record.text.find_first_not_of(" \t") == std::string::npos) continue;
-    if (record.text.find('\0') != std::string::npos) {
-      reject("line contains a NUL byte");
-      continue;
-    }
-    if (!isValidUtf8(record.text)) {
-      reject("line is not valid UTF-8");
-      continue;
-    }
-    const Expected<std::vector<std::string>> fields = splitCsvRecord(record.text);
+    const bool blank = record.ok() && record.fields.size() == 1 &&
+                       record.fields[0].find_first_not_of(" \t") == std::string::npos;
+    if (blank) continue;
     if (header.empty()) {
-      const auto columns = fields ? store::readCardHeader(*fields)
-                                  : Expected<std::vector<store::CardColumn>>(Error{fields.error()});
-      if (!columns)
-        return context.fail(2, "line " + std::to_string(record.line) + ": " + columns.error());
+      const auto columns = record.ok()
+                               ? store::readCardHeader(record.fields)
+                               : Expected<std::vector<store::CardColumn>>(Error{record.error});
+      if (!columns) return context.fail(2, problemAt(record, columns.error()));
       header = *columns;
       continue;
     }
-    if (!fields) {
-      reject(fields.error());
+    if (!record.ok()) {
+      reject(record.error);
       continue;
     }
-    Expected<NatalCard> card = store::readCard(header, *fields);
+    Expected<NatalCard> card = store::readCard(header, record.fields);
     if (!card) {
       reject(card.error());
       continue;
@@ -311,7 +300,8 @@ void installImport(CLI::App& cards, Context& context) {
   CLI::App* cmd = cards.add_subcommand(
       "import",
       "Save a card for every row of a CSV file with the header date,time,name,family,comment,owner "
-      "(exit 1 if any row was rejected)");
+      "(rows up to " +
+          std::string(kMaxCsvRecordText) + " each; exit 1 if any row was rejected)");
   cmd->add_option("FILE", options->file, "CSV file; '-' for standard input")->required();
   cmd->add_option("--store", options->store, kStoreHelp)->check(kUtf8Text);
   cmd->final_callback([options, &context] {

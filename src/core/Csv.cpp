@@ -4,22 +4,46 @@ namespace zentarile {
 
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // A plain loop: find_first_of with a set searches the set once per byte.
 bool needsQuotes(std::string_view field) {
   for (char c : field) {
     if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
   }
-  return false;
+  return field.starts_with(kByteOrderMark);
+}
+
+bool startsFormula(char c) {
+  return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r';
 }
 
 }  // namespace
 
+bool needsFormulaGuard(std::string_view text) {
+  const std::size_t first = text.find_first_not_of('\'');
+  return first != std::string_view::npos && startsFormula(text[first]);
+}
+
+void removeFormulaGuard(std::string& text) {
+  if (!text.empty() && text.front() == '\'' &&
+      needsFormulaGuard(std::string_view(text).substr(1))) {
+    text.erase(0, 1);
+  }
+}
+
 void appendCsvField(std::string& out, std::string_view field) {
+  // The common cell (a date, a time, a name) starts with neither; one look
+  // at the first byte keeps the guard off the hot path.
+  const bool guard =
+      !field.empty() && (field[0] == '\'' || startsFormula(field[0])) && needsFormulaGuard(field);
   if (!needsQuotes(field)) {
+    if (guard) out += '\'';
     out += field;
     return;
   }
   out += '"';
+  if (guard) out += '\'';
   for (char c : field) {
     if (c == '"') out += '"';
     out += c;
@@ -27,40 +51,12 @@ void appendCsvField(std::string& out, std::string_view field) {
   out += '"';
 }
 
-Expected<std::vector<std::string>> splitCsvRecord(std::string_view record) {
-  if (!record.empty() && record.back() == '\r') record.remove_suffix(1);
-  std::vector<std::string> fields;
-  std::string field;
-  std::size_t i = 0;
-  while (true) {
-    field.clear();
-    if (i < record.size() && record[i] == '"') {
-      ++i;
-      while (true) {
-        if (i >= record.size()) return Error{"unterminated quoted field"};
-        if (record[i] == '"') {
-          if (i + 1 < record.size() && record[i + 1] == '"') {
-            field += '"';
-            i += 2;
-            continue;
-          }
-          ++i;
-          break;
-        }
-        field += record[i++];
-      }
-      if (i < record.size() && record[i] != ',') return Error{"text after a closing quote"};
-    } else {
-      const std::size_t end = record.find(',', i);
-      const std::size_t stop = end == std::string_view::npos ? record.size() : end;
-      field.assign(record.substr(i, stop - i));
-      i = stop;
-    }
-    fields.push_back(field);
-    if (i >= record.size()) break;
-    ++i;  // the comma
+void appendCsvRecord(std::string& out, std::span<const std::string> fields) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) out += ',';
+    appendCsvField(out, fields[i]);
   }
-  return fields;
+  out += '\n';
 }
 
 bool isValidUtf8(std::string_view text) {

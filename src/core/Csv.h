@@ -1,24 +1,42 @@
-// RFC 4180 fields: writing one, and splitting one record of text into fields.
-// Pure text work; reading lines from a file is the caller's.
+// Writing CSV (RFC 4180) the way every file of this program is written, and
+// the spreadsheet guard that reading takes off again (CsvParser.h reads).
 //
-//   appendCsvField(out, "a,b");        // out += "\"a,b\""
-//   splitCsvRecord("x,\"y \"\"z\"\"\"");  // {"x", "y \"z\""}
-//   splitCsvRecord("\"open");          // error: unterminated quoted field
+//   appendCsvField(out, "a,b");          // out += "\"a,b\""
+//   appendCsvField(out, "=HYPERLINK()"); // out += "'=HYPERLINK()"
+//   appendCsvRecord(out, {"x", "y\"z"}); // out += "x,\"y\"\"z\"\"\n"
+//
+// Spreadsheets run a cell that begins with =, +, -, @, TAB or CR as a
+// formula, so such a cell is written with a leading ' (which spreadsheets
+// show as text). A cell that already begins with ' before one of those
+// characters gets one ' more, so that removeFormulaGuard() undoes exactly
+// what addFormulaGuard() did and every text comes back as it was:
+//
+//   "=1+2"  is written  '=1+2      and read back as  =1+2
+//   "'=1+2" is written  ''=1+2     and read back as  '=1+2
+//   "'a"    is written  'a         and read back as  'a
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
-
-#include "Expected.h"
 
 namespace zentarile {
 
-// Appends the field, quoted when it holds a comma, a quote, CR or LF.
+// Appends the field, guarded, then quoted when it holds a comma, a quote, CR
+// or LF, or begins with a byte order mark (which a reader would drop at the
+// start of a file).
 void appendCsvField(std::string& out, std::string_view field);
 
-// Splits one record (without its line break; a trailing CR is dropped).
-Expected<std::vector<std::string>> splitCsvRecord(std::string_view record);
+// Appends the fields separated by commas and a closing LF.
+void appendCsvRecord(std::string& out, std::span<const std::string> fields);
+
+// True when a spreadsheet would run the text: its first character after any
+// leading ' is =, +, -, @, TAB or CR.
+bool needsFormulaGuard(std::string_view text);
+
+// Takes one leading ' off a text that is guarded, in place; leaves any other
+// text alone.
+void removeFormulaGuard(std::string& text);
 
 // True when the text is well-formed UTF-8 (no overlongs, no surrogates).
 bool isValidUtf8(std::string_view text);

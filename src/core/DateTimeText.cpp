@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "TerminalText.h"
+
 namespace zentarile {
 namespace {
 
@@ -76,25 +78,28 @@ std::optional<DateValue> readTime(std::string_view text) {
 
 }  // namespace
 
-std::string invalidDateTimeMessage(std::string_view text) {
-  std::string message;
-  message.reserve(text.size() + 34);
-  message += '\'';
-  message += text;
-  message += "' is not a valid date and time";
-  return message;
+std::string invalidDateMessage(std::string_view text) {
+  return '\'' + terminalText(text) + "' is not a valid date";
 }
 
-Expected<DateValue> parseDateTime(std::string_view text) {
+std::string invalidTimeMessage(std::string_view text) {
+  return '\'' + terminalText(text) + "' is not a valid time";
+}
+
+Expected<DateValue> parseDate(std::string_view text) {
   if (auto date = readDate(text)) return *date;
+  return Error{invalidDateMessage(text)};
+}
+
+Expected<DateValue> parseTime(std::string_view text) {
   if (auto time = readTime(text)) return *time;
-  return Error{invalidDateTimeMessage(text)};
+  return Error{invalidTimeMessage(text)};
 }
 
 Expected<Birth> readBirth(std::string_view dateText, std::string_view timeText) {
-  const Expected<DateValue> date = parseDateTime(dateText);
+  const Expected<DateValue> date = parseDate(dateText);
   if (!date) return Error{date.error()};
-  const Expected<DateValue> time = parseDateTime(timeText);
+  const Expected<DateValue> time = parseTime(timeText);
   if (!time) return Error{time.error()};
   return Birth{*date, *time};
 }

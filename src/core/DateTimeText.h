@@ -1,18 +1,23 @@
 // Reading birth data typed as text: a date "dd.mm.yyyy" or a time of day
 // "hh:mm" / "hh:mm:ss". The separators are always "." and ":", whatever the
-// locale, so a chart never depends on the machine's regional settings.
+// locale, so a chart never depends on the machine's regional settings. A
+// date is only ever read where a date is asked for and a time where a time
+// is: a time typed into the date's place is an error, not 30.12.1899.
 //
-//   parseDateTime("15.03.1985")   // the day 1985-03-15 at 00:00 (31121)
-//   parseDateTime(" 9:05")        // (9 + 5/60) / 24 of a day
-//   parseDateTime("01.01.0085")   // year 85: four digits are taken as written
-//   parseDateTime("31.02.2000")   // error "'31.02.2000' is not a valid date and time"
+//   parseDate("15.03.1985")   // the day 1985-03-15 at 00:00 (31121)
+//   parseDate("01.01.0085")   // year 85: four digits are taken as written
+//   parseDate("31.02.2000")   // error "'31.02.2000' is not a valid date"
+//   parseDate("12:30")        // error "'12:30' is not a valid date"
+//   parseTime(" 9:05")        // (9 + 5/60) / 24 of a day
+//   parseTime("06.08.2008")   // error "'06.08.2008' is not a valid time"
 //
 // Rules: spaces are skipped before a number and before a separator, and may
-// trail the text. A text is read as a date first (day, month, year; the day
-// must exist in the proleptic Gregorian calendar, years 1 to 9999); when no
-// date can be read the whole text is read as a time (hours 0 to 23, minutes
-// and seconds 0 to 59). Anything else fails with the message above, quoting
-// the text exactly as given, leading spaces included.
+// trail the text. A date is day, month and year; the day must exist in the
+// proleptic Gregorian calendar, years 1 to 9999. A time is hours 0 to 23,
+// minutes and seconds 0 to 59. Anything else fails with the message above,
+// quoting the text as given, leading spaces included; control characters
+// and bytes that are not UTF-8 are quoted escaped (TerminalText.h), so a
+// message cannot disturb the terminal it is shown on.
 #pragma once
 
 #include <string>
@@ -23,7 +28,8 @@
 
 namespace zentarile {
 
-Expected<DateValue> parseDateTime(std::string_view text);
+Expected<DateValue> parseDate(std::string_view text);
+Expected<DateValue> parseTime(std::string_view text);
 
 // The two values a chart is computed from.
 struct Birth {
@@ -36,10 +42,12 @@ struct Birth {
 // before the time's), so a caller never pairs a new date with an old time.
 //
 //   readBirth("06.08.2008", "12:30")   // {39666, 12.5 / 24}
-//   readBirth("06.08.2008", "24:00")   // error "'24:00' is not a valid date and time"
+//   readBirth("06.08.2008", "24:00")   // error "'24:00' is not a valid time"
+//   readBirth("12:30", "06.08.2008")   // error "'12:30' is not a valid date"
 Expected<Birth> readBirth(std::string_view dateText, std::string_view timeText);
 
-// The message a text that is neither a date nor a time fails with.
-std::string invalidDateTimeMessage(std::string_view text);
+// The messages a text that is no date, or no time, fails with.
+std::string invalidDateMessage(std::string_view text);
+std::string invalidTimeMessage(std::string_view text);
 
 }  // namespace zentarile

@@ -8,8 +8,15 @@
 //   DateValue::fromTime(14, 30)->days();          // 14.5 / 24
 //
 // Supported years are 1 to 9999. fromCivil() and fromTime() refuse anything
-// that is not a real date or time of day; splitting a value outside the range
-// saturates at its ends instead of reading garbage.
+// that is not a real date or time of day, and fromValue() any number that is
+// not a value of those years. Every DateValue is finite and in range: the
+// plain constructor, for values the program computes itself, saturates
+// instead (NaN is day 0, anything beyond an end is that end's day), so no
+// computation downstream ever meets a NaN, an infinity or an overflow.
+//
+//   DateValue::fromValue(39666.5)      // 2008-08-06 12:00
+//   DateValue::fromValue(NAN)          // nothing
+//   DateValue(1e300).days()            // 2958465: 9999-12-31
 #pragma once
 
 #include <chrono>
@@ -43,7 +50,14 @@ class DateValue {
   static constexpr int kLastDay = 2958465;   // 9999-12-31
 
   constexpr DateValue() = default;
-  constexpr explicit DateValue(double days) : days_(days) {}
+  constexpr explicit DateValue(double days) : days_(inRange(days) ? days : saturate(days)) {}
+
+  // The value as it is, or nothing when it is NaN, infinite or outside the
+  // years 1 to 9999: day parts kFirstDay to kLastDay, of either sign's time.
+  static constexpr std::optional<DateValue> fromValue(double days) {
+    if (!inRange(days)) return std::nullopt;
+    return DateValue(days);
+  }
 
   // The value of a calendar day at 00:00, or nothing when the parts do not
   // name a day of the years 1 to 9999.
@@ -67,6 +81,16 @@ class DateValue {
   friend constexpr bool operator==(DateValue, DateValue) = default;
 
  private:
+  // The day part truncates toward zero, so a value whose day part is an
+  // end day may lie up to a day beyond it. NaN compares false: out of range.
+  static constexpr bool inRange(double days) {
+    return days > kFirstDay - 1.0 && days < kLastDay + 1.0;
+  }
+  static constexpr double saturate(double days) {
+    if (days != days) return 0;  // NaN
+    return days < 0 ? kFirstDay : kLastDay;
+  }
+
   double days_ = 0;
 };
 

@@ -50,10 +50,13 @@ int compareDays(std::int64_t day, double reference) {
 }  // namespace
 
 DaySignResult daySign(DateValue birthDate) {
+  // Every DateValue is finite and within (kFirstDay - 1, kLastDay + 1), so
+  // both conversions below are defined.
   const double birth = birthDate.days();
-  const auto day = static_cast<std::int64_t>(std::trunc(birth));
-  // |birth - reference| < 2^31 for every supported year.
-  int count = static_cast<int>(std::trunc(std::fabs(birth - kReference)));
+  const auto day = static_cast<std::int64_t>(std::trunc(birth));  // [kFirstDay, kLastDay]
+  // |birth - reference| < 39666 + 693594 = 733260 on the early side and
+  // < 2958466 - 39666 = 2918800 on the late one.
+  int count = static_cast<int>(std::trunc(std::fabs(birth - kReference)));  // [0, 2918800)
 
   if (compareDays(day, kReference) < 0) {
     if (compareDays(day, kCorrectionDates.back()) < 0) {
@@ -61,7 +64,9 @@ DaySignResult daySign(DateValue birthDate) {
         if (compareDays(day, correction) < 0) ++count;
       }
     }
+    // [0, 733272): at most 12 corrections on the early side
     if (compareDays(day, kChangeStart) < 0) count -= 10;
+    // [0, 733262): a day before the change is over 150,000 days back
     const int r = count % 12;             // [0, 11]: count stays positive
     const Sign sign(((r + 8) % 12) + 1);  // r = 0 gives 9, r = 1 gives 10, ...
     const bool removed = (compareDays(day, kChangeStart) > 0 && compareDays(day, kChangeEnd) < 0) ||

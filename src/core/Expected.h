@@ -3,8 +3,8 @@
 // Core never throws across its boundary: an operation that can fail returns
 // Expected<T>, and the caller shows error() to the user as it stands.
 //
-//   Expected<DateValue> d = parseDateTime("31.02.2000");
-//   if (!d) show(d.error());  // "'31.02.2000' is not a valid date and time"
+//   Expected<DateValue> d = parseDate("31.02.2000");
+//   if (!d) show(d.error());  // "'31.02.2000' is not a valid date"
 #pragma once
 
 #include <string>

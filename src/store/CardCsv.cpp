@@ -6,6 +6,7 @@
 #include "Chart.h"
 #include "Csv.h"
 #include "DateTimeText.h"
+#include "TerminalText.h"
 
 namespace zentarile::store {
 namespace {
@@ -24,7 +25,7 @@ Expected<bool> readOwner(const std::string& text) {
   const std::string word = lower(text);
   if (word.empty() || word == "0" || word == "false" || word == "no") return false;
   if (word == "1" || word == "true" || word == "yes") return true;
-  return Error{"owner must be true or false, not '" + text + "'"};
+  return Error{"owner must be true or false, not '" + terminalText(text) + "'"};
 }
 
 }  // namespace
@@ -60,10 +61,10 @@ Expected<std::vector<CardColumn>> readCardHeader(const std::vector<std::string>&
                                     [&](const CardKey& k) { return lower(k.key) == name; });
     if (known == std::end(kCardKeys)) {
       return Error{"the first line must be a header such as " + std::string(kImportHeaderExample) +
-                   "; '" + field + "' is not a column"};
+                   "; '" + terminalText(field) + "' is not a column"};
     }
     if (std::find(columns.begin(), columns.end(), known->column) != columns.end()) {
-      return Error{"the header names the column '" + field + "' twice"};
+      return Error{"the header names the column '" + terminalText(field) + "' twice"};
     }
     columns.push_back(known->column);
   }
@@ -92,12 +93,9 @@ Expected<NatalCard> readCard(const std::vector<CardColumn>& header,
   const std::string date = field(CardColumn::BirthDate);
   const std::string time = field(CardColumn::BirthTime);
   if (!date.empty()) {
-    // Both texts are converted before anything is kept.
-    const Expected<DateValue> birthDate = parseDateTime(date);
-    if (!birthDate) return Error{birthDate.error()};
-    const Expected<DateValue> birthTime = parseDateTime(time.empty() ? kNoTimeText : time);
-    if (!birthTime) return Error{birthTime.error()};
-    card = cardFromChart(computeChart(*birthDate, *birthTime), *birthDate, *birthTime);
+    const Expected<Birth> birth = readBirth(date, time.empty() ? kNoTimeText : time);
+    if (!birth) return Error{birth.error()};
+    card = cardFromChart(computeChart(birth->date, birth->time), birth->date, birth->time);
   } else {
     // A card without birth data is taken as stored, if it has a chart at all.
     if (!time.empty()) return Error{"a time without a date"};

@@ -8,14 +8,21 @@
 // A card saved in a table without birth data has empty date and time and
 // keeps its stored chart texts.
 //
+// Every cell goes through the one CSV writer (Csv.h), which guards a cell a
+// spreadsheet would run as a formula ("=HYPERLINK(...)" is written
+// "'=HYPERLINK(...)"); the one reader takes the guard off again, so export
+// then import gives back every text exactly.
+//
 // Reading needs only the date column; time, name, family, comment and owner
 // are optional, and the chart is always computed afresh from the date and
 // time, so the chart columns are read only for cards without a date. Column
 // names are matched without regard to letter case.
 //
-//   readCardHeader({"date", "name"});                  // {BirthDate, Name}
-//   readCard(header, {"31.02.2000", "Анна"});          // error "'31.02.2000' is not a valid date
-//   and time"
+//   readCardHeader({"date", "name"});          // {BirthDate, Name}
+//   readCard(header, {"31.02.2000", "Анна"});  // error "'31.02.2000' is not a valid date"
+//   readCard(header, {"12:30", "Анна"});       // error "'12:30' is not a valid date"
+//
+// Texts from the file that a message quotes are escaped (TerminalText.h).
 #pragma once
 
 #include <iosfwd>

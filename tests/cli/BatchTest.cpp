@@ -48,46 +48,85 @@ TEST(Batch, AcceptedLines) {
 }
 
 TEST(Batch, RejectedLinesAreReportedAndSkipped) {
-  const std::string longLine(5000, '1');
   const std::string input =
-      "31.02.2000\n"        // 1
-      "06.08.2008,24:00\n"  // 2
-      "06.08.2008,12:30\n"  // 3 fine
-      "a,b,c\n"             // 4
-      "\"06.08.2008\n"      // 5
-      + longLine + "\n"     // 6
+      "31.02.2000\n"             // 1
+      "06.08.2008,24:00\n"       // 2
+      "06.08.2008,12:30\n"       // 3 fine
+      "a,b,c\n"                  // 4
+      "\"06.08.2008\"x\n"        // 5
+      "12:30\n"                  // 6: a time where the date belongs
+      "06.08.2008,06.08.2008\n"  // 7: a date where the time belongs
       + std::string(
             "0\0"
             "1\n",
-            4)  // 7
+            4)  // 8
       +
-      "\xff\xfe\n"     // 8
-      "date,time\n"    // 9: a header only counts first
-      "06.08.2008\n";  // 10 fine
+      "\xff\xfe\n"       // 9
+      "date,time\n"      // 10: a header only counts first
+      "06.08.2008\n"     // 11 fine
+      "\"06.08.2008\n";  // 12: the quote never closes
   const auto r = runCli({"batch"}, input);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, kHeader + kWorkedRow + kMidnightRow);
   EXPECT_EQ(r.err,
-            "line 1: '31.02.2000' is not a valid date and time\n"
-            "line 2: '24:00' is not a valid date and time\n"
+            "line 1: '31.02.2000' is not a valid date\n"
+            "line 2: '24:00' is not a valid time\n"
             "line 4: expected DATE or DATE,TIME but found 3 fields\n"
-            "line 5: unterminated quoted field\n"
-            "line 6: line is longer than 4096 bytes\n"
-            "line 7: line contains a NUL byte\n"
-            "line 8: line is not valid UTF-8\n"
-            "line 9: 'date' is not a valid date and time\n");
+            "line 5: text after a closing quote\n"
+            "line 6: '12:30' is not a valid date\n"
+            "line 7: '06.08.2008' is not a valid time\n"
+            "line 8: line contains a NUL byte\n"
+            "line 9: line is not valid UTF-8\n"
+            "line 10: 'date' is not a valid date\n"
+            "line 12: unterminated quoted field\n");
 }
 
-TEST(Batch, LineLengthLimitIsExact) {
-  const std::string paddedTime = std::string(4096 - 16, ' ') + "12:30";
+TEST(Batch, ReadsEveryCsvRecordAndLosesNoLineWithoutAWord) {
+  const struct {
+    const char* name;
+    std::string input;
+    std::string rows;
+    std::string err;
+  } kCases[] = {
+      // Taken literally, the quote no longer opens a field that swallows
+      // every later line.
+      {"quote inside an unquoted field", "06.08.2008,12\"30\n06.08.2008\n", kMidnightRow,
+       "line 1: '12\"30' is not a valid time\n"},
+      {"a quoted field over lines", "\"06.08.\n2008\",12:30\n06.08.2008\n", kMidnightRow,
+       "line 1: '06.08.\\n2008' is not a valid date (the record spans lines 1 to 2)\n"},
+      {"an unclosed quote names every line it took", "06.08.2008\n\"a\nb\nc\n", kMidnightRow,
+       "line 2: unterminated quoted field (the record spans lines 2 to 4)\n"},
+      {"a long quoted time", "06.08.2008,\"" + std::string(70'000, ' ') + "12:30\"\n",
+       "06.08.2008," + std::string(70'000, ' ') + "12:30" + kWorkedRow.substr(16), ""},
+  };
+  for (const auto& c : kCases) {
+    const auto r = runCli({"batch"}, c.input);
+    EXPECT_EQ(r.out, kHeader + c.rows) << c.name;
+    EXPECT_EQ(r.err, c.err) << c.name;
+  }
+}
+
+TEST(Batch, QuotesInputInMessagesWithControlCharactersEscaped) {
+  const auto r = runCli({"batch"}, "06.08.2008\r\r\n\x1b]0;owned\x07,12:30\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "line 1: '06.08.2008\\r' is not a valid date\n"
+            "line 2: '\\x1b]0;owned\\x07' is not a valid date\n");
+}
+
+TEST(Batch, RecordLengthLimitIsExactAndStatedInTheHelp) {
+  const std::string paddedTime = std::string((16 << 20) - 16, ' ') + "12:30";
   const std::string atLimit = "06.08.2008," + paddedTime;
   const std::string overLimit = atLimit + " ";
   const auto r = runCli({"batch"}, atLimit + "\n" + overLimit + "\r\n" + overLimit);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err,
-            "line 2: line is longer than 4096 bytes\n"
-            "line 3: line is longer than 4096 bytes\n");
+            "line 2: record is longer than 16 MiB\n"
+            "line 3: record is longer than 16 MiB\n");
   EXPECT_EQ(r.out, kHeader + "06.08.2008," + paddedTime + kWorkedRow.substr(16));
+
+  const auto help = runCli({"batch", "--help"});
+  EXPECT_NE(help.out.find("16 MiB"), std::string::npos) << help.out;
 }
 
 TEST(Batch, LongLinesAcrossReadBlocksDoNotDisturbTheirNeighbours) {

@@ -106,8 +106,10 @@ TEST_F(CardsCommand, AddRefusesBadBirthDataAndSavesNothing) {
     std::vector<std::string> args;
     std::string err;
   } kCases[] = {
-      {{"add", "31.02.2000"}, "zentarile-cli: '31.02.2000' is not a valid date and time\n"},
-      {{"add", "06.08.2008", "24:00"}, "zentarile-cli: '24:00' is not a valid date and time\n"},
+      {{"add", "31.02.2000"}, "zentarile-cli: '31.02.2000' is not a valid date\n"},
+      {{"add", "06.08.2008", "24:00"}, "zentarile-cli: '24:00' is not a valid time\n"},
+      {{"add", "12:30"}, "zentarile-cli: '12:30' is not a valid date\n"},  // not 30.12.1899
+      {{"add", "06.08.2008", "06.08.2008"}, "zentarile-cli: '06.08.2008' is not a valid time\n"},
   };
   for (const auto& c : kCases) {
     const CliRun r = cards(c.args);
@@ -118,6 +120,11 @@ TEST_F(CardsCommand, AddRefusesBadBirthDataAndSavesNothing) {
 }
 
 TEST_F(CardsCommand, ExportThenImportRoundTripsEveryField) {
+  const std::string longComment = [] {
+    std::string text;
+    while (text.size() < 100'000) text += "строка, \"в кавычках\"\r\nи 🐒 ";
+    return text;
+  }();
   const std::vector<std::vector<std::string>> kAdds = {
       {"add", "06.08.2008", "12:30", "--name", "O'Brien", "--family",
        "\"Кавычки\", запятые; точки с запятой", "--comment", "две\nстроки, и \"кавычки\"",
@@ -125,22 +132,45 @@ TEST_F(CardsCommand, ExportThenImportRoundTripsEveryField) {
       {"add", "15.03.1985", "09:05", "--name", "'; DROP TABLE natal_cards; --"},
       {"add", "01.01.0001", "23:59", "--comment", "\r\n"},
       {"add", "31.12.9999"},
+      // A field over 64 KiB once ended the record early and its rest became rows.
+      {"add", "06.08.2008", "--name", "Анна", "--comment", longComment},
+      // An unquoted quote once swallowed every row after it.
+      {"add", "06.08.2008", "--name", "O\"Neal", "--family", "a\"b\"", "--comment", "\""},
+      // Spreadsheet formulas are guarded on export and unguarded on import.
+      {"add", "06.08.2008", "--name", "=HYPERLINK(\"http://x\",\"y\")", "--family", "@SUM(A1)",
+       "--comment", "+7 999"},
+      {"add", "06.08.2008", "--name", "-2+3", "--family", "'=already quoted", "--comment",
+       "\tindented"},
+      {"add", "06.08.2008", "--name", "'", "--family", "''", "--comment", "\rcarriage"},
+      {"add", "06.08.2008", "--name", " spaces ", "--family", "😀👍🏽", "--comment",
+       "mark\xE2\x80\x8F\xEF\xBB\xBF"},
   };
-  for (const auto& args : kAdds) ASSERT_EQ(cards(args).status, 0);
+  for (const auto& args : kAdds) ASSERT_EQ(cards(args).status, 0) << args[1];
 
   const CliRun csv = cards({"export"});
   ASSERT_EQ(csv.status, 0) << csv.err;
+  EXPECT_NE(csv.out.find(",\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",'@SUM(A1),'+7 999,"),
+            std::string::npos)
+      << "formulas must reach the file guarded";
   writeFile(dir_ / "cards.csv", csv.out);
   const CliRun imported = cards({"import", (dir_ / "cards.csv").string()}, "", "copy.sqlite");
   ASSERT_EQ(imported.status, 0) << imported.err;
-  EXPECT_EQ(imported.out, "imported 4 cards\n");
+  EXPECT_EQ(imported.out, "imported " + std::to_string(kAdds.size()) + " cards\n");
+  EXPECT_EQ(imported.err, "");
 
   EXPECT_EQ(cards({"export"}, "", "copy.sqlite").out, csv.out);
   const CliRun original = cards({"export", "--format", "json"});
   const CliRun copy = cards({"export", "--format", "json"}, "", "copy.sqlite");
   ASSERT_EQ(original.status, 0) << original.err;
   EXPECT_EQ(copy.out, original.out);
-  EXPECT_EQ(nlohmann::json::parse(copy.out)[0]["comment"], "две\nстроки, и \"кавычки\"");
+  const nlohmann::json stored = nlohmann::json::parse(copy.out);
+  ASSERT_EQ(stored.size(), kAdds.size());
+  EXPECT_EQ(stored[0]["comment"], "две\nстроки, и \"кавычки\"");
+  EXPECT_EQ(stored[4]["comment"], longComment);
+  EXPECT_EQ(stored[5]["name"], "O\"Neal");
+  EXPECT_EQ(stored[6]["name"], "=HYPERLINK(\"http://x\",\"y\")");
+  EXPECT_EQ(stored[7]["family"], "'=already quoted");
+  EXPECT_EQ(stored[9]["comment"], "mark\xE2\x80\x8F\xEF\xBB\xBF");
 }
 
 TEST_F(CardsCommand, CardsWithoutBirthDataRoundTripAsStored) {
@@ -178,7 +208,8 @@ TEST_F(CardsCommand, CardsWithoutBirthDataRoundTripAsStored) {
 
 TEST_F(CardsCommand, ImportReportsBadRowsByLineAndSkipsThem) {
   const std::string input =
-      "Date,Time,Name,Family,Comment,Owner\r\n"         // 1: names in any letter case
+      "\xEF\xBB\xBF"                             // a byte order mark is no part of the header
+      "Date,Time,Name,Family,Comment,Owner\r\n"  // 1: names in any letter case
       "06.08.2008,12:30,Анна,,\"две\nстроки\",yes\r\n"  // 2-3 fine
       "31.02.2000,,Борис,,,\n"                          // 4
       "06.08.2008,12:30,Вера,,,maybe\n"                 // 5
@@ -187,22 +218,47 @@ TEST_F(CardsCommand, ImportReportsBadRowsByLineAndSkipsThem) {
       "\xff\xfe,,,,,\n"                                 // 8
       ",,Галина,,,\n"                                   // 9
       "15.03.1985,,Дарья,,,0\n"                         // 10 fine
-      "06.08.2008,12:30,\"open,,,\n";                   // 11: the quote never closes
+      "12:30,06.08.2008,Ева,,,\n"                       // 11: date and time swapped
+      "06.08.2008,,O\"Neal,,,\n"                        // 12 fine: a quote in an unquoted field
+      "06.08.2008,,\"a\"b,,,\n"                         // 13
+      "06.08.2008,,Жанна,,,\x1b[2J\n"                   // 14: quoted back escaped
+      "06.08.2008,12:30,\"open,,,\n";                   // 15: the quote never closes
   const CliRun r = cards({"import", "-"}, input);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err,
-            "line 4: '31.02.2000' is not a valid date and time\n"
+            "line 4: '31.02.2000' is not a valid date\n"
             "line 5: owner must be true or false, not 'maybe'\n"
             "line 6: expected 6 fields but found 2\n"
             "line 8: line is not valid UTF-8\n"
             "line 9: the date is missing\n"
-            "line 11: unterminated quoted field\n");
-  EXPECT_EQ(r.out, "imported 2 cards, skipped 6 bad lines\n");
+            "line 11: '12:30' is not a valid date\n"
+            "line 13: text after a closing quote\n"
+            "line 14: owner must be true or false, not '\\x1b[2J'\n"
+            "line 15: unterminated quoted field\n");
+  EXPECT_EQ(r.out, "imported 3 cards, skipped 9 bad lines\n");
   const nlohmann::json stored = nlohmann::json::parse(cards({"export", "--format", "json"}).out);
-  ASSERT_EQ(stored.size(), 2u);
+  ASSERT_EQ(stored.size(), 3u);
   EXPECT_EQ(stored[0]["comment"], "две\nстроки");
   EXPECT_EQ(stored[0]["owner"], true);
   EXPECT_EQ(stored[1]["name"], "Дарья");
+  EXPECT_EQ(stored[2]["name"], "O\"Neal");
+}
+
+TEST_F(CardsCommand, ImportLosesNoRowWithoutALineMessage) {
+  // Line 2 is over the 16 MiB a record may hold.
+  const std::string overLimit = "06.08.2008,Анна,\"" + std::string(17 << 20, 'x') + "\"\n";
+  const std::string input = "date,name,comment\n" + overLimit +
+                            "06.08.2008,Борис,\"a\nb\"c,\"d\ne\"\n"  // 3-5: broken, then resumed
+                            "06.08.2008,Вера,\n";                    // 6 fine
+  const CliRun r = cards({"import", "-"}, input);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "line 2: record is longer than 16 MiB\n"
+            "line 3: text after a closing quote (the record spans lines 3 to 5)\n");
+  EXPECT_EQ(r.out, "imported 1 cards, skipped 2 bad lines\n");
+
+  const CliRun help = runCli({"cards", "import", "--help"});
+  EXPECT_NE(help.out.find("16 MiB"), std::string::npos) << help.out;
 }
 
 TEST_F(CardsCommand, ImportWithoutAUsableHeaderImportsNothing) {
@@ -219,6 +275,11 @@ TEST_F(CardsCommand, ImportWithoutAUsableHeaderImportsNothing) {
        "date,time,name,family,comment,owner\n"},
       {"date,date\n06.08.2008,06.08.2008\n",
        "zentarile-cli: line 1: the header names the column 'date' twice\n"},
+      // An invisible character is shown, not quoted raw.
+      {"name,\xEF\xBB\xBF"
+       "date\n",
+       "zentarile-cli: line 1: the first line must be a header such as "
+       "date,time,name,family,comment,owner; '\\ufeffdate' is not a column\n"},
   };
   for (const auto& c : kCases) {
     const CliRun r = cards({"import", "-"}, c.input);

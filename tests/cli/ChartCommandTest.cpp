@@ -67,11 +67,16 @@ TEST(ChartCommand, BadInput) {
     int status;
     std::string err;
   } kCases[] = {
-      {{"chart", "31.02.2000"}, 1, "zentarile-cli: '31.02.2000' is not a valid date and time\n"},
-      {{"chart", "06.08.2008", "24:00"},
+      {{"chart", "31.02.2000"}, 1, "zentarile-cli: '31.02.2000' is not a valid date\n"},
+      {{"chart", "06.08.2008", "24:00"}, 1, "zentarile-cli: '24:00' is not a valid time\n"},
+      {{"chart", "  .03.1985"}, 1, "zentarile-cli: '  .03.1985' is not a valid date\n"},
+      // A time is no date: this once printed the chart of 30.12.1899.
+      {{"chart", "12:30"}, 1, "zentarile-cli: '12:30' is not a valid date\n"},
+      {{"chart", "06.08.2008", "06.08.2008"},
        1,
-       "zentarile-cli: '24:00' is not a valid date and time\n"},
-      {{"chart", "  .03.1985"}, 1, "zentarile-cli: '  .03.1985' is not a valid date and time\n"},
+       "zentarile-cli: '06.08.2008' is not a valid time\n"},
+      {{"chart", "12:30", "06.08.2008"}, 1, "zentarile-cli: '12:30' is not a valid date\n"},
+      {{"chart", "\x1b[2J"}, 1, "zentarile-cli: '\\x1b[2J' is not a valid date\n"},
   };
   for (const auto& c : kCases) {
     const auto r = runCli(c.args);

@@ -97,7 +97,7 @@ TEST_F(ChartSheetCommand, UnwritableFileFailsAndPrintsNothing) {
 TEST_F(ChartSheetCommand, BadDateWritesNoFile) {
   const auto r = runCli({"chart", "31.02.2000", "--pdf", path("karta.pdf")});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "zentarile-cli: '31.02.2000' is not a valid date and time\n");
+  EXPECT_EQ(r.err, "zentarile-cli: '31.02.2000' is not a valid date\n");
   EXPECT_TRUE(files().empty());
 }
 

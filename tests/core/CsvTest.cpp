@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Csv.h"
+#include "CsvParser.h"
 
 namespace zentarile {
 namespace {
@@ -13,10 +14,12 @@ TEST(Csv, QuotesOnlyWhatNeedsIt) {
       {"plain", "plain"},
       {"a,b", "\"a,b\""},
       {"say \"hi\"", "\"say \"\"hi\"\"\""},
+      {"O\"Neal", "\"O\"\"Neal\""},
       {"two\nlines", "\"two\nlines\""},
       {"cr\r", "\"cr\r\""},
       {"", ""},
       {" Вектор ", " Вектор "},
+      {"\xEF\xBB\xBFx", "\"\xEF\xBB\xBFx\""},  // at a file's start a reader would drop the mark
   };
   for (const auto& c : kCases) {
     std::string out;
@@ -25,30 +28,44 @@ TEST(Csv, QuotesOnlyWhatNeedsIt) {
   }
 }
 
-TEST(Csv, SplitsRecords) {
+TEST(Csv, GuardsCellsASpreadsheetWouldRunAndReadingTakesTheGuardOff) {
   const struct {
-    const char* record;
-    std::vector<std::string> fields;
+    const char* cell;
+    const char* written;
   } kCases[] = {
-      {"06.08.2008", {"06.08.2008"}},
-      {"06.08.2008,12:30", {"06.08.2008", "12:30"}},
-      {"06.08.2008,12:30\r", {"06.08.2008", "12:30"}},  // CRLF line
-      {"\"06.08.2008\",\"12:30\"", {"06.08.2008", "12:30"}},
-      {"\"a,b\",\"c \"\"d\"\"\"", {"a,b", "c \"d\""}},
-      {"", {""}},
-      {"a,", {"a", ""}},
-      {",", {"", ""}},
+      {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"+7 999", "'+7 999"},
+      {"-2+3", "'-2+3"},
+      {"\tx", "'\tx"},
+      {"\rx", "\"'\rx\""},
+      {"'=1", "''=1"},    // already looks guarded: one ' more
+      {"''-1", "'''-1"},  // however many there are
+      {"'a", "'a"},       // a ' before anything else is left alone
+      {"'", "'"},
+      {"a=b", "a=b"},  // only the first character counts
+      {"Анна", "Анна"},
   };
   for (const auto& c : kCases) {
-    auto r = splitCsvRecord(c.record);
-    ASSERT_TRUE(r) << c.record;
-    EXPECT_EQ(*r, c.fields) << c.record;
+    std::string out;
+    appendCsvField(out, c.cell);
+    EXPECT_EQ(out, c.written) << c.cell;
+
+    CsvParser parser;
+    parser.feed(out);
+    parser.finish();
+    CsvRecord record;
+    ASSERT_TRUE(parser.next(record)) << c.cell;
+    ASSERT_TRUE(record.ok()) << record.error;
+    EXPECT_EQ(record.fields, std::vector<std::string>{c.cell});
   }
 }
 
-TEST(Csv, RejectsBrokenQuoting) {
-  EXPECT_EQ(splitCsvRecord("\"open").error(), "unterminated quoted field");
-  EXPECT_EQ(splitCsvRecord("\"a\"b").error(), "text after a closing quote");
+TEST(Csv, WritesRecords) {
+  std::string out;
+  const std::vector<std::string> fields = {"06.08.2008", "a,b", ""};
+  appendCsvRecord(out, fields);
+  EXPECT_EQ(out, "06.08.2008,\"a,b\",\n");
 }
 
 TEST(Csv, ValidatesUtf8) {

@@ -5,7 +5,7 @@
 namespace zentarile {
 namespace {
 
-TEST(DateTimeText, ReadsDatesAndTimes) {
+TEST(DateTimeText, ReadsDates) {
   const struct {
     const char* text;
     double days;
@@ -18,37 +18,49 @@ TEST(DateTimeText, ReadsDatesAndTimes) {
       {"06 .08 .2008", 39666},   // and before separators
       {"06.08.2008   ", 39666},  // trailing blanks
       {"29.02.2000", 36585},
+  };
+  for (const auto& c : kCases) {
+    auto v = parseDate(c.text);
+    ASSERT_TRUE(v) << '"' << c.text << "\": " << v.error();
+    EXPECT_DOUBLE_EQ(v->days(), c.days) << c.text;
+  }
+}
+
+TEST(DateTimeText, ReadsTimes) {
+  const struct {
+    const char* text;
+    double days;
+  } kCases[] = {
       {"00:00", 0},
       {"14:30", 14.5 / 24},
       {" 9:05", (9 + 5.0 / 60) / 24},  // blank first hour position
       {"23:59:59", (23 * 3600 + 59 * 60 + 59) / 86400.0},
       {"7:5", (7 + 5.0 / 60) / 24},
+      {"12 : 30 ", 12.5 / 24},  // blanks before separators and after
   };
   for (const auto& c : kCases) {
-    auto v = parseDateTime(c.text);
+    auto v = parseTime(c.text);
     ASSERT_TRUE(v) << '"' << c.text << "\": " << v.error();
     EXPECT_DOUBLE_EQ(v->days(), c.days) << c.text;
   }
 }
 
 TEST(DateTimeText, TakesFourDigitYearsAsWritten) {
-  auto v = parseDateTime("01.01.0085");
+  auto v = parseDate("01.01.0085");
   ASSERT_TRUE(v);
   EXPECT_EQ(v->date(), (CivilDate{85, 1, 1}));
 }
 
-TEST(DateTimeText, RejectsWithTheTextQuotedExactly) {
+TEST(DateTimeText, RejectsWhatIsNoDateWithTheTextQuotedExactly) {
   const char* kCases[] = {
+      "12:30",        // a time is no date (it would be 30.12.1899)
+      "00:00",        // nor midnight
       "31.02.2000",   // no such day
       "29.02.1900",   // not a leap year
       "00.01.2000",   // day 0
       "01.13.2000",   // month 13
       "01.01.0000",   // year 0
       "  .03.1985",   // blank day positions
-      "24:00",        // hour 24
-      "12:60",        // minute 60
-      "12:30:60",     // second 60
-      "12:30 x",      // text after the time
       "15.03.1985x",  // text after the date
       "15/03/1985",   // another separator
       "12.30",        // two numbers are neither
@@ -57,10 +69,42 @@ TEST(DateTimeText, RejectsWithTheTextQuotedExactly) {
       "12345.01.2000",
   };
   for (const char* text : kCases) {
-    auto v = parseDateTime(text);
+    auto v = parseDate(text);
     ASSERT_FALSE(v) << '"' << text << '"';
-    EXPECT_EQ(v.error(), std::string("'") + text + "' is not a valid date and time");
+    EXPECT_EQ(v.error(), std::string("'") + text + "' is not a valid date");
   }
+}
+
+TEST(DateTimeText, RejectsWhatIsNoTimeWithTheTextQuotedExactly) {
+  const char* kCases[] = {
+      "06.08.2008",  // a date is no time
+      "01.01.0001",  // not even the first day
+      "24:00",       // hour 24
+      "12:60",       // minute 60
+      "12:30:60",    // second 60
+      "12:30 x",     // text after the time
+      "12",          // an hour alone
+      "",
+  };
+  for (const char* text : kCases) {
+    auto v = parseTime(text);
+    ASSERT_FALSE(v) << '"' << text << '"';
+    EXPECT_EQ(v.error(), std::string("'") + text + "' is not a valid time");
+  }
+}
+
+TEST(DateTimeText, QuotesControlCharactersEscaped) {
+  const struct {
+    std::string text;
+    const char* error;
+  } kCases[] = {
+      {"12:30\r", "'12:30\\r' is not a valid date"},  // a CR would rewrite the message's line
+      {"\x1b[2J", "'\\x1b[2J' is not a valid date"},  // ESC would clear the screen
+      {std::string("1\0", 2), "'1\\x00' is not a valid date"},
+      {"\xff", "'\\xff' is not a valid date"},  // not UTF-8
+      {"Обезъяна", "'Обезъяна' is not a valid date"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(parseDate(c.text).error(), c.error);
 }
 
 TEST(DateTimeText, ReadsABirthOnlyWhenBothTextsConvert) {
@@ -74,9 +118,12 @@ TEST(DateTimeText, ReadsABirthOnlyWhenBothTextsConvert) {
     const char* time;
     const char* error;
   } kCases[] = {
-      {"06.08.2008", "24:00", "'24:00' is not a valid date and time"},
-      {"31.02.2000", "12:30", "'31.02.2000' is not a valid date and time"},
-      {"31.02.2000", "24:00", "'31.02.2000' is not a valid date and time"},  // the date's first
+      {"06.08.2008", "24:00", "'24:00' is not a valid time"},
+      {"31.02.2000", "12:30", "'31.02.2000' is not a valid date"},
+      {"31.02.2000", "24:00", "'31.02.2000' is not a valid date"},  // the date's first
+      {"12:30", "06.08.2008", "'12:30' is not a valid date"},       // swapped columns
+      {"06.08.2008", "06.08.2008", "'06.08.2008' is not a valid time"},
+      {"12:30", "12:30", "'12:30' is not a valid date"},
   };
   for (const auto& c : kCases) {
     const auto r = readBirth(c.date, c.time);

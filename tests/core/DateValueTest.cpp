@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "DateValue.h"
+#include "DaySign.h"
 
 namespace zentarile {
 namespace {
@@ -71,6 +75,47 @@ TEST(DateValue, SplitsNegativeValuesTowardZero) {
   const DateValue v(-1.25);
   EXPECT_EQ(v.date(), (CivilDate{1899, 12, 29}));
   EXPECT_EQ(v.timeOfDay(), (TimeOfDay{6, 0, 0, 0}));
+}
+
+TEST(DateValue, EveryValueIsFiniteAndInRange) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const struct {
+    double given;
+    double kept;
+  } kCases[] = {
+      {std::numeric_limits<double>::quiet_NaN(), 0},
+      {-std::numeric_limits<double>::quiet_NaN(), 0},
+      {kInf, DateValue::kLastDay},
+      {-kInf, DateValue::kFirstDay},
+      {1e300, DateValue::kLastDay},
+      {-1e300, DateValue::kFirstDay},
+      {std::numeric_limits<double>::max(), DateValue::kLastDay},
+      {DateValue::kLastDay + 1.0, DateValue::kLastDay},    // the first day after the range
+      {DateValue::kFirstDay - 1.0, DateValue::kFirstDay},  // the last day before it
+      {4e9, DateValue::kLastDay},  // beyond int: the day sign's count once overflowed here
+  };
+  for (const auto& c : kCases) {
+    EXPECT_FALSE(DateValue::fromValue(c.given)) << c.given;
+    const DateValue saturated(c.given);
+    EXPECT_EQ(saturated.days(), c.kept) << c.given;
+    EXPECT_TRUE(daySign(saturated).sign.ok()) << c.given;
+  }
+}
+
+TEST(DateValue, TakesEveryValueOfTheRangeAsItIs) {
+  const double kCases[] = {
+      0,
+      -1.25,                        // 1899-12-29 06:00
+      DateValue::kFirstDay - 0.5,   // 0001-01-01 12:00: the day part truncates toward zero
+      DateValue::kLastDay + 0.999,  // 9999-12-31 23:58
+      39666.5,
+  };
+  for (double days : kCases) {
+    const auto v = DateValue::fromValue(days);
+    ASSERT_TRUE(v) << days;
+    EXPECT_EQ(v->days(), days);
+    EXPECT_EQ(DateValue(days).days(), days);
+  }
 }
 
 TEST(DateValue, ValuesOutsideTheRangeSaturateInsteadOfMisbehaving) {

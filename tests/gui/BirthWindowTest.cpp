@@ -179,10 +179,10 @@ class BirthWindowTest : public QObject {
       const char16_t* hours;
       const char16_t* message;
     } kCases[] = {
-        {u"31022000", u"1230", u"'31.02.2000' is not a valid date and time."},
-        {u"  031985", u"1230", u"'  .03.1985' is not a valid date and time."},
+        {u"31022000", u"1230", u"'31.02.2000' is not a valid date."},
+        {u"  031985", u"1230", u"'  .03.1985' is not a valid date."},
         // The date converts; the time does not, so the date is not kept either.
-        {u"06082008", u"2400", u"'24:00' is not a valid date and time."},
+        {u"06082008", u"2400", u"'24:00' is not a valid time."},
     };
     for (const auto& c : kCases) {
       StartedWindows app;

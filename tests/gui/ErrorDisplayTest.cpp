@@ -19,8 +19,7 @@ class ErrorDisplayTest : public QObject {
       const char16_t* message;
       const char16_t* shown;
     } kCases[] = {
-        {u"'31.02.2000' is not a valid date and time",
-         u"'31.02.2000' is not a valid date and time."},
+        {u"'31.02.2000' is not a valid date", u"'31.02.2000' is not a valid date."},
         {u"Ошибка", u"Ошибка."},           // Cyrillic letters are above "."
         {u"Done.", u"Done."},              // already ends in one
         {u"Stop!", u"Stop!"},              // "!" is below "."
@@ -36,10 +35,9 @@ class ErrorDisplayTest : public QObject {
 
   void captureRecordsWhatWouldBeShown() {
     ErrorCapture capture;
-    ErrorDisplay::showError(QStringLiteral("'24:00' is not a valid date and time"));
+    ErrorDisplay::showError(QStringLiteral("'24:00' is not a valid date"));
     ErrorDisplay::beep();
-    QCOMPARE(capture.messages(),
-             QStringList{QStringLiteral("'24:00' is not a valid date and time.")});
+    QCOMPARE(capture.messages(), QStringList{QStringLiteral("'24:00' is not a valid date.")});
     QCOMPARE(capture.beeps(), 1);
   }
 

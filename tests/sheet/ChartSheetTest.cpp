@@ -125,7 +125,7 @@ TEST(ChartSheet, DateAndTimeTexts) {
       {"31.12.9999", "23:59:59", "31.12.9999", "23:59:59"},  // seconds only when there are some
   };
   for (const auto& c : kCases) {
-    const ChartSheet sheet = chartSheet(*parseDateTime(c.date), *parseDateTime(c.time));
+    const ChartSheet sheet = chartSheet(*parseDate(c.date), *parseTime(c.time));
     EXPECT_EQ(sheet.dateText, c.dateText);
     EXPECT_EQ(sheet.timeText, c.timeText);
   }

@@ -30,7 +30,7 @@ inline constexpr SampleChart kSampleCharts[] = {
 };
 
 inline ChartSheet sampleSheet(const SampleChart& s, const QString& name = {}) {
-  return chartSheet(*parseDateTime(s.date), *parseDateTime(s.time), name);
+  return chartSheet(*parseDate(s.date), *parseTime(s.time), name);
 }
 
 // Runs a poppler tool and returns its standard output; fails the test when

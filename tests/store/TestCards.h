@@ -10,8 +10,8 @@ namespace zentarile::test {
 // The card of the chart of DATE TIME ("06.08.2008", "12:30"), as saved from
 // the chart window.
 inline store::NatalCard chartCard(const char* date, const char* time) {
-  const DateValue d = *parseDateTime(date);
-  const DateValue t = *parseDateTime(time);
+  const DateValue d = *parseDate(date);
+  const DateValue t = *parseTime(time);
   return store::cardFromChart(computeChart(d, t), d, t);
 }
 

@@ -1,0 +1,37 @@
+// CSV records read from a stream: the core reader (CsvParser.h) fed with
+// blocks of the stream, so memory stays flat however large the file.
+//
+//   CsvInput input(file);
+//   CsvRecord record;
+//   while (input.next(record)) {
+//     if (!record.ok()) err << problemAt(record, record.error) << '\n';
+//     ...
+//   }
+//   if (file.bad()) ...  // a read error: the caller's to report
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+#include "CsvParser.h"
+
+namespace zentarile::cli {
+
+class CsvInput {
+ public:
+  explicit CsvInput(std::istream& in, std::size_t maxRecordBytes = kMaxCsvRecordBytes);
+
+  bool next(CsvRecord& record);
+  // Bytes taken from the stream so far, for progress.
+  std::uint64_t bytesRead() const { return bytes_; }
+
+ private:
+  std::istream& in_;
+  CsvParser parser_;
+  std::string block_;
+  std::uint64_t bytes_ = 0;
+  bool ended_ = false;
+};
+
+}  // namespace zentarile::cli

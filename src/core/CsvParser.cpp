@@ -1,0 +1,253 @@
+#include "CsvParser.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "Csv.h"
+
+namespace zentarile {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Most fields are dates, times and plain names: one pass settles them.
+bool isPlainAscii(const std::string& field) {
+  for (char c : field) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b == 0 || b >= 0x80) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string problemAt(const CsvRecord& record, std::string_view message) {
+  std::string text = "line " + std::to_string(record.line) + ": ";
+  text += message;
+  if (record.lastLine > record.line) {
+    text += " (the record spans lines " + std::to_string(record.line) + " to " +
+            std::to_string(record.lastLine) + ")";
+  }
+  return text;
+}
+
+CsvParser::CsvParser(std::size_t maxRecordBytes) : maxRecordBytes_(maxRecordBytes) {}
+
+void CsvParser::feed(std::string_view chunk) {
+  pos_ = 0;
+  if (headDone_) {
+    input_ = chunk;
+    return;
+  }
+  // The mark may arrive split over chunks: hold the first bytes until they
+  // either are the whole mark or cannot become it.
+  head_.append(chunk);
+  const std::size_t n = std::min(head_.size(), kByteOrderMark.size());
+  if (head_.size() < kByteOrderMark.size() &&
+      head_.compare(0, n, kByteOrderMark.substr(0, n)) == 0) {
+    input_ = {};
+    return;
+  }
+  headDone_ = true;
+  if (head_.starts_with(kByteOrderMark)) head_.erase(0, kByteOrderMark.size());
+  input_ = head_;
+}
+
+void CsvParser::finish() {
+  if (!headDone_) {
+    headDone_ = true;
+    input_ = head_;
+    pos_ = 0;
+  }
+  finished_ = true;
+}
+
+bool CsvParser::next(CsvRecord& record) {
+  if (!consume()) {
+    if (!finished_ || !inRecord_) return false;
+    // The input ended inside a record.
+    if (state_ == State::Quoted) {
+      fail("unterminated quoted field");
+    } else if (lastByte_ == '\r' && state_ != State::FieldStart) {
+      // A lone CR at the very end is the line break of a CRLF cut short.
+      --bytes_;
+      if (state_ == State::Unquoted && storing_) current_.fields.back().pop_back();
+    }
+    endRecord(lastByte_ == '\n' ? line_ - 1 : line_);
+  }
+  // Swapped, not copied: the two field lists trade their storage back and
+  // forth, so steady reading allocates nothing.
+  record.line = current_.line;
+  record.lastLine = current_.lastLine;
+  record.fields.swap(current_.fields);
+  record.error.swap(current_.error);
+  return true;
+}
+
+bool CsvParser::consume() {
+  const char* const data = input_.data();
+  const std::size_t size = input_.size();
+  while (pos_ < size) {
+    if (!inRecord_) beginRecord();
+    // A record this long is rejected whatever follows; stop keeping it.
+    // (+1: a CR that turns out to be a line break does not count.)
+    if (storing_ && bytes_ > maxRecordBytes_ + 1) checkSize();
+    switch (state_) {
+      case State::FieldStart:
+        if (data[pos_] == '"') {
+          ++pos_;
+          ++bytes_;
+          lastByte_ = '"';
+          state_ = State::Quoted;
+        } else {
+          state_ = State::Unquoted;
+        }
+        break;
+
+      case State::Unquoted: {
+        std::size_t end = pos_;
+        while (end < size && data[end] != ',' && data[end] != '\n') ++end;
+        if (end > pos_) {
+          append(std::string_view(data + pos_, end - pos_));
+          bytes_ += end - pos_;
+          lastByte_ = data[end - 1];
+          pos_ = end;
+        }
+        if (pos_ == size) return false;
+        if (data[pos_] == ',') {
+          ++pos_;
+          ++bytes_;
+          lastByte_ = ',';
+          newField();
+          state_ = State::FieldStart;
+          break;
+        }
+        if (lastByte_ == '\r') {  // CRLF: the CR is the line break's, not the field's
+          --bytes_;
+          if (storing_) current_.fields.back().pop_back();
+        }
+        ++pos_;
+        endRecord(line_);
+        ++line_;
+        return true;
+      }
+
+      case State::Quoted: {
+        const auto* quote = static_cast<const char*>(std::memchr(data + pos_, '"', size - pos_));
+        const std::size_t end = quote ? static_cast<std::size_t>(quote - data) : size;
+        if (end > pos_) {
+          const std::string_view text(data + pos_, end - pos_);
+          line_ += static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+          append(text);
+          bytes_ += text.size();
+          lastByte_ = text.back();
+          pos_ = end;
+        }
+        if (pos_ == size) return false;
+        ++pos_;
+        ++bytes_;
+        lastByte_ = '"';
+        state_ = State::QuoteInQuoted;
+        break;
+      }
+
+      case State::QuoteInQuoted: {
+        const char c = data[pos_];
+        if (c == '"') {  // "" stands for one quote
+          ++pos_;
+          ++bytes_;
+          append("\"");
+          state_ = State::Quoted;
+        } else if (c == ',') {
+          ++pos_;
+          ++bytes_;
+          lastByte_ = ',';
+          newField();
+          state_ = State::FieldStart;
+        } else if (c == '\n') {
+          ++pos_;
+          endRecord(line_);
+          ++line_;
+          return true;
+        } else if (c == '\r') {
+          ++pos_;
+          ++bytes_;
+          lastByte_ = '\r';
+          state_ = State::CrAfterQuote;
+        } else {
+          // Read on as an unquoted field only to find where the record ends.
+          fail("text after a closing quote");
+          state_ = State::Unquoted;
+        }
+        break;
+      }
+
+      case State::CrAfterQuote:
+        if (data[pos_] == '\n') {
+          --bytes_;
+          ++pos_;
+          endRecord(line_);
+          ++line_;
+          return true;
+        }
+        fail("text after a closing quote");
+        state_ = State::Unquoted;
+        break;
+    }
+  }
+  return false;
+}
+
+void CsvParser::beginRecord() {
+  inRecord_ = true;
+  storing_ = true;
+  bytes_ = 0;
+  lastByte_ = '\0';
+  state_ = State::FieldStart;
+  current_.line = line_;
+  current_.lastLine = line_;
+  current_.fields.clear();
+  current_.fields.emplace_back();
+  current_.error.clear();
+}
+
+void CsvParser::newField() {
+  if (storing_) current_.fields.emplace_back();
+}
+
+void CsvParser::append(std::string_view bytes) {
+  if (storing_) current_.fields.back().append(bytes);
+}
+
+void CsvParser::fail(std::string_view message) {
+  if (current_.error.empty()) current_.error = message;
+  storing_ = false;
+  current_.fields.clear();
+}
+
+void CsvParser::checkSize() {
+  if (bytes_ <= maxRecordBytes_) return;
+  fail(maxRecordBytes_ == kMaxCsvRecordBytes
+           ? "record is longer than " + std::string(kMaxCsvRecordText)
+           : "record is longer than " + std::to_string(maxRecordBytes_) + " bytes");
+}
+
+void CsvParser::endRecord(std::size_t lastLine) {
+  checkSize();
+  current_.lastLine = std::max(lastLine, current_.line);
+  if (storing_ && !std::all_of(current_.fields.begin(), current_.fields.end(), isPlainAscii)) {
+    const auto hasNul = [](const std::string& f) { return f.find('\0') != std::string::npos; };
+    const auto notUtf8 = [](const std::string& f) { return !isValidUtf8(f); };
+    if (std::any_of(current_.fields.begin(), current_.fields.end(), hasNul)) {
+      fail("line contains a NUL byte");
+    } else if (std::any_of(current_.fields.begin(), current_.fields.end(), notUtf8)) {
+      fail("line is not valid UTF-8");
+    }
+  }
+  for (std::string& field : current_.fields) removeFormulaGuard(field);
+  inRecord_ = false;
+  state_ = State::FieldStart;
+}
+
+}  // namespace zentarile
