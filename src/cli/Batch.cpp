@@ -85,7 +85,8 @@ BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err) {
     err << problemAt(record, message) << '\n';
   };
 
-  while (input.next(record)) {
+  // Once output fails nothing more can reach it: the caller reports why.
+  while (out && input.next(record)) {
     if (!record.ok()) {
       reject(record.error);
       continue;

@@ -25,6 +25,7 @@
 #include "Progress.h"
 #include "SheetFiles.h"
 #include "SheetOutput.h"
+#include "TerminalText.h"
 
 namespace zentarile::cli {
 namespace {
@@ -70,11 +71,10 @@ std::unique_ptr<CardStore> openStore(Context& context, std::string urlOption) {
   return cards;
 }
 
-// A value as one cell of the list: no tabs or line breaks.
-std::string cell(std::string text) {
-  std::replace_if(
-      text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
-  return text;
+// A value as one cell of the list: tabs, line breaks and every other control
+// character escaped, so a cell neither splits the row nor drives the terminal.
+std::string cell(const std::string& text) {
+  return terminalText(text);
 }
 
 void printList(std::ostream& out, const std::vector<NatalCard>& newestFirst) {

@@ -11,6 +11,7 @@
 
 #include "Commands.h"
 #include "StandardOutput.h"
+#include "TerminalText.h"
 
 namespace zentarile::cli {
 namespace {
@@ -70,7 +71,8 @@ std::string unknownCommand(CLI::App& app, const std::vector<std::string>& args) 
 }  // namespace
 
 void Context::fail(int code, const std::string& message) {
-  err << kProgramName << ": " << message << '\n';
+  // Messages quote input; its control characters must not reach the terminal raw.
+  err << kProgramName << ": " << terminalText(message) << '\n';
   if (code > exitCode) exitCode = code;
 }
 

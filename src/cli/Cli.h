@@ -27,6 +27,9 @@ inline constexpr const char* kProgramName = "zentarile-cli";
 
 // What a command has to talk to, and where it leaves its exit status.
 struct Context {
+  Context(std::istream& input, std::ostream& output, std::ostream& errors)
+      : in(input), out(output), err(errors) {}
+
   std::istream& in;
   std::ostream& out;
   std::ostream& err;

@@ -111,7 +111,9 @@ NatalCard cardFromChart(const Chart& chart, DateValue birthDate, DateValue birth
 void setBirth(NatalCard& card, DateValue birthDate, DateValue birthTime) {
   const CivilDate d = birthDate.date();
   const TimeOfDay t = birthTime.timeOfDay();
-  char text[16];  // "yyyy-mm-dd", "hh:mm"; all parts are in range
+  // "yyyy-mm-dd", "hh:mm"; all parts are in range, but the compiler counts
+  // five digits for each 16-bit one.
+  char text[24];
   std::snprintf(text, sizeof text, "%04u-%02u-%02u", unsigned{d.year}, unsigned{d.month},
                 unsigned{d.day});
   card.birthDate = QString::fromLatin1(text);

@@ -89,5 +89,30 @@ TEST(Usage, CardFileFromOptionThenEnvironment) {
   fs::remove_all(dir);
 }
 
+TEST(Usage, ControlCharactersFromInputAreShownEscaped) {
+  const fs::path dir =
+      fs::temp_directory_path() / ("zentarile-escape-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string store = "sqlite:" + (dir / "cards.sqlite").string();
+  ASSERT_EQ(runCli({"cards", "add", "06.08.2008", "--name", "\x1b]0;pwned\a", "--comment",
+                    "a\tb\r\nc", "--store", store})
+                .status,
+            0);
+  const CliRun list = runCli({"cards", "list", "--store", store});
+  ASSERT_EQ(list.status, 0) << list.err;
+  const std::string row = list.out.substr(list.out.find('\n') + 1);
+  // One row, its cells still split by tabs only, nothing for the terminal to obey.
+  EXPECT_NE(row.find("\t\\x1b]0;pwned\\x07\t"), std::string::npos) << row;
+  EXPECT_NE(row.find("\ta\\tb\\r\\nc\t"), std::string::npos) << row;
+  EXPECT_EQ(row.find('\x1b'), std::string::npos);
+
+  // A message quoting a file name never carries its control characters raw.
+  const CliRun r = runCli({"cards", "import", (dir / "no\rsuch.csv").string(), "--store", store});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err.find('\r'), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("no\\rsuch.csv"), std::string::npos) << r.err;
+  fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace zentarile
