@@ -1,7 +1,12 @@
 #include "CardStore.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAtomicInt>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -9,9 +14,11 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
-#include <chrono>
-#include <thread>
+#include <cerrno>
+#include <cstring>
 #include <unordered_set>
+
+#include "StoreSql.h"
 
 namespace zentarile::store {
 namespace {
@@ -43,9 +50,26 @@ constexpr const char* kProbeColumns = "SELECT * FROM natal_cards WHERE 1 = 0";
 constexpr const char* kInsert = "INSERT INTO natal_cards (%1) VALUES (%2)";
 constexpr const char* kReturning = " RETURNING %1";
 constexpr const char* kSelectAll = "SELECT %1 FROM natal_cards";
-constexpr const char* kOrderBy = " ORDER BY %1";
+constexpr const char* kOrderBy = " ORDER BY %1 %2";
 constexpr const char* kUpdate = "UPDATE natal_cards SET %1 = ? WHERE %2 = ?";
 constexpr const char* kDelete = "DELETE FROM natal_cards WHERE %1 = ?";
+
+// Reads every page, so a damaged file is found before anything is written to it.
+constexpr const char* kSqliteCheck = "PRAGMA quick_check";
+constexpr const char* kSqliteCheckPassed = "ok";
+constexpr const char* kSqliteTables = "SELECT count(*) FROM sqlite_master WHERE type = 'table'";
+constexpr const char* kSqliteNoTable = "no such table";
+constexpr const char* kPostgresNoTable = "42P01";
+constexpr const char* kPostgresNoRight = "42501";
+constexpr const char* kPostgresDiskFull = "53100";
+constexpr const char* kPostgresAbortedTransaction = "25P02";
+constexpr const char* kPostgresAlive = "SELECT 1";
+
+// A PostgreSQL result set is held by the client whole; a cursor hands it
+// over in slices.
+constexpr const char* kDeclareCursor = "DECLARE zentarile_cards NO SCROLL CURSOR FOR %1";
+constexpr const char* kFetchCursor = "FETCH 1000 FROM zentarile_cards";
+constexpr const char* kCloseCursor = "CLOSE zentarile_cards";
 
 // SQLite takes the write lock at BEGIN IMMEDIATE, so a writer waits for
 // another one there rather than failing halfway; PostgreSQL locks rows, not
@@ -55,30 +79,9 @@ constexpr const char* kBeginPostgres = "BEGIN";
 constexpr const char* kCommit = "COMMIT";
 constexpr const char* kRollback = "ROLLBACK";
 
-// SQLite file locks are not fair, and its own busy handler backs off to
-// 100 ms naps, so a process that writes in a loop can starve another one for
-// many seconds. We therefore wait ourselves, in 1 ms steps, up to 5 seconds.
-constexpr auto kSqliteLockWait = std::chrono::seconds(5);
-constexpr auto kSqliteLockPoll = std::chrono::milliseconds(1);
-constexpr const char* kSqliteBusy = "5";
-constexpr const char* kSqliteLocked = "6";
-constexpr const char* kSqliteReadOnly = "8";
-
-bool isBusy(const QSqlError& error) {
-  const QString code = error.nativeErrorCode();
-  return code == QLatin1String(kSqliteBusy) || code == QLatin1String(kSqliteLocked);
-}
-
-// Runs a statement (or the prepared one when sql is empty), trying again while
-// a SQLite file is locked by another writer.
-bool execPatiently(QSqlQuery& query, const QString& sql = {}) {
-  const auto deadline = std::chrono::steady_clock::now() + kSqliteLockWait;
-  while (true) {
-    if (sql.isEmpty() ? query.exec() : query.exec(sql)) return true;
-    if (!isBusy(query.lastError()) || std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(kSqliteLockPoll);
-  }
-}
+// A card file holds people's birth data: its owner's alone.
+constexpr mode_t kFolderMode = 0700;
+constexpr mode_t kFileMode = 0600;
 
 std::size_t slot(CardColumn column) {
   return static_cast<std::size_t>(column);
@@ -98,6 +101,26 @@ Error fieldNotFound(CardColumn column) {
   return Error{QString::fromLatin1(kFieldNotFoundMessage)
                    .arg(QLatin1String(columnName(column)))
                    .toStdString()};
+}
+
+Error sentence(const QString& text) {
+  return Error{text.toStdString()};
+}
+
+QString systemReason(int error) {
+  return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Creates each missing folder down to `folder`, private to the user.
+bool makeFolders(const QString& folder, QString* why) {
+  const QString parent = QFileInfo(folder).absolutePath();
+  if (QFileInfo(folder).isDir()) return true;
+  if (parent != folder && !QFileInfo(parent).exists() && !makeFolders(parent, why)) return false;
+  if (::mkdir(QFile::encodeName(folder).constData(), kFolderMode) == 0 || errno == EEXIST) {
+    if (QFileInfo(folder).isDir()) return true;
+  }
+  *why = QStringLiteral("cannot create the folder %1: %2").arg(folder, systemReason(errno));
+  return false;
 }
 
 // The chart texts repeat across cards; sharing one copy of each keeps a
@@ -127,26 +150,47 @@ void CardStore::close() {
   }
 }
 
-Expected<Done> CardStore::open() {
-  close();
-  const bool sqlite = url_.kind == StoreUrl::Kind::Sqlite;
-  const QString driver = sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL");
-  if (!QSqlDatabase::isDriverAvailable(driver)) {
-    return Error{
-        QStringLiteral("Cannot open the card file %1: the %2 database driver is not installed")
-            .arg(url_.text, sqlite ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL"))
-            .toStdString()};
+Expected<Done> CardStore::openSqliteFile(OpenMode mode, bool* created) {
+  const QFileInfo file(url_.path);
+  if (file.isDir())
+    return sentence(QStringLiteral("%1 is not a card file: it is a folder").arg(url_.path));
+  if (file.exists()) return Done{};
+  if (mode == OpenMode::Existing)
+    return sentence(QStringLiteral("no card file at %1").arg(url_.path));
+  const QString folder = file.absolutePath();
+  const auto cannotCreate = [&](const QString& why) {
+    return sentence(QStringLiteral("Cannot create the card file %1: %2").arg(url_.path, why));
+  };
+  if (!QFileInfo(folder).isDir()) {
+    // A mistyped folder is more likely than a wish for a new one.
+    if (mode != OpenMode::MayCreateFolder)
+      return cannotCreate(QStringLiteral("there is no folder %1").arg(folder));
+    if (QString why; !makeFolders(folder, &why)) return cannotCreate(why);
   }
-  if (sqlite) {
-    const QString folder = QFileInfo(url_.path).absolutePath();
-    if (!QDir().mkpath(folder)) {
-      return Error{QStringLiteral("Cannot open the card file %1: cannot create the folder %2")
-                       .arg(url_.text, folder)
-                       .toStdString()};
-    }
+  // Made here rather than by SQLite, so that it is private from the start.
+  const int fd = ::open(QFile::encodeName(url_.path).constData(),
+                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kFileMode);
+  if (fd < 0) return cannotCreate(systemReason(errno));
+  ::close(fd);
+  *created = true;
+  return Done{};
+}
+
+Expected<Done> CardStore::open(OpenMode mode) {
+  close();
+  const QString driver = sqlite() ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL");
+  if (!QSqlDatabase::isDriverAvailable(driver)) {
+    return sentence(
+        QStringLiteral("Cannot open the card file %1: the %2 database driver is not installed")
+            .arg(url_.describe(),
+                 sqlite() ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL")));
+  }
+  bool created = false;
+  if (sqlite()) {
+    if (Expected<Done> file = openSqliteFile(mode, &created); !file) return file;
   }
   QSqlDatabase db = QSqlDatabase::addDatabase(driver, connection_);
-  if (sqlite) {
+  if (sqlite()) {
     db.setDatabaseName(url_.path);
     // No busy handler of SQLite's own: execPatiently() waits for locks.
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
@@ -158,14 +202,16 @@ Expected<Done> CardStore::open() {
     db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(kConnectTimeoutSeconds));
   }
   const bool connected = db.open();
-  const QString why = db.lastError().text();
+  QString why = databaseText(db.lastError());
+  // libpq says "connection to server at "HOST" (ADDRESS), port N failed: REASON".
+  if (const qsizetype failed = why.lastIndexOf(QLatin1String("failed: ")); failed >= 0)
+    why = why.mid(failed + qstrlen("failed: "));
   db = QSqlDatabase();  // close() below removes the connection; no handle may be left
   if (!connected) {
     close();
-    return Error{
-        QStringLiteral("Cannot open the card file %1: %2").arg(url_.text, why).toStdString()};
+    return sentence(QStringLiteral("Cannot open the card file %1: %2").arg(url_.describe(), why));
   }
-  if (Expected<Done> table = openTable(); !table) {
+  if (Expected<Done> table = openTable(mode, created); !table) {
     close();
     return table;
   }
@@ -173,22 +219,52 @@ Expected<Done> CardStore::open() {
   return Done{};
 }
 
-Expected<Done> CardStore::openTable() {
+Expected<Done> CardStore::openTable(OpenMode mode, bool created) {
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  const QString doing = QStringLiteral("Cannot open the card file %1").arg(url_.describe());
+  if (sqlite() && !created) {
+    QSqlQuery check(db);
+    const bool checked = execPatiently(check, QLatin1String(kSqliteCheck)) && check.next();
+    if (checked && check.value(0).toString() != QLatin1String(kSqliteCheckPassed)) {
+      return sentence(QStringLiteral("%1 is not a card file: the file is damaged (%2)")
+                          .arg(url_.path, check.value(0).toString()));
+    }
+    if (!checked) {
+      const SqliteCode code = sqliteCode(check.lastError());
+      // "PATH is not a card file: ..." says it all.
+      if (code == SqliteCode::Corrupt || code == SqliteCode::NotADatabase)
+        return sentence(reason(check));
+      return sentence(QStringLiteral("%1: %2").arg(doing, reason(check)));
+    }
+  }
   QSqlQuery probe(db);
   if (!execPatiently(probe, QLatin1String(kProbeColumns))) {
-    // Most likely no table yet; if something else is wrong, creating says what.
-    QSqlQuery create(db);
-    const bool sqlite = url_.kind == StoreUrl::Kind::Sqlite;
-    const QString createTable =
-        QString::fromLatin1(kCreateTable).arg(QLatin1String(sqlite ? kKeySqlite : kKeyPostgres));
-    if (!execPatiently(create, createTable) ||
-        !execPatiently(probe, QLatin1String(kProbeColumns))) {
-      const QString why = (create.lastError().isValid() ? create : probe).lastError().text();
-      return Error{QStringLiteral("Cannot open the card file %1: cannot create the table %2: %3")
-                       .arg(url_.text, QLatin1String(kTable), why)
-                       .toStdString()};
+    const bool noTable =
+        sqlite() ? probe.lastError().databaseText().startsWith(QLatin1String(kSqliteNoTable))
+                 : probe.lastError().nativeErrorCode() == QLatin1String(kPostgresNoTable);
+    if (!noTable) return sentence(QStringLiteral("%1: %2").arg(doing, reason(probe)));
+    if (sqlite()) {
+      // Some other program's database: not ours to add a table to.
+      QSqlQuery tables(db);
+      const bool empty = execPatiently(tables, QLatin1String(kSqliteTables)) && tables.next() &&
+                         tables.value(0).toInt() == 0;
+      if (!empty || mode == OpenMode::Existing) {
+        return sentence(QStringLiteral("%1 is not a card file: it holds no table %2")
+                            .arg(url_.path, QLatin1String(kTable)));
+      }
+    } else if (mode == OpenMode::Existing) {
+      return sentence(QStringLiteral("no card file in %1: there is no table %2")
+                          .arg(url_.describe(), QLatin1String(kTable)));
     }
+    QSqlQuery create(db);
+    const QString createTable =
+        QString::fromLatin1(kCreateTable).arg(QLatin1String(sqlite() ? kKeySqlite : kKeyPostgres));
+    if (!execPatiently(create, createTable)) {
+      return sentence(QStringLiteral("%1: cannot create the table %2: %3")
+                          .arg(doing, QLatin1String(kTable), reason(create)));
+    }
+    if (!execPatiently(probe, QLatin1String(kProbeColumns)))
+      return sentence(QStringLiteral("%1: %2").arg(doing, reason(probe)));
   }
   const QSqlRecord record = probe.record();
   // The table's own spelling of a column, found without regard to letter case.
@@ -212,7 +288,7 @@ Expected<Done> CardStore::openTable() {
     key_ = quote(key);
   } else {
     // Every SQLite table without an explicit key still has its rowid.
-    key_ = url_.kind == StoreUrl::Kind::Sqlite ? QStringLiteral("rowid") : QString();
+    key_ = sqlite() ? QStringLiteral("rowid") : QString();
   }
   return Done{};
 }
@@ -226,25 +302,73 @@ QString CardStore::quoted(CardColumn column) const {
   return columns_[slot(column)];
 }
 
-Error CardStore::failure(const QString& doing, const QSqlQuery& query) const {
+QString CardStore::reason(const QSqlQuery& query) const {
   const QSqlError error = query.lastError();
-  const QString code = error.nativeErrorCode();
-  QString why;
-  if (url_.kind == StoreUrl::Kind::Sqlite && code == QLatin1String(kSqliteReadOnly)) {
-    why = QStringLiteral("the card file %1 is read-only").arg(url_.path);
-  } else if (url_.kind == StoreUrl::Kind::Sqlite && isBusy(error)) {
-    why = QStringLiteral("the card file %1 is busy in another program; try again").arg(url_.path);
-  } else {
-    why = error.text();
+  const QString text = databaseText(error);
+  if (sqlite()) {
+    const QString folder = QFileInfo(url_.path).absolutePath();
+    switch (sqliteCode(error)) {
+      case SqliteCode::ReadOnly:
+        return QStringLiteral("the card file %1 is read-only").arg(url_.path);
+      case SqliteCode::Busy:
+      case SqliteCode::Locked:
+        return QStringLiteral("the card file %1 is busy in another program; try again")
+            .arg(url_.path);
+      case SqliteCode::Full:
+        return QStringLiteral("cannot write the card file %1: %2")
+            .arg(url_.path, systemReason(ENOSPC));
+      case SqliteCode::Corrupt:
+      case SqliteCode::NotADatabase:
+        return QStringLiteral("%1 is not a card file: %2").arg(url_.path, text);
+      case SqliteCode::Permission:
+      case SqliteCode::CantOpen:
+      case SqliteCode::IoError:
+        // SQLite keeps its journal beside the file, so the folder must be writable too.
+        if (::access(QFile::encodeName(folder).constData(), W_OK) != 0) {
+          return QStringLiteral("cannot write in the folder %1 of the card file: %2")
+              .arg(folder, systemReason(errno));
+        }
+        if (::access(QFile::encodeName(url_.path).constData(), R_OK | W_OK) != 0) {
+          return QStringLiteral("cannot use the card file %1: %2")
+              .arg(url_.path, systemReason(errno));
+        }
+        return QStringLiteral("cannot use the card file %1: %2").arg(url_.path, text);
+      case SqliteCode::Other:
+        break;
+    }
+    return text;
   }
-  return Error{QStringLiteral("%1: %2. Nothing was changed.").arg(doing, why).toStdString()};
+  const QString state = error.nativeErrorCode();
+  if (state == QLatin1String(kPostgresNoRight)) {
+    const bool reading = query.lastQuery().startsWith(QLatin1String("SELECT")) ||
+                         query.lastQuery().startsWith(QLatin1String("DECLARE"));
+    return QStringLiteral("no right to %1 the table %2 in %3 (%4)")
+        .arg(reading ? QStringLiteral("read") : QStringLiteral("change"), QLatin1String(kTable),
+             url_.describe(), text);
+  }
+  if (state == QLatin1String(kPostgresDiskFull))
+    return QStringLiteral("the server's disk is full (%1)").arg(text);
+  // A statement that failed without a server's answer, or a terminated
+  // backend: ask the connection whether it still lives.
+  bool lost = state.startsWith(QLatin1String("08")) || state.startsWith(QLatin1String("57P"));
+  if (!lost && state != QLatin1String(kPostgresAbortedTransaction)) {
+    QSqlQuery alive(QSqlDatabase::database(connection_, false));
+    lost = !alive.exec(QLatin1String(kPostgresAlive)) &&
+           alive.lastError().nativeErrorCode() != QLatin1String(kPostgresAbortedTransaction);
+  }
+  if (lost) return QStringLiteral("the connection to the server was lost");
+  return text;
+}
+
+Error CardStore::failure(const QString& doing, const QSqlQuery& query,
+                         const QString& outcome) const {
+  return sentence(QStringLiteral("%1: %2%3").arg(doing, reason(query), outcome));
 }
 
 Expected<Done> CardStore::inTransaction(const std::function<Expected<Done>()>& work) {
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
-  const bool sqlite = url_.kind == StoreUrl::Kind::Sqlite;
   QSqlQuery control(db);
-  if (!execPatiently(control, QLatin1String(sqlite ? kBeginSqlite : kBeginPostgres))) {
+  if (!execPatiently(control, QLatin1String(sqlite() ? kBeginSqlite : kBeginPostgres))) {
     return failure(QStringLiteral("Cannot write to the card file"), control);
   }
   Expected<Done> result = work();
@@ -254,35 +378,41 @@ Expected<Done> CardStore::inTransaction(const std::function<Expected<Done>()>& w
   return result;
 }
 
+QString CardStore::insertColumns(int* count) const {
+  QStringList names;
+  for (const CardColumnName& c : kCardColumns) names << quoted(c.column);
+  if (hasBirthColumns()) {
+    for (const CardColumnName& c : kBirthColumns) names << quoted(c.column);
+  }
+  *count = static_cast<int>(names.size());
+  return names.join(QLatin1String(", "));
+}
+
+void CardStore::bindCard(QSqlQuery& query, int first, const NatalCard& card) const {
+  int position = first;
+  for (const CardColumnName& c : kCardColumns) {
+    query.bindValue(position++, c.column == CardColumn::Owner ? QVariant(card.owner)
+                                                              : textValue(card.text(c.column)));
+  }
+  if (hasBirthColumns()) {
+    query.bindValue(position++, textValue(card.birthDate));
+    query.bindValue(position++, textValue(card.birthTime));
+  }
+}
+
 Expected<Done> CardStore::insertRow(const NatalCard& card, qint64* id) {
   if (!insert_) {
-    QStringList names, marks;
-    for (const CardColumnName& c : kCardColumns) {
-      names << quoted(c.column);
-      marks << QStringLiteral("?");
-    }
-    if (hasBirthColumns()) {
-      for (const CardColumnName& c : kBirthColumns) {
-        names << quoted(c.column);
-        marks << QStringLiteral("?");
-      }
-    }
-    QString sql = QString::fromLatin1(kInsert).arg(names.join(QLatin1String(", ")),
-                                                   marks.join(QLatin1String(", ")));
+    int count = 0;
+    const QString names = insertColumns(&count);
+    QStringList marks;
+    for (int i = 0; i < count; ++i) marks << QStringLiteral("?");
+    QString sql = QString::fromLatin1(kInsert).arg(names, marks.join(QLatin1String(", ")));
     if (!key_.isEmpty()) sql += QString::fromLatin1(kReturning).arg(key_);
     auto query = std::make_unique<QSqlQuery>(QSqlDatabase::database(connection_, false));
     if (!query->prepare(sql)) return failure(QStringLiteral("Cannot save the card"), *query);
     insert_ = std::move(query);
   }
-  int position = 0;
-  for (const CardColumnName& c : kCardColumns) {
-    insert_->bindValue(position++, c.column == CardColumn::Owner ? QVariant(card.owner)
-                                                                 : textValue(card.text(c.column)));
-  }
-  if (hasBirthColumns()) {
-    insert_->bindValue(position++, textValue(card.birthDate));
-    insert_->bindValue(position++, textValue(card.birthTime));
-  }
+  bindCard(*insert_, 0, card);
   if (!execPatiently(*insert_)) return failure(QStringLiteral("Cannot save the card"), *insert_);
   if (id) *id = !key_.isEmpty() && insert_->next() ? insert_->value(0).toLongLong() : 0;
   // A statement still in progress would keep the transaction from committing.
@@ -316,30 +446,34 @@ Expected<Done> CardStore::appendAll(const std::vector<NatalCard>& cards) {
   });
 }
 
-Expected<std::vector<NatalCard>> CardStore::cards() {
-  if (!open_) return Error{kClosedMessage};
+QString CardStore::selectColumns(std::vector<CardColumn>* present) const {
   QStringList names;
-  std::vector<CardColumn> present;
   if (!key_.isEmpty()) names << key_;
   for (const CardColumnName& c : kAllCardColumns) {
     if (quoted(c.column).isEmpty()) continue;
     names << quoted(c.column);
-    present.push_back(c.column);
+    present->push_back(c.column);
   }
-  QString sql = QString::fromLatin1(kSelectAll).arg(names.join(QLatin1String(", ")));
-  if (!key_.isEmpty()) sql += QString::fromLatin1(kOrderBy).arg(key_);
-  QSqlQuery query(QSqlDatabase::database(connection_, false));
-  query.setForwardOnly(true);
-  if (!query.prepare(sql) || !execPatiently(query))
-    return failure(QStringLiteral("Cannot read the card file"), query);
-  std::vector<NatalCard> result;
-  TextPool pool;
+  return QString::fromLatin1(kSelectAll).arg(names.join(QLatin1String(", ")));
+}
+
+Expected<Done> CardStore::scan(Order order, bool inTransaction, const QString& doing,
+                               const QString& outcome,
+                               const std::function<bool(const NatalCard&)>& each) {
+  if (!open_) return Error{kClosedMessage};
+  std::vector<CardColumn> present;
+  QString sql = selectColumns(&present);
+  if (!key_.isEmpty()) {
+    sql += QString::fromLatin1(kOrderBy).arg(
+        key_, order == Order::OldestFirst ? QStringLiteral("ASC") : QStringLiteral("DESC"));
+  }
   const int first = key_.isEmpty() ? 0 : 1;
-  while (query.next()) {
+  TextPool pool;
+  const auto cardOf = [&](const QSqlQuery& row) {
     NatalCard card;
-    if (!key_.isEmpty()) card.id = query.value(0).toLongLong();
+    if (!key_.isEmpty()) card.id = row.value(0).toLongLong();
     for (std::size_t i = 0; i < present.size(); ++i) {
-      const QVariant value = query.value(first + static_cast<int>(i));
+      const QVariant value = row.value(first + static_cast<int>(i));
       const CardColumn column = present[i];
       if (column == CardColumn::Owner) {
         card.owner = value.toBool();
@@ -348,10 +482,55 @@ Expected<std::vector<NatalCard>> CardStore::cards() {
         card.setText(column, repeats ? pool.shared(value.toString()) : value.toString());
       }
     }
-    result.push_back(std::move(card));
+    return card;
+  };
+  QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  QSqlQuery query(db);
+  query.setForwardOnly(true);
+  if (sqlite()) {
+    if (!query.prepare(sql) || !execPatiently(query)) return failure(doing, query, outcome);
+    while (query.next()) {
+      if (!each(cardOf(query))) {
+        query.finish();
+        return Done{};
+      }
+    }
+    if (query.lastError().isValid()) return failure(doing, query, outcome);
+    return Done{};
   }
-  if (query.lastError().isValid())
-    return failure(QStringLiteral("Cannot read the card file"), query);
+  // A cursor lives in a transaction: our own, unless the caller's is open.
+  if (!inTransaction && !query.exec(QLatin1String(kBeginPostgres)))
+    return failure(doing, query, outcome);
+  const auto end = [&](Expected<Done> result) {
+    QSqlQuery(db).exec(QLatin1String(kCloseCursor));
+    if (!inTransaction) QSqlQuery(db).exec(QLatin1String(kCommit));
+    return result;
+  };
+  if (!query.exec(QString::fromLatin1(kDeclareCursor).arg(sql)))
+    return end(failure(doing, query, outcome));
+  while (true) {
+    if (!query.exec(QLatin1String(kFetchCursor))) return end(failure(doing, query, outcome));
+    if (query.size() == 0) break;
+    while (query.next()) {
+      if (!each(cardOf(query))) return end(Done{});
+    }
+  }
+  return end(Done{});
+}
+
+Expected<Done> CardStore::forEachCard(Order order,
+                                      const std::function<bool(const NatalCard&)>& each) {
+  return scan(order, false, QStringLiteral("Cannot read the card file"),
+              QStringLiteral(". Nothing was changed."), each);
+}
+
+Expected<std::vector<NatalCard>> CardStore::cards() {
+  std::vector<NatalCard> result;
+  const Expected<Done> read = forEachCard(Order::OldestFirst, [&result](const NatalCard& card) {
+    result.push_back(card);
+    return true;
+  });
+  if (!read) return Error{read.error()};
   return result;
 }
 
