@@ -118,6 +118,7 @@ bool makeFolders(const QString& folder, QString* why) {
   if (parent != folder && !QFileInfo(parent).exists() && !makeFolders(parent, why)) return false;
   if (::mkdir(QFile::encodeName(folder).constData(), kFolderMode) == 0 || errno == EEXIST) {
     if (QFileInfo(folder).isDir()) return true;
+    errno = ENOTDIR;  // a file of that name is in the way
   }
   *why = QStringLiteral("cannot create the folder %1: %2").arg(folder, systemReason(errno));
   return false;
@@ -502,6 +503,7 @@ Expected<Done> CardStore::scan(Order order, bool inTransaction, const QString& d
   if (!inTransaction && !query.exec(QLatin1String(kBeginPostgres)))
     return failure(doing, query, outcome);
   const auto end = [&](Expected<Done> result) {
+    query.finish();
     QSqlQuery(db).exec(QLatin1String(kCloseCursor));
     if (!inTransaction) QSqlQuery(db).exec(QLatin1String(kCommit));
     return result;
@@ -510,10 +512,14 @@ Expected<Done> CardStore::scan(Order order, bool inTransaction, const QString& d
     return end(failure(doing, query, outcome));
   while (true) {
     if (!query.exec(QLatin1String(kFetchCursor))) return end(failure(doing, query, outcome));
-    if (query.size() == 0) break;
+    // Forward-only results do not know their size; an empty slice ends it.
+    int rows = 0;
     while (query.next()) {
+      ++rows;
       if (!each(cardOf(query))) return end(Done{});
     }
+    if (query.lastError().isValid()) return end(failure(doing, query, outcome));
+    if (rows == 0) break;
   }
   return end(Done{});
 }

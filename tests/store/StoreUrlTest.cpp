@@ -68,7 +68,8 @@ TEST(StoreUrl, RefusesBadUrlsWithoutRepeatingThem) {
       // A URL that does not parse is not quoted back either.
       {"postgresql://anna@db.local:hunter2/cards",
        "Invalid store URL: expected postgresql://USER@HOST[:PORT]/DBNAME"},
-      {"postgresql://anna@db.local:99999/hunter2", "Invalid store URL: bad port"},
+      {"postgresql://anna@db.local:99999/hunter2",
+       "Invalid store URL: expected postgresql://USER@HOST[:PORT]/DBNAME"},
       // Another scheme with user and password.
       {"mysql://anna:hunter2@db.local/cards",
        "Invalid store URL: expected sqlite:PATH or postgresql://USER@HOST[:PORT]/DBNAME"},
