@@ -87,7 +87,7 @@ std::string CardImport::identity(const NatalCard& card) const {
 
 Expected<Done> CardImport::add(const NatalCard& card) {
   if (!open_) return Error{"Cannot import the cards: the import is over"};
-  if (before_.count(identity(card)) > 0) {
+  if (!before_.empty() && before_.count(identity(card)) > 0) {
     ++skipped_;
     return Done{};
   }

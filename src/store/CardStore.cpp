@@ -343,9 +343,8 @@ QString CardStore::reason(const QSqlQuery& query) const {
   if (state == QLatin1String(kPostgresNoRight)) {
     const bool reading = query.lastQuery().startsWith(QLatin1String("SELECT")) ||
                          query.lastQuery().startsWith(QLatin1String("DECLARE"));
-    return QStringLiteral("no right to %1 the table %2 in %3 (%4)")
-        .arg(reading ? QStringLiteral("read") : QStringLiteral("change"), QLatin1String(kTable),
-             url_.describe(), text);
+    return QStringLiteral("no right to %1 the table %2")
+        .arg(reading ? QStringLiteral("read") : QStringLiteral("change"), QLatin1String(kTable));
   }
   if (state == QLatin1String(kPostgresDiskFull))
     return QStringLiteral("the server's disk is full (%1)").arg(text);
