@@ -310,6 +310,10 @@ QString CardStore::reason(const QSqlQuery& query) const {
     const QString folder = QFileInfo(url_.path).absolutePath();
     switch (sqliteCode(error)) {
       case SqliteCode::ReadOnly:
+        // SQLite says the same when the folder will not take its journal.
+        if (::access(QFile::encodeName(url_.path).constData(), W_OK) == 0 &&
+            ::access(QFile::encodeName(folder).constData(), W_OK) != 0)
+          break;
         return QStringLiteral("the card file %1 is read-only").arg(url_.path);
       case SqliteCode::Busy:
       case SqliteCode::Locked:
@@ -324,18 +328,19 @@ QString CardStore::reason(const QSqlQuery& query) const {
       case SqliteCode::Permission:
       case SqliteCode::CantOpen:
       case SqliteCode::IoError:
-        // SQLite keeps its journal beside the file, so the folder must be writable too.
-        if (::access(QFile::encodeName(folder).constData(), W_OK) != 0) {
-          return QStringLiteral("cannot write in the folder %1 of the card file: %2")
-              .arg(folder, systemReason(errno));
-        }
+        if (::access(QFile::encodeName(folder).constData(), W_OK) != 0) break;
         if (::access(QFile::encodeName(url_.path).constData(), R_OK | W_OK) != 0) {
           return QStringLiteral("cannot use the card file %1: %2")
               .arg(url_.path, systemReason(errno));
         }
         return QStringLiteral("cannot use the card file %1: %2").arg(url_.path, text);
       case SqliteCode::Other:
-        break;
+        return text;
+    }
+    // SQLite keeps its journal beside the file, so the folder must be writable too.
+    if (::access(QFile::encodeName(folder).constData(), W_OK) != 0) {
+      return QStringLiteral("cannot write in the folder %1 of the card file: %2")
+          .arg(folder, systemReason(errno));
     }
     return text;
   }

@@ -1,6 +1,7 @@
 #include "StoreSql.h"
 
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <chrono>
@@ -48,7 +49,10 @@ bool execPatiently(QSqlQuery& query, const QString& sql) {
   const auto deadline = std::chrono::steady_clock::now() + kSqliteLockWait;
   while (true) {
     if (sql.isEmpty() ? query.exec() : query.exec(sql)) return true;
-    if (!isBusy(query.lastError()) || std::chrono::steady_clock::now() >= deadline) return false;
+    // PostgreSQL's state codes are no SQLite codes, even where they read as numbers.
+    const bool sqlite = query.driver() && query.driver()->dbmsType() == QSqlDriver::SQLite;
+    if (!sqlite || !isBusy(query.lastError()) || std::chrono::steady_clock::now() >= deadline)
+      return false;
     std::this_thread::sleep_for(kSqliteLockPoll);
   }
 }

@@ -33,6 +33,7 @@ enum class SqliteCode {
   NotADatabase
 };
 
+// Only for errors from SQLite: PostgreSQL's state codes ("42501") would be misread.
 SqliteCode sqliteCode(const QSqlError& error);
 bool isBusy(const QSqlError& error);
 

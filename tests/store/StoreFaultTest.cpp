@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <memory>
 
 #include "CardStore.h"
@@ -165,36 +166,74 @@ TEST(StoreFaults, FullDiskMidImportIsReportedAndNothingIsImported) {
   EXPECT_EQ(readAll(url), before);
 }
 
-TEST(StoreFaults, ReadOnlyFileGivesAClearErrorAndLosesNothing) {
-  auto db = sqliteDatabase();
+TEST(StoreFaults, ReadOnlyFileOrFolderGivesAClearErrorAndLosesNothing) {
+  const QFile::Permissions read = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+  const QFile::Permissions write = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+  const QFile::Permissions enter = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+  const struct {
+    QFile::Permissions file;
+    QFile::Permissions folder;
+    const char* message;  // %1 the file, %2 its folder
+  } kCases[] = {
+      {read, read | enter,
+       "Cannot save the card: the card file %1 is read-only. Nothing was changed.\n"},
+      // A writable file in a read-only folder: SQLite has nowhere for its journal.
+      {read | write, read | enter,
+       "Cannot save the card: cannot write in the folder %2 of the card file: "
+       "Permission denied. Nothing was changed.\n"},
+  };
+  for (const auto& c : kCases) {
+    auto db = sqliteDatabase();
+    {
+      CardStore store(*StoreUrl::parse(db->url()));
+      ASSERT_TRUE(store.open());
+      ASSERT_TRUE(store.append(test::chartCard("06.08.2008", "12:30")));
+    }
+    const QString folder = QFileInfo(db->path()).absolutePath();
+    // Root writes any file, so as root the helper runs as "nobody"; the card
+    // file and its folder then belong to someone else and are not writable.
+    const bool root = ::geteuid() == 0;
+    ASSERT_TRUE(QFile::setPermissions(db->path(), c.file));
+    ASSERT_TRUE(QFile::setPermissions(folder, c.folder));
+    if (root) {
+      ASSERT_TRUE(QFile::setPermissions(QFileInfo(folder).absolutePath(), read | enter));
+    }
+
+    auto helper = startHelper({db->url(), QStringLiteral("append"), QStringLiteral("1")},
+                              root ? QStringLiteral("65534") : QString());
+    ASSERT_TRUE(helper->waitForFinished(kProcessTimeoutMs));
+    EXPECT_EQ(helper->exitCode(), 1);
+    EXPECT_EQ(helper->readAllStandardError().toStdString(),
+              QString::fromUtf8(c.message)
+                  .replace(QStringLiteral("%1"), db->path())
+                  .replace(QStringLiteral("%2"), folder)
+                  .toStdString());
+
+    QFile::setPermissions(folder, read | enter | QFile::WriteOwner);
+    QFile::setPermissions(QFileInfo(folder).absolutePath(), read | enter | QFile::WriteOwner);
+    EXPECT_EQ(readAll(db->url()).size(), 1u);
+  }
+}
+
+TEST(StoreFaults, NoRightToReadTheTableIsSaidPlainly) {
+  std::string skipReason;
+  auto db = TestDatabase::create(Backend::Postgres, skipReason);
+  if (!db) GTEST_SKIP() << skipReason;
+  addThreeCards(db->url());
+  const QString role = QStringLiteral("zentarile_reader_%1").arg(::getpid());
+  db->exec(QStringLiteral("CREATE ROLE %1 LOGIN").arg(role));
+  QUrl url(db->url());
+  url.setUserName(role);
+  const QString database = url.path().mid(1);
   {
-    CardStore store(*StoreUrl::parse(db->url()));
-    ASSERT_TRUE(store.open());
-    ASSERT_TRUE(store.append(test::chartCard("06.08.2008", "12:30")));
+    CardStore store(*StoreUrl::parse(url.toString()));
+    const Expected<Done> opened = store.open(OpenMode::Existing);
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.error(), "Cannot open the card file " + database.toStdString() +
+                                  " on 127.0.0.1: no right to read the table natal_cards");
   }
-  const QString folder = QFileInfo(db->path()).absolutePath();
-  // Root writes any file, so as root the helper runs as "nobody"; the card
-  // file and its folder then belong to someone else and are not writable.
-  const bool root = ::geteuid() == 0;
-  const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther |
-                                      QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-  ASSERT_TRUE(QFile::setPermissions(
-      db->path(), readOnly & ~(QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther)));
-  ASSERT_TRUE(QFile::setPermissions(folder, readOnly));
-  if (root) {
-    ASSERT_TRUE(QFile::setPermissions(QFileInfo(folder).absolutePath(), readOnly));
-  }
-
-  auto helper = startHelper({db->url(), QStringLiteral("append"), QStringLiteral("1")},
-                            root ? QStringLiteral("65534") : QString());
-  ASSERT_TRUE(helper->waitForFinished(kProcessTimeoutMs));
-  EXPECT_EQ(helper->exitCode(), 1);
-  const std::string message = helper->readAllStandardError().toStdString();
-  EXPECT_EQ(message, "Cannot save the card: the card file " + db->path().toStdString() +
-                         " is read-only. Nothing was changed.\n");
-
-  QFile::setPermissions(folder, readOnly | QFile::WriteOwner);
-  EXPECT_EQ(readAll(db->url()).size(), 1u);
+  db->exec(QStringLiteral("DROP OWNED BY %1").arg(role));
+  db->exec(QStringLiteral("DROP ROLE %1").arg(role));
 }
 
 }  // namespace
