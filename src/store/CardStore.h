@@ -2,7 +2,7 @@
 // server, named by a StoreUrl.
 //
 //   CardStore store(*StoreUrl::parse("sqlite:/tmp/cards.sqlite"));
-//   if (auto opened = store.open(); !opened) show(opened.error());
+//   if (auto opened = store.open(OpenMode::MayCreateFile); !opened) show(opened.error());
 //   Expected<qint64> id = store.append(card);    // one new row, or an error
 //   store.setText(*id, CardColumn::Name, "Анна");
 //   store.forEachCard(CardStore::Order::NewestFirst, [](const NatalCard& card) {
@@ -33,9 +33,10 @@
 // Errors come back as one plain sentence each, with the system's reason and
 // the card file named by StoreUrl::describe(), never by its URL:
 //   "Cannot save the card: the card file /home/anna/c.sqlite is read-only. Nothing was changed."
-//   "Cannot read the card file: no right to read the table natal_cards in cards on db.local"
-// The append's own, for a table that is
-// not open or lacks a column, are those of the card file's first version:
+//   "Cannot open the card file cards on db.local: no right to read the table natal_cards"
+//   "/home/anna/notes.txt is not a card file: file is not a database"
+// The append's own, for a table that is not open or lacks a column, are
+// those of the card file's first version:
 //   "ADOTable1: Cannot perform this operation on a closed dataset"
 //   "ADOTable1: Field 'Family Name' not found"
 #pragma once

@@ -1,10 +1,14 @@
 #include "StoreSql.h"
 
+#include <dlfcn.h>
+
 #include <QRegularExpression>
+#include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 namespace zentarile::store {
@@ -28,7 +32,31 @@ constexpr struct {
 };
 constexpr int kPrimaryCodeMask = 0xff;
 
+// libpq's C interface, as libpq-fe.h declares it; looked up in the libpq that
+// Qt's PostgreSQL driver has loaded, so the store needs no libpq of its own.
+using NoticeProcessor = void (*)(void* arg, const char* message);
+using SetNoticeProcessor = NoticeProcessor (*)(void* connection, NoticeProcessor, void* arg);
+
+void ignoreNotice(void*, const char*) {}
+
 }  // namespace
+
+void silenceServerNotices(const QSqlDatabase& db) {
+  const QVariant handle = db.driver()->handle();
+  if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0) return;
+  void* connection = *static_cast<void* const*>(handle.constData());
+  const auto set =
+      reinterpret_cast<SetNoticeProcessor>(::dlsym(RTLD_DEFAULT, "PQsetNoticeProcessor"));
+  if (connection && set) set(connection, ignoreNotice, nullptr);
+}
+
+Error sentence(const QString& text) {
+  return Error{text.toStdString()};
+}
+
+QString systemReason(int error) {
+  return QString::fromLocal8Bit(std::strerror(error));
+}
 
 SqliteCode sqliteCode(const QSqlError& error) {
   bool number = false;
