@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# Times `zentarile-cli cards import` of 100,000 cards into a new SQLite card
-# file (one transaction per 1,000 cards), then `cards export` of all of them.
+# Times `zentarile-cli cards import` of 100,000 cards (one transaction) into a
+# new card file, the same import again (every card skipped), and measures the
+# peak memory of `cards list` and `cards export` of all of them, on SQLite and
+# on a throwaway PostgreSQL server on loopback (scripts/test-postgres.sh;
+# skipped when no server can be started).
 # Usage: scripts/bench-cards.sh [build-dir] [count]
 set -euo pipefail
 build=${1:-build}
 count=${2:-100000}
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d /tmp/zentarile-cards.XXXXXX)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=scripts/test-postgres.sh
+source "$here/test-postgres.sh"
+trap 'stop_test_postgres; rm -rf "$work"' EXIT
 python3 - "$work/cards.csv" "$count" <<'PY'
 import datetime, sys
 start, one = datetime.date(1900, 1, 1), datetime.timedelta(days=1)
@@ -18,5 +24,23 @@ with open(sys.argv[1], "w") as f:
                 f"Имя {n},Фамилия {n % 977},\"комментарий, №{n}\",{'true' if n % 50 == 0 else 'false'}\n")
 PY
 cli="$build/src/cli/zentarile-cli"
-/usr/bin/time -f "import: wall %e s, peak RSS %M KiB" "$cli" cards import "$work/cards.csv" --store "sqlite:$work/cards.sqlite"
-/usr/bin/time -f "export: wall %e s, peak RSS %M KiB" "$cli" cards export --store "sqlite:$work/cards.sqlite" >/dev/null
+
+bench() {  # bench NAME STORE
+  local name=$1 store=$2
+  /usr/bin/time -f "$name import:        wall %e s, peak RSS %M KiB" \
+    "$cli" cards import "$work/cards.csv" --store "$store" >/dev/null
+  /usr/bin/time -f "$name import again:  wall %e s, peak RSS %M KiB" \
+    "$cli" cards import "$work/cards.csv" --store "$store" >/dev/null
+  /usr/bin/time -f "$name list:          wall %e s, peak RSS %M KiB" \
+    "$cli" cards list --store "$store" >/dev/null
+  /usr/bin/time -f "$name export (CSV):  wall %e s, peak RSS %M KiB" \
+    "$cli" cards export --store "$store" >/dev/null
+  /usr/bin/time -f "$name export (JSON): wall %e s, peak RSS %M KiB" \
+    "$cli" cards export --format json --store "$store" >/dev/null
+}
+
+bench SQLite "sqlite:$work/cards.sqlite"
+start_test_postgres
+if [ -n "${ZENTARILE_TEST_PG_URL:-}" ]; then
+  bench PostgreSQL "$ZENTARILE_TEST_PG_URL"
+fi

@@ -2,24 +2,50 @@
 
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <string>
 
 namespace zentarile::cli {
+namespace {
 
-void writeCardsJson(std::ostream& out, const std::vector<store::NatalCard>& cards) {
-  nlohmann::ordered_json all = nlohmann::ordered_json::array();
-  for (const store::NatalCard& card : cards) {
-    nlohmann::ordered_json j;
-    j["id"] = card.id;
-    for (const store::CardKey& k : store::kCardKeys) {
-      if (k.column == store::CardColumn::Owner) {
-        j[std::string(k.key)] = card.owner;
-      } else {
-        j[std::string(k.key)] = store::fileText(card, k.column);
-      }
+// One card as an element of the array that nlohmann's dump(2) would write
+// for all of them: each line indented by one more level.
+std::string jsonElement(const store::NatalCard& card) {
+  nlohmann::ordered_json j;
+  j["id"] = card.id;
+  for (const store::CardKey& k : store::kCardKeys) {
+    if (k.column == store::CardColumn::Owner) {
+      j[std::string(k.key)] = card.owner;
+    } else {
+      j[std::string(k.key)] = store::fileText(card, k.column);
     }
-    all.push_back(std::move(j));
   }
-  out << all.dump(2) << '\n';
+  // The dump escapes line breaks inside texts, so each '\n' ends a line.
+  std::string text = "  " + j.dump(2);
+  for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 3)) {
+    text.insert(at + 1, "  ");
+  }
+  return text;
+}
+
+}  // namespace
+
+Expected<store::Done> writeCardsJson(std::ostream& out, const CardSource& cards) {
+  bool first = true;
+  const Expected<store::Done> read = cards([&](const store::NatalCard& card) {
+    out << (first ? "[\n" : ",\n") << jsonElement(card);
+    first = false;
+    return static_cast<bool>(out);  // output that fails needs no more cards
+  });
+  out << (first ? "[]\n" : "\n]\n");
+  return read;
+}
+
+Expected<store::Done> writeCardsCsv(std::ostream& out, const CardSource& cards) {
+  store::writeCardsCsvHeader(out);
+  return cards([&out](const store::NatalCard& card) {
+    store::writeCardCsvRow(out, card);
+    return static_cast<bool>(out);  // output that fails needs no more cards
+  });
 }
 
 }  // namespace zentarile::cli

@@ -1,21 +1,38 @@
 // The file formats `zentarile-cli cards export` writes, by --format name. A
-// format is one writer of cards, oldest first, to a stream; CSV is the one
-// that `cards import` and the card-file window share (store's CardCsv.h).
+// format is one writer of cards to a stream, taking them one at a time from a
+// source (the card file, oldest first), so that no format holds them all. CSV
+// is the one that `cards import` and the card-file window share (store's
+// CardCsv.h).
 //
-//   [ {"id": 1, "date": "06.08.2008", "time": "12:30", "name": "Анна", ...,
-//      "owner": true, "year": "Крыса", ...} ]
+//   [
+//     {
+//       "id": 1,
+//       "date": "06.08.2008", "time": "12:30", "name": "Анна", ..., "owner": true, ...
+//     }
+//   ]
+//
+//   writeCardsJson(out, [&](const CardSink& sink) {
+//     return store.forEachCard(CardStore::Order::OldestFirst, sink);
+//   });
+// A source's error is passed on; what was written before it stays written.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string_view>
-#include <vector>
 
 #include "CardCsv.h"
+#include "CardStore.h"
+#include "Expected.h"
 #include "NatalCard.h"
 
 namespace zentarile::cli {
 
-using CardWriter = void (*)(std::ostream& out, const std::vector<store::NatalCard>& cards);
+// Takes one card; false stops the source.
+using CardSink = std::function<bool(const store::NatalCard&)>;
+// Hands every card to the sink, in order.
+using CardSource = std::function<Expected<store::Done>(const CardSink&)>;
+using CardWriter = Expected<store::Done> (*)(std::ostream& out, const CardSource& cards);
 
 struct CardFormat {
   std::string_view name;  // as --format takes it
@@ -23,10 +40,12 @@ struct CardFormat {
 };
 
 // A JSON array of objects keyed as the CSV columns, plus the card's id.
-void writeCardsJson(std::ostream& out, const std::vector<store::NatalCard>& cards);
+Expected<store::Done> writeCardsJson(std::ostream& out, const CardSource& cards);
+// The CSV of CardCsv.h.
+Expected<store::Done> writeCardsCsv(std::ostream& out, const CardSource& cards);
 
 inline constexpr CardFormat kCardFormats[] = {
-    {"csv", store::writeCardsCsv},
+    {"csv", writeCardsCsv},
     {"json", writeCardsJson},
 };
 

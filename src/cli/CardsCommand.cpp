@@ -7,6 +7,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 
 #include "Arguments.h"
 #include "CardFormats.h"
+#include "CardImport.h"
 #include "CardSheet.h"
 #include "CardStore.h"
 #include "ChartText.h"
@@ -32,29 +34,48 @@ namespace {
 
 using store::CardStore;
 using store::NatalCard;
-
-constexpr std::size_t kImportBatch = 1000;  // cards per transaction
+using store::OpenMode;
 constexpr const char* kStoreHelp =
     "Card file URL: sqlite:PATH or postgresql://USER@HOST[:PORT]/DBNAME (default: "
     "$ZENTARILE_STORE, else the setting store/url, else "
     "~/.local/share/Zentarile/natal_cards.sqlite)";
 
+// Qt's own diagnostics ("QSqlQuery::exec: database not open", "Unable to
+// free statement") are driver noise on a user's terminal: every failure that
+// matters comes back to the command and is reported in its own words.
+void dropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 // Qt's application object, for as long as one command runs.
 class QtRuntime {
  public:
-  QtRuntime() {
+  QtRuntime() : previousHandler_(qInstallMessageHandler(dropQtMessages)) {
     if (!QCoreApplication::instance()) app_.emplace(argc_, argv_);
   }
+  ~QtRuntime() {
+    app_.reset();
+    qInstallMessageHandler(previousHandler_);
+  }
+  QtRuntime(const QtRuntime&) = delete;
+  QtRuntime& operator=(const QtRuntime&) = delete;
 
  private:
+  QtMessageHandler previousHandler_;
   int argc_ = 1;
   char name_[sizeof("zentarile-cli")] = "zentarile-cli";
   char* argv_[2] = {name_, nullptr};
   std::optional<QCoreApplication> app_;
 };
 
+// What a command may do about a card file that is not there.
+enum class Access {
+  Read,   // list, export: nothing is created, so a mistyped path says so
+  Write,  // add, import: the file where its folder exists, folders only for the default
+};
+
 // Opens the card file the option names; on failure says why (status 2).
-std::unique_ptr<CardStore> openStore(Context& context, std::string urlOption) {
+std::unique_ptr<CardStore> openStore(Context& context, std::string urlOption, Access access) {
   if (urlOption.empty()) urlOption = context.cardFile;
   const QString text =
       urlOption.empty() ? store::configuredStoreUrl() : QString::fromStdString(urlOption);
@@ -63,8 +84,12 @@ std::unique_ptr<CardStore> openStore(Context& context, std::string urlOption) {
     context.fail(2, url.error());
     return nullptr;
   }
+  OpenMode mode = OpenMode::Existing;
+  if (access == Access::Write) {
+    mode = text == store::defaultStoreUrl() ? OpenMode::MayCreateFolder : OpenMode::MayCreateFile;
+  }
   auto cards = std::make_unique<CardStore>(*url);
-  if (const Expected<store::Done> opened = cards->open(); !opened) {
+  if (const Expected<store::Done> opened = cards->open(mode); !opened) {
     context.fail(2, opened.error());
     return nullptr;
   }
@@ -77,17 +102,23 @@ std::string cell(const std::string& text) {
   return terminalText(text);
 }
 
-void printList(std::ostream& out, const std::vector<NatalCard>& newestFirst) {
+void printListHeader(std::ostream& out) {
   out << "id";
   for (const store::CardKey& k : store::kCardKeys) out << '\t' << k.key;
   out << '\n';
-  for (const NatalCard& card : newestFirst) {
-    out << card.id;
-    for (const store::CardKey& k : store::kCardKeys) {
-      out << '\t' << cell(store::fileText(card, k.column));
-    }
-    out << '\n';
+}
+
+void printListRow(std::ostream& out, const NatalCard& card) {
+  out << card.id;
+  for (const store::CardKey& k : store::kCardKeys) {
+    out << '\t' << cell(store::fileText(card, k.column));
   }
+  out << '\n';
+}
+
+// The cards of the card file in one order, read one at a time.
+CardSource cardsIn(CardStore& cardFile, CardStore::Order order) {
+  return [&cardFile, order](const CardSink& sink) { return cardFile.forEachCard(order, sink); };
 }
 
 void installList(CLI::App& cards, Context& context) {
@@ -102,16 +133,20 @@ void installList(CLI::App& cards, Context& context) {
   cmd->add_flag("--json", options->json, "Print a JSON array");
   cmd->final_callback([options, &context] {
     QtRuntime qt;
-    const auto cardFile = openStore(context, options->store);
+    const auto cardFile = openStore(context, options->store, Access::Read);
     if (!cardFile) return;
-    Expected<std::vector<NatalCard>> all = cardFile->cards();
-    if (!all) return context.fail(2, all.error());
-    std::reverse(all.value().begin(), all.value().end());
+    const CardSource newestFirst = cardsIn(*cardFile, CardStore::Order::NewestFirst);
+    Expected<store::Done> listed = store::Done{};
     if (options->json) {
-      writeCardsJson(context.out, *all);
+      listed = writeCardsJson(context.out, newestFirst);
     } else {
-      printList(context.out, *all);
+      printListHeader(context.out);
+      listed = newestFirst([&context](const NatalCard& card) {
+        printListRow(context.out, card);
+        return static_cast<bool>(context.out);  // output that fails needs no more cards
+      });
     }
+    if (!listed) return context.fail(2, listed.error());
   });
 }
 
@@ -143,7 +178,7 @@ void installAdd(CLI::App& cards, Context& context) {
     card.comment = QString::fromStdString(options->comment);
     card.owner = options->owner;
     QtRuntime qt;
-    const auto cardFile = openStore(context, options->store);
+    const auto cardFile = openStore(context, options->store, Access::Write);
     if (!cardFile) return;
     // One row with every field, in one transaction: never a card without its name.
     const Expected<qint64> id = cardFile->append(card);
@@ -153,10 +188,16 @@ void installAdd(CLI::App& cards, Context& context) {
 }
 
 // Writes the file whole or not at all (see OutputFile.h).
-bool writeFile(Context& context, const std::string& path, const std::vector<NatalCard>& cards,
+bool writeFile(Context& context, const std::string& path, const CardSource& cards,
                CardWriter write) {
   store::OutputFile file(QString::fromStdString(path));
-  if (file.open()) write(file.stream(), cards);
+  if (file.open()) {
+    if (const Expected<store::Done> written = write(file.stream(), cards); !written) {
+      // The card file failed, not the disk: its sentence says why.
+      context.fail(2, written.error());
+      return false;
+    }
+  }
   if (file.commit()) return true;
   context.fail(2, file.errorString().toStdString());
   return false;
@@ -209,20 +250,31 @@ void installExport(CLI::App& cards, Context& context) {
     // Drawing needs the graphical application object; it must come first.
     if (!options->pdf.empty()) startSheetGraphics();
     QtRuntime qt;
-    const auto cardFile = openStore(context, options->store);
+    const auto cardFile = openStore(context, options->store, Access::Read);
     if (!cardFile) return;
-    const Expected<std::vector<NatalCard>> all = cardFile->cards();
-    if (!all) return context.fail(2, all.error());
-    if (!options->pdf.empty()) return exportSheets(context, options->pdf, *all);
+    if (!options->pdf.empty()) {
+      const Expected<std::vector<NatalCard>> all = cardFile->cards();
+      if (!all) return context.fail(2, all.error());
+      return exportSheets(context, options->pdf, *all);
+    }
     const auto format =
         std::find_if(std::begin(kCardFormats), std::end(kCardFormats),
                      [&](const CardFormat& f) { return f.name == options->format; });
+    const CardSource oldestFirst = cardsIn(*cardFile, CardStore::Order::OldestFirst);
     if (options->file == "-") {
-      format->write(context.out, *all);
+      if (const Expected<store::Done> written = format->write(context.out, oldestFirst); !written)
+        context.fail(2, written.error());
     } else {
-      writeFile(context, options->file, *all, format->write);
+      writeFile(context, options->file, oldestFirst, format->write);
     }
   });
+}
+
+// A count with its thousands grouped, as people write them: "100,000".
+std::string grouped(std::uint64_t count) {
+  std::string digits = std::to_string(count);
+  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+  return digits;
 }
 
 // The import proper, once the file and the card file are open.
@@ -230,27 +282,25 @@ void importCards(Context& context, std::istream& in, std::uint64_t size, CardSto
   CsvInput records(in);
   CsvRecord record;
   std::vector<store::CardColumn> header;
-  std::vector<NatalCard> batch;
-  batch.reserve(kImportBatch);
-  std::uint64_t imported = 0, rejected = 0;
+  std::uint64_t rejected = 0;
   Progress progress(context.err, isTerminal(context.err), size, "cards");
+  // One transaction for the whole file, begun before the first card.
+  Expected<std::unique_ptr<store::CardImport>> started = store::CardImport::begin(cardFile);
+  if (!started) return context.fail(2, started.error());
+  store::CardImport& import = **started;
 
   const auto reject = [&](const std::string& message) {
     progress.interrupt();
     context.err << problemAt(record, message) << '\n';
     ++rejected;
   };
-  const auto commit = [&] {
-    if (batch.empty()) return true;
-    if (const Expected<store::Done> done = cardFile.appendAll(batch); !done) {
+  const auto keep = [&](const NatalCard& card) {
+    if (const Expected<store::Done> added = import.add(card); !added) {
       progress.finish();
-      context.fail(
-          2, done.error() + " (" + std::to_string(imported) + " cards were imported before it)");
+      context.fail(2, added.error());
       return false;
     }
-    imported += batch.size();
-    batch.clear();
-    progress.update(records.bytesRead(), imported);
+    progress.update(records.bytesRead(), import.added() + import.skipped());
     return true;
   };
 
@@ -275,17 +325,21 @@ void importCards(Context& context, std::istream& in, std::uint64_t size, CardSto
       reject(card.error());
       continue;
     }
-    batch.push_back(std::move(card.value()));
-    if (batch.size() == kImportBatch && !commit()) return;
+    if (!keep(*card)) return;
   }
   if (in.bad()) {
     progress.finish();
-    return context.fail(
-        2, "error while reading the file (" + std::to_string(imported) + " cards were imported)");
+    return context.fail(2, "error while reading the file; nothing was imported");
   }
-  if (!commit()) return;
+  if (const Expected<store::Done> done = import.commit(); !done) {
+    progress.finish();
+    return context.fail(2, done.error());
+  }
   progress.finish();
-  context.out << "imported " << imported << " cards";
+  context.out << "imported " << grouped(import.added()) << " cards";
+  if (import.skipped() > 0) {
+    context.out << ", skipped " << grouped(import.skipped()) << " cards already in the card file";
+  }
   if (rejected > 0) context.out << ", skipped " << rejected << " bad lines";
   context.out << '\n';
   if (rejected > 0) context.exitCode = std::max(context.exitCode, 1);
@@ -321,7 +375,7 @@ void installImport(CLI::App& cards, Context& context) {
       in = &stream;
     }
     QtRuntime qt;
-    const auto cardFile = openStore(context, options->store);
+    const auto cardFile = openStore(context, options->store, Access::Write);
     if (!cardFile) return;
     importCards(context, *in, size, *cardFile);
   });

@@ -36,21 +36,27 @@ std::string fileText(const NatalCard& card, CardColumn column) {
   return card.text(column).toStdString();
 }
 
-void writeCardsCsv(std::ostream& out, const std::vector<NatalCard>& cards) {
+void writeCardsCsvHeader(std::ostream& out) {
   std::string line;
   for (const CardKey& k : kCardKeys) {
     if (!line.empty()) line += ',';
     line += k.key;
   }
   out << line << '\n';
-  for (const NatalCard& card : cards) {
-    line.clear();
-    for (const CardKey& k : kCardKeys) {
-      if (&k != &kCardKeys[0]) line += ',';
-      appendCsvField(line, fileText(card, k.column));
-    }
-    out << line << '\n';
+}
+
+void writeCardCsvRow(std::ostream& out, const NatalCard& card) {
+  std::string line;
+  for (const CardKey& k : kCardKeys) {
+    if (&k != &kCardKeys[0]) line += ',';
+    appendCsvField(line, fileText(card, k.column));
   }
+  out << line << '\n';
+}
+
+void writeCardsCsv(std::ostream& out, const std::vector<NatalCard>& cards) {
+  writeCardsCsvHeader(out);
+  for (const NatalCard& card : cards) writeCardCsvRow(out, card);
 }
 
 Expected<std::vector<CardColumn>> readCardHeader(const std::vector<std::string>& fields) {

@@ -58,6 +58,9 @@ std::string fileText(const NatalCard& card, CardColumn column);
 
 // The header line and one line per card, in the order given.
 void writeCardsCsv(std::ostream& out, const std::vector<NatalCard>& cards);
+// The same a line at a time, for cards streamed from the card file.
+void writeCardsCsvHeader(std::ostream& out);
+void writeCardCsvRow(std::ostream& out, const NatalCard& card);
 
 // The column of each header field; fails on an unknown name or a missing date.
 Expected<std::vector<CardColumn>> readCardHeader(const std::vector<std::string>& fields);

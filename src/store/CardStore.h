@@ -2,15 +2,27 @@
 // server, named by a StoreUrl.
 //
 //   CardStore store(*StoreUrl::parse("sqlite:/tmp/cards.sqlite"));
-//   if (auto opened = store.open(); !opened) show(opened.error());
+//   if (auto opened = store.open(OpenMode::MayCreateFile); !opened) show(opened.error());
 //   Expected<qint64> id = store.append(card);    // one new row, or an error
 //   store.setText(*id, CardColumn::Name, "Анна");
+//   store.forEachCard(CardStore::Order::NewestFirst, [](const NatalCard& card) {
+//     print(card);  // one card at a time, however many there are
+//     return true;  // false stops early
+//   });
 //   Expected<std::vector<NatalCard>> all = store.cards();  // oldest first
 //
-// Opening creates the file, its folder and the table when they are missing,
-// and gives up on a server after 5 seconds; the chart never waits for it.
+// Opening gives up on a server after 5 seconds; the chart never waits for it.
+// What it may create is the caller's choice (OpenMode): reading never creates
+// anything, so a mistyped path is "no card file at PATH"; the program creates
+// folders only for its own default location. A file that is not a SQLite
+// database, is damaged, or is some other program's database (tables, but no
+// natal_cards) is refused ("PATH is not a card file: ...") and never written
+// to. A card file the program creates is readable by its owner only (0600,
+// and a folder it creates 0700); SQLite gives its journal the same mode.
+//
 // Every statement is prepared with bound values, and every change is one
-// transaction: an error or a killed process leaves no partial row.
+// transaction: an error or a killed process leaves no partial row. Imports
+// go through CardImport (CardImport.h): all cards or none.
 //
 // A table that someone else created works when it has the fifteen columns
 // (found without regard to letter case): without BirthDate and BirthTime the
@@ -18,8 +30,13 @@
 // on PostgreSQL; SQLite rows always have one) cards can be read and added but
 // not edited or deleted.
 //
-// Errors come back as plain sentences. The append's own, for a table that is
-// not open or lacks a column, are those of the card file's first version:
+// Errors come back as one plain sentence each, with the system's reason and
+// the card file named by StoreUrl::describe(), never by its URL:
+//   "Cannot save the card: the card file /home/anna/c.sqlite is read-only. Nothing was changed."
+//   "Cannot open the card file cards on db.local: no right to read the table natal_cards"
+//   "/home/anna/notes.txt is not a card file: file is not a database"
+// The append's own, for a table that is not open or lacks a column, are
+// those of the card file's first version:
 //   "ADOTable1: Cannot perform this operation on a closed dataset"
 //   "ADOTable1: Field 'Family Name' not found"
 #pragma once
@@ -43,8 +60,19 @@ struct Done {};
 
 inline constexpr int kConnectTimeoutSeconds = 5;
 
+// What open() may create when the card file is not there yet.
+enum class OpenMode {
+  Existing,         // nothing: the card file must be there (for reading)
+  MayCreateFile,    // the file (in a folder that exists) or the table
+  MayCreateFolder,  // the file and the folders above it (the default location)
+};
+
+class CardImport;
+
 class CardStore {
  public:
+  enum class Order { OldestFirst, NewestFirst };
+
   explicit CardStore(StoreUrl url);
   ~CardStore();
   CardStore(const CardStore&) = delete;
@@ -53,7 +81,7 @@ class CardStore {
   const StoreUrl& url() const { return url_; }
 
   // Connects and opens the table; again after a failure, closes and retries.
-  Expected<Done> open();
+  Expected<Done> open(OpenMode mode = OpenMode::MayCreateFolder);
   bool isOpen() const { return open_; }
   void close();
 
@@ -68,7 +96,12 @@ class CardStore {
   // Appends all cards in one transaction: all of them or none.
   Expected<Done> appendAll(const std::vector<NatalCard>& cards);
 
-  // Every card, oldest first.
+  // Calls `each` with every card in the order given (by key; in table order
+  // when rows have no key), holding one card at a time, until it returns
+  // false. On PostgreSQL the rows come through a cursor, 1,000 at a time.
+  Expected<Done> forEachCard(Order order, const std::function<bool(const NatalCard&)>& each);
+
+  // Every card, oldest first, at once (for the card-file window).
   Expected<std::vector<NatalCard>> cards();
 
   // Changes one editable column (Name, FamilyName, Comment, Owner) of a row.
@@ -76,11 +109,27 @@ class CardStore {
   Expected<Done> remove(qint64 id);
 
  private:
-  Expected<Done> openTable();
+  friend class CardImport;
+
+  Expected<Done> openSqliteFile(OpenMode mode, bool* created);
+  Expected<Done> openTable(OpenMode mode, bool created);
+  // forEachCard(), also inside a transaction that the caller has begun.
+  Expected<Done> scan(Order order, bool inTransaction, const QString& doing, const QString& outcome,
+                      const std::function<bool(const NatalCard&)>& each);
+  // The columns an insert sets, quoted, and how many.
+  QString insertColumns(int* count) const;
+  // Binds one card's values from position `first` on.
+  void bindCard(QSqlQuery& query, int first, const NatalCard& card) const;
   Expected<Done> readyToAppend() const;
   Expected<Done> inTransaction(const std::function<Expected<Done>()>& work);
   Expected<Done> insertRow(const NatalCard& card, qint64* id);
-  Error failure(const QString& doing, const QSqlQuery& query) const;
+  // The sentence for a failed statement: what was being done, why, and what
+  // became of the card file (`outcome`).
+  Error failure(const QString& doing, const QSqlQuery& query,
+                const QString& outcome = QStringLiteral(". Nothing was changed.")) const;
+  QString reason(const QSqlQuery& query) const;
+  QString selectColumns(std::vector<CardColumn>* present) const;
+  bool sqlite() const { return url_.kind == StoreUrl::Kind::Sqlite; }
   QString quoted(CardColumn column) const;
 
   StoreUrl url_;

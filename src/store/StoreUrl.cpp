@@ -10,27 +10,42 @@ namespace {
 
 constexpr QLatin1StringView kSqliteScheme("sqlite:");
 constexpr QLatin1StringView kPostgresScheme("postgresql://");
+constexpr QLatin1StringView kSqliteMemory(":memory:");
+constexpr QLatin1StringView kSqliteUri("file:");
 constexpr int kMaxPort = 65535;
+constexpr const char* kExpected = "expected sqlite:PATH or postgresql://USER@HOST[:PORT]/DBNAME";
+constexpr const char* kExpectedPostgres = "expected postgresql://USER@HOST[:PORT]/DBNAME";
+constexpr const char* kNoPassword =
+    "A store URL must not contain a password. Put the password in ~/.pgpass, a "
+    "PostgreSQL service file or the PGPASSWORD environment variable instead.";
 
-Error badUrl(const QString& text, const QString& why) {
-  return Error{QStringLiteral("Invalid store URL '%1': %2").arg(text, why).toStdString()};
+// Never quotes the URL: whatever it holds stays out of messages and logs.
+Error badUrl(const char* why) {
+  return Error{std::string("Invalid store URL: ") + why};
+}
+
+// The user-info as written: everything before the authority's last '@'.
+// libpq and QUrl disagree on URLs with several '@', so any ':' in it counts
+// as a password, whichever '@' a reader would split at.
+bool userInfoHasPassword(const QString& text) {
+  const QString rest = text.mid(kPostgresScheme.size());
+  qsizetype end = rest.size();
+  for (const QChar stop : {QLatin1Char('/'), QLatin1Char('?'), QLatin1Char('#')}) {
+    const qsizetype at = rest.indexOf(stop);
+    if (at >= 0 && at < end) end = at;
+  }
+  const qsizetype at = rest.left(end).lastIndexOf(QLatin1Char('@'));
+  return at >= 0 && rest.left(at).contains(QLatin1Char(':'));
 }
 
 Expected<StoreUrl> parsePostgres(const QString& text) {
-  // Checked before anything else, so the password is never echoed.
-  const qsizetype at = text.indexOf(QLatin1Char('@'));
-  const QString userPart =
-      at < 0 ? QString() : text.mid(kPostgresScheme.size(), at - kPostgresScheme.size());
-  if (userPart.contains(QLatin1Char(':'))) {
-    return Error{
-        "A store URL must not contain a password. Put the password in ~/.pgpass, a "
-        "PostgreSQL service file or the PGPASSWORD environment variable instead."};
-  }
+  if (userInfoHasPassword(text)) return Error{kNoPassword};
   const QUrl url(text, QUrl::StrictMode);
-  if (!url.isValid()) return badUrl(text, url.errorString());
-  if (url.hasQuery() || url.hasFragment()) {
-    return badUrl(text, QStringLiteral("options after '?' or '#' are not accepted"));
-  }
+  if (!url.isValid()) return badUrl(kExpectedPostgres);
+  if (!url.password().isEmpty()) return Error{kNoPassword};
+  // Options could carry a password or change where libpq connects.
+  if (url.hasQuery() || url.hasFragment())
+    return badUrl("options after '?' or '#' are not accepted");
   StoreUrl result;
   result.kind = StoreUrl::Kind::Postgres;
   result.text = text;
@@ -38,31 +53,38 @@ Expected<StoreUrl> parsePostgres(const QString& text) {
   result.host = url.host();
   result.port = url.port(0);
   result.database = url.path().mid(1);
-  if (result.host.isEmpty())
-    return badUrl(text, QStringLiteral("the server's host name is missing"));
-  if (result.port < 0 || result.port > kMaxPort) return badUrl(text, QStringLiteral("bad port"));
-  if (result.database.isEmpty() || result.database.contains(QLatin1Char('/'))) {
-    return badUrl(text, QStringLiteral("expected postgresql://USER@HOST[:PORT]/DBNAME"));
-  }
+  if (result.host.isEmpty()) return badUrl("the server's host name is missing");
+  if (result.port < 0 || result.port > kMaxPort) return badUrl("bad port");
+  if (result.database.isEmpty() || result.database.contains(QLatin1Char('/')))
+    return badUrl(kExpectedPostgres);
+  return result;
+}
+
+Expected<StoreUrl> parseSqlite(const QString& text) {
+  StoreUrl result;
+  result.text = text;
+  result.path = text.mid(kSqliteScheme.size());
+  if (result.path.isEmpty()) return badUrl("the file name is missing");
+  // SQLite keeps ":memory:" in memory and, with URIs on, reads "file:..."
+  // as a URI that may do the same: a card file there would vanish on exit.
+  if (result.path == kSqliteMemory)
+    return badUrl("a card file must be a file; ':memory:' would keep nothing");
+  if (result.path.startsWith(kSqliteUri, Qt::CaseInsensitive))
+    return badUrl("a card file must be a plain file path, not a 'file:' URI");
   return result;
 }
 
 }  // namespace
 
 Expected<StoreUrl> StoreUrl::parse(const QString& text) {
-  if (text.startsWith(kSqliteScheme)) {
-    StoreUrl result;
-    result.text = text;
-    result.path = text.mid(kSqliteScheme.size());
-    if (result.path.isEmpty()) return badUrl(text, QStringLiteral("the file name is missing"));
-    return result;
-  }
+  if (text.startsWith(kSqliteScheme)) return parseSqlite(text);
   if (text.startsWith(kPostgresScheme)) return parsePostgres(text);
-  if (text.contains(QLatin1Char('@')) && text.contains(QLatin1Char(':'))) {
-    return Error{"Invalid store URL: expected sqlite:PATH or postgresql://USER@HOST[:PORT]/DBNAME"};
-  }
-  return badUrl(text,
-                QStringLiteral("expected sqlite:PATH or postgresql://USER@HOST[:PORT]/DBNAME"));
+  return badUrl(kExpected);
+}
+
+QString StoreUrl::describe() const {
+  if (kind == Kind::Sqlite) return path;
+  return QStringLiteral("%1 on %2").arg(database, host);
 }
 
 QString defaultStoreUrl() {

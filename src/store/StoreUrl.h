@@ -3,11 +3,17 @@
 //   StoreUrl::parse("sqlite:/home/anna/cards.sqlite")          // a SQLite file
 //   StoreUrl::parse("postgresql://anna@db.local:5433/cards")   // a shared server
 //   StoreUrl::parse("postgresql://anna:secret@db.local/cards") // error: no passwords
+//   StoreUrl::parse("sqlite::memory:")                         // error: kept nowhere
 //
 // A password never goes in the URL: the PostgreSQL driver takes it from the
-// standard libpq sources (~/.pgpass, a service file, PGPASSWORD). Because of
-// that rule a StoreUrl's text is always safe to show in a message; an error
-// about a URL that carries a password does not repeat the URL.
+// standard libpq sources (~/.pgpass, a service file, PGPASSWORD). A URL with
+// user-info holding a ':' (however many '@' it has), a query or a fragment
+// is refused. No message ever repeats a URL: a card file is named by its
+// path, or by its database and host ("cards on db.local"), see describe().
+//
+// A card file must be a file that outlives the program: SQLite's in-memory
+// and temporary databases (":memory:", an empty name) and its "file:" URIs
+// are refused.
 //
 // The URL in use is, first found: the program's --store option; the
 // environment variable ZENTARILE_STORE; the settings file (QSettings
@@ -37,6 +43,10 @@ struct StoreUrl {
   QString text;      // the URL as given; never holds a password
 
   static Expected<StoreUrl> parse(const QString& text);
+
+  // The card file as messages name it: the SQLite file's path, or
+  // "DATABASE on HOST" ("cards on db.local").
+  QString describe() const;
 };
 
 // "sqlite:" and the default file in the user's data directory.

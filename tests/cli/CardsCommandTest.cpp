@@ -1,22 +1,31 @@
 // zentarile-cli cards, run in-process against SQLite files in a temporary
-// folder; the kill test runs the real program.
+// folder; the kill tests run the real program, and one needs a PostgreSQL
+// server (ZENTARILE_TEST_PG_URL).
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <chrono>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <regex>
 #include <sstream>
-#include <thread>
 
 #include "CliRunner.h"
+#include "TestDatabase.h"
 
 namespace zentarile {
 namespace {
@@ -116,7 +125,7 @@ TEST_F(CardsCommand, AddRefusesBadBirthDataAndSavesNothing) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, c.err);
   }
-  EXPECT_EQ(cards({"list"}).out, kListHeader);
+  EXPECT_FALSE(fs::exists(dir_ / "cards.sqlite"));
 }
 
 TEST_F(CardsCommand, ExportThenImportRoundTripsEveryField) {
@@ -309,11 +318,8 @@ TEST_F(CardsCommand, UnusableStoresAndFilesAreReported) {
   const CliRun down =
       runCli({"cards", "add", "06.08.2008", "--store", "postgresql://zentarile@127.0.0.1:1/cards"});
   EXPECT_EQ(down.status, 2);
-  EXPECT_EQ(
-      down.err.rfind(
-          "zentarile-cli: Cannot open the card file postgresql://zentarile@127.0.0.1:1/cards: ", 0),
-      0u)
-      << down.err;
+  EXPECT_EQ(down.err,
+            "zentarile-cli: Cannot open the card file cards on 127.0.0.1: Connection refused\n");
 }
 
 TEST_F(CardsCommand, ExportToAFileReplacesItOnlyWhenComplete) {
@@ -331,40 +337,252 @@ TEST_F(CardsCommand, ExportToAFileReplacesItOnlyWhenComplete) {
                          "': No such file or directory\n");
 }
 
-TEST_F(CardsCommand, KilledImportLeavesOnlyWholeBatches) {
+// The real program with its standard error on a terminal, so that it draws
+// its progress bar: the line a test waits for before it strikes.
+class ProgramOnTerminal {
+ public:
+  explicit ProgramOnTerminal(const std::vector<std::string>& args) {
+    int terminal = -1;
+    if (::openpty(&master_, &terminal, nullptr, nullptr, nullptr) != 0) {
+      ADD_FAILURE() << "no terminal: " << std::strerror(errno);
+      return;
+    }
+    termios raw{};
+    ::tcgetattr(terminal, &raw);
+    ::cfmakeraw(&raw);  // the bytes as written, no "\r\n" for "\n"
+    ::tcsetattr(terminal, TCSANOW, &raw);
+    child_ = ::fork();
+    if (child_ == 0) {
+      ::dup2(terminal, STDERR_FILENO);
+      const int null = ::open("/dev/null", O_WRONLY);
+      ::dup2(null, STDOUT_FILENO);
+      std::vector<char*> argv{const_cast<char*>(ZENTARILE_CLI_PATH)};
+      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      ::execv(ZENTARILE_CLI_PATH, argv.data());
+      ::_exit(127);
+    }
+    ::close(terminal);
+  }
+  ~ProgramOnTerminal() {
+    if (child_ > 0 && !finished_) {
+      ::kill(child_, SIGKILL);
+      wait();
+    }
+    if (master_ >= 0) ::close(master_);
+  }
+
+  // Reads standard error until `text` shows; false when it ended first.
+  bool waitFor(const std::string& text) {
+    while (err_.find(text) == std::string::npos) {
+      if (!readSome()) return false;
+    }
+    return true;
+  }
+  void kill() { ::kill(child_, SIGKILL); }
+  // The wait status, once standard error has been read to its end.
+  int wait() {
+    while (readSome()) {
+    }
+    int status = 0;
+    ::waitpid(child_, &status, 0);
+    finished_ = true;
+    return status;
+  }
+  // Standard error without the progress bar.
+  std::string messages() const {
+    static const std::regex bar("\r\\[[#-]+\\] +[0-9]+%  [0-9]+ cards|\r\x1b\\[K");
+    return std::regex_replace(err_, bar, "");
+  }
+
+ private:
+  bool readSome() {
+    char buffer[4096];
+    const ssize_t got = ::read(master_, buffer, sizeof buffer);
+    if (got <= 0) return false;  // EIO once the program has closed the terminal
+    err_.append(buffer, static_cast<std::size_t>(got));
+    return true;
+  }
+
+  int master_ = -1;
+  pid_t child_ = -1;
+  bool finished_ = false;
+  std::string err_;
+};
+
+std::string manyCards(int count) {
   std::string input = "date,time,name\n";
-  for (int i = 0; i < 200000; ++i) input += "06.08.2008,12:30,Анна\n";
-  writeFile(dir_ / "many.csv", input);
+  for (int i = 0; i < count; ++i) input += "06.08.2008,12:30,Анна " + std::to_string(i) + "\n";
+  return input;
+}
 
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::execl(ZENTARILE_CLI_PATH, ZENTARILE_CLI_PATH, "cards", "import", (dir_ / "many.csv").c_str(),
-            "--store", url().c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  // Killed once the first batches are in, while later ones are being written.
-  const fs::path database = dir_ / "cards.sqlite";
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while ((!fs::exists(database) || fs::file_size(database) < 1'000'000) &&
-         std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  ::kill(child, SIGKILL);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status)) << "the import ended before it was killed";
+TEST_F(CardsCommand, KilledImportLeavesTheCardFileAsBefore) {
+  ASSERT_EQ(cards({"add", "15.03.1985", "--name", "Борис"}).status, 0);
+  ASSERT_EQ(cards({"add", "01.01.2000", "--name", "Вера"}).status, 0);
+  const std::string before = cards({"export", "--format", "json"}).out;
+  writeFile(dir_ / "many.csv", manyCards(200000));
 
-  const CliRun json = cards({"export", "--format", "json"});
-  ASSERT_EQ(json.status, 0) << json.err;
-  const nlohmann::json stored = nlohmann::json::parse(json.out);
-  EXPECT_GT(stored.size(), 0u);
-  EXPECT_EQ(stored.size() % 1000, 0u) << "a batch of 1,000 was cut";
-  for (const auto& card : stored) {
-    ASSERT_EQ(card["name"], "Анна");
-    ASSERT_EQ(card["accept"], "Вектор");
+  ProgramOnTerminal import({"cards", "import", (dir_ / "many.csv").string(), "--store", url()});
+  // Well past SQLite's page cache: the file itself holds new pages by now.
+  ASSERT_TRUE(import.waitFor("] 30%")) << import.messages();
+  import.kill();
+  ASSERT_TRUE(WIFSIGNALED(import.wait()));
+
+  EXPECT_TRUE(fs::exists(dir_ / "cards.sqlite-journal")) << "the import was not under way";
+  EXPECT_EQ(cards({"export", "--format", "json"}).out, before);
+  // And the next run of the same import is whole.
+  const CliRun again = cards({"import", (dir_ / "many.csv").string()});
+  EXPECT_EQ(again.out, "imported 200,000 cards\n");
+}
+
+TEST_F(CardsCommand, ImportingTheSameFileTwiceAddsNothing) {
+  ASSERT_EQ(cards({"add", "06.08.2008", "12:30", "--name", "Анна 1"}).status, 0);
+  writeFile(dir_ / "cards.csv", manyCards(1500) + "06.08.2008,12:30,Анна 7\n");
+  // "Анна 1" was there before; the second "Анна 7" is a card of the file's own.
+  EXPECT_EQ(cards({"import", (dir_ / "cards.csv").string()}).out,
+            "imported 1,500 cards, skipped 1 cards already in the card file\n");
+  EXPECT_EQ(cards({"import", (dir_ / "cards.csv").string()}).out,
+            "imported 0 cards, skipped 1,501 cards already in the card file\n");
+}
+
+mode_t modeOf(const fs::path& path) {
+  struct stat info {};
+  EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+  return info.st_mode & 0777;
+}
+
+TEST_F(CardsCommand, AMistypedOrForeignCardFileIsNeverCreatedOrWritten) {
+  const std::string missing = (dir_ / "cadrs.sqlite").string();
+  const std::string noFolder = (dir_ / "no" / "cards.sqlite").string();
+  const std::string text = (dir_ / "cards.csv").string();
+  writeFile(text, "date,time\n06.08.2008,12:30\n");
+  const struct {
+    std::vector<std::string> args;
+    std::string store;
+    std::string err;
+  } kCases[] = {
+      {{"list"}, missing, "no card file at " + missing},
+      {{"export"}, missing, "no card file at " + missing},
+      {{"list", "--json"}, noFolder, "no card file at " + noFolder},
+      // Writing commands make a file, but never a folder away from the default.
+      {{"add", "06.08.2008"},
+       noFolder,
+       "Cannot create the card file " + noFolder + ": there is no folder " +
+           (dir_ / "no").string()},
+      {{"import", text},
+       noFolder,
+       "Cannot create the card file " + noFolder + ": there is no folder " +
+           (dir_ / "no").string()},
+      // Someone's CSV given as the card file: every command refuses it.
+      {{"list"}, text, text + " is not a card file: file is not a database"},
+      {{"export", "--format", "json"}, text, text + " is not a card file: file is not a database"},
+      {{"add", "06.08.2008"}, text, text + " is not a card file: file is not a database"},
+      {{"import", text}, text, text + " is not a card file: file is not a database"},
+      // Memory keeps nothing: refused before anything happens.
+      {{"add", "06.08.2008"},
+       ":memory:",
+       "Invalid store URL: a card file must be a file; ':memory:' would keep nothing"},
+      {{"import", text},
+       ":memory:",
+       "Invalid store URL: a card file must be a file; ':memory:' would keep nothing"},
+  };
+  for (const auto& c : kCases) {
+    std::vector<std::string> args = {"cards"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.insert(args.end(), {"--store", "sqlite:" + c.store});
+    const CliRun r = runCli(args);
+    EXPECT_EQ(r.status, 2) << c.err;
+    EXPECT_EQ(r.err, "zentarile-cli: " + c.err + "\n");
   }
+  EXPECT_FALSE(fs::exists(missing));
+  EXPECT_FALSE(fs::exists(dir_ / "no"));
+  EXPECT_EQ(readFile(text), "date,time\n06.08.2008,12:30\n");
+
+  // Where the folder exists, writing commands make the card file, for its owner only.
+  const std::string fresh = (dir_ / "fresh.sqlite").string();
+  EXPECT_EQ(runCli({"cards", "add", "06.08.2008", "--store", "sqlite:" + fresh}).status, 0);
+  EXPECT_EQ(modeOf(fresh), 0600u);
+}
+
+// The environment a test sets for the in-process program, restored after it.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnvironment() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST_F(CardsCommand, TheDefaultCardFileGetsItsFoldersPrivately) {
+  const ScopedEnvironment data("XDG_DATA_HOME", (dir_ / "data").string());
+  const ScopedEnvironment config("XDG_CONFIG_HOME", (dir_ / "config").string());
+  const CliRun r = runCli({"cards", "add", "06.08.2008"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(modeOf(dir_ / "data"), 0700u);
+  EXPECT_EQ(modeOf(dir_ / "data" / "Zentarile"), 0700u);
+  EXPECT_EQ(modeOf(dir_ / "data" / "Zentarile" / "natal_cards.sqlite"), 0600u);
+}
+
+TEST_F(CardsCommand, ListAndExportGiveTheirOrdersFromTheCardFile) {
+  writeFile(dir_ / "cards.csv", manyCards(2500));
+  ASSERT_EQ(cards({"import", (dir_ / "cards.csv").string()}).status, 0);
+  const nlohmann::json newest = nlohmann::json::parse(cards({"list", "--json"}).out);
+  const nlohmann::json oldest = nlohmann::json::parse(cards({"export", "--format", "json"}).out);
+  ASSERT_EQ(newest.size(), 2500u);
+  ASSERT_EQ(oldest.size(), 2500u);
+  for (std::size_t i = 0; i < 2500; ++i) {
+    EXPECT_EQ(oldest[i]["name"], "Анна " + std::to_string(i));
+    EXPECT_EQ(newest[2499 - i], oldest[i]);
+  }
+  // No cards: an empty array, as before.
+  writeFile(dir_ / "none.csv", "date,time,name\n");
+  ASSERT_EQ(cards({"import", (dir_ / "none.csv").string()}, "", "empty.sqlite").status, 0);
+  EXPECT_EQ(cards({"export", "--format", "json"}, "", "empty.sqlite").out, "[]\n");
 }
 
 }  // namespace
+
+// The import, killed in the middle of a PostgreSQL server's work, says so in
+// one sentence and leaves nothing behind; Qt's own warnings stay off the terminal.
+TEST(CardsOnAServer, LostConnectionMidImportImportsNothingAndSaysSo) {
+  int argc = 1;
+  char name[] = "cards_tests";
+  char* argv[] = {name, nullptr};
+  const QCoreApplication app(argc, argv);
+  std::string skipReason;
+  auto db = test::TestDatabase::create(test::Backend::Postgres, skipReason);
+  if (!db) GTEST_SKIP() << skipReason;
+  const fs::path dir = fs::temp_directory_path() / ("zentarile-pg-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  writeFile(dir / "many.csv", manyCards(100000));
+  const std::string store = db->url().toStdString();
+  ASSERT_EQ(runCli({"cards", "add", "15.03.1985", "--store", store}).status, 0);
+
+  ProgramOnTerminal import({"cards", "import", (dir / "many.csv").string(), "--store", store});
+  ASSERT_TRUE(import.waitFor("] 20%")) << import.messages();
+  db->exec(
+      QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                     "WHERE datname = current_database() AND pid <> pg_backend_pid()"));
+  const int status = import.wait();
+  fs::remove_all(dir);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_EQ(import.messages(),
+            "\nzentarile-cli: Cannot import the cards: the connection to the server was lost; "
+            "nothing was imported.\n");
+  EXPECT_EQ(db->rowCount(), 1);
+}
+
+namespace {}  // namespace
 }  // namespace zentarile

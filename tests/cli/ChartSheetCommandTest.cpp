@@ -139,8 +139,10 @@ TEST_F(ChartSheetCommand, CardsExportPdfHasOnePagePerCard) {
 }
 
 TEST_F(ChartSheetCommand, CardsExportPdfOfNoCardsWritesNothing) {
-  const auto r = runCli(
-      {"cards", "export", "--pdf", path("cards.pdf"), "--store", "sqlite:" + path("cards.sqlite")});
+  // An empty card file: export never makes one.
+  const std::string store = "sqlite:" + path("cards.sqlite");
+  ASSERT_EQ(runCli({"cards", "import", "-", "--store", store}, "date\n").status, 0);
+  const auto r = runCli({"cards", "export", "--pdf", path("cards.pdf"), "--store", store});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "zentarile-cli: no card to write to '" + path("cards.pdf") + "'\n");
   EXPECT_EQ(files(), std::vector<std::string>{"cards.sqlite"});

@@ -214,8 +214,10 @@ class CardFileTest : public QObject {
              QStringLiteral("Лев"));  // the chart does not wait for the card file
     fmMain->Button2Click();
     QCOMPARE(windows_->errors().messages().size(), 1);
-    QVERIFY(windows_->errors().messages()[0].startsWith(
-        QStringLiteral("Cannot open the card file sqlite:")));
+    QCOMPARE(windows_->errors().messages()[0],
+             QStringLiteral("Cannot create the card file %1: cannot create the folder %2: Not a "
+                            "directory.")
+                 .arg(dir_->filePath(QStringLiteral("file/cards.sqlite")), blocker.fileName()));
   }
 
   void exportWritesTheVisibleRows() {

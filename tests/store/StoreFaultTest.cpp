@@ -2,11 +2,14 @@
 // be written. The other process is store_helper.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <memory>
 
 #include "CardStore.h"
@@ -62,58 +65,175 @@ TEST(StoreFaults, TwoProcessesAppendingToOneFileLoseNothing) {
   EXPECT_EQ(readAll(db->url()).size(), 2000u);
 }
 
-TEST(StoreFaults, KilledImportLeavesOnlyWholeRows) {
-  auto db = sqliteDatabase();
-  auto import = startHelper({db->url(), QStringLiteral("import"), QStringLiteral("100000000")});
-  // Killed after two commits, while later batches are being written.
-  QByteArray output;
-  while (!output.contains("committed 2000")) {
-    ASSERT_TRUE(import->waitForReadyRead(kProcessTimeoutMs));
-    output += import->readAllStandardOutput();
-  }
-  ::kill(static_cast<pid_t>(import->processId()), SIGKILL);
-  ASSERT_TRUE(import->waitForFinished(kProcessTimeoutMs));
-
-  const std::vector<NatalCard> all = readAll(db->url());
-  ASSERT_GE(all.size(), 1000u);
-  EXPECT_EQ(all.size() % 1000, 0u) << "a batch was cut in two";
-  NatalCard expected = test::chartCard("06.08.2008", "12:30");
-  for (const NatalCard& card : all) {
-    expected.id = card.id;
-    ASSERT_EQ(card, expected);
+// A card file with three cards of its own, none equal to the helper's.
+void addThreeCards(const QString& url) {
+  CardStore store(*StoreUrl::parse(url));
+  ASSERT_TRUE(store.open());
+  for (const char* date : {"15.03.1985", "01.01.2000", "31.12.1999"}) {
+    ASSERT_TRUE(store.append(test::chartCard(date, "09:05")));
   }
 }
 
-TEST(StoreFaults, ReadOnlyFileGivesAClearErrorAndLosesNothing) {
+// Waits until the helper has printed `line`.
+void waitFor(QProcess& process, const QByteArray& line) {
+  QByteArray output;
+  while (!output.contains(line)) {
+    ASSERT_TRUE(process.waitForReadyRead(kProcessTimeoutMs))
+        << output.toStdString() << process.readAllStandardError().toStdString();
+    output += process.readAllStandardOutput();
+  }
+}
+
+mode_t modeOf(const QString& path) {
+  struct stat info {};
+  EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
+  return info.st_mode & 0777;
+}
+
+TEST(StoreFaults, KilledImportLeavesTheCardFileAsBefore) {
   auto db = sqliteDatabase();
+  const mode_t umask = ::umask(0);  // the journal must not follow an open umask
+  addThreeCards(db->url());
+  const std::vector<NatalCard> before = readAll(db->url());
+  auto import = startHelper({db->url(), QStringLiteral("import"), QStringLiteral("100000000")});
+  ::umask(umask);
+  // Far more than SQLite's page cache holds, so the file itself has been written to.
+  waitFor(*import, "added 30000\n");
+  ::kill(static_cast<pid_t>(import->processId()), SIGKILL);
+  ASSERT_TRUE(import->waitForFinished(kProcessTimeoutMs));
+
+  const QString journal = db->path() + QStringLiteral("-journal");
+  ASSERT_TRUE(QFile::exists(journal)) << "the import was not under way";
+  EXPECT_EQ(modeOf(journal), 0600u);
+  EXPECT_EQ(readAll(db->url()), before);
+}
+
+TEST(StoreFaults, ServerLostMidImportIsReportedAndNothingIsImported) {
+  std::string skipReason;
+  auto db = TestDatabase::create(Backend::Postgres, skipReason);
+  if (!db) GTEST_SKIP() << skipReason;
+  addThreeCards(db->url());
+  auto import = startHelper({db->url(), QStringLiteral("import"), QStringLiteral("100000000")});
+  waitFor(*import, "added 5000\n");
+  db->exec(
+      QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                     "WHERE datname = current_database() AND pid <> pg_backend_pid()"));
+  ASSERT_TRUE(import->waitForFinished(kProcessTimeoutMs));
+  EXPECT_EQ(import->exitCode(), 1);
+  // The helper's last line; Qt's own warnings before it are the command line's to drop.
+  const QByteArray err = import->readAllStandardError();
+  EXPECT_EQ(err.mid(err.lastIndexOf('\n', err.size() - 2) + 1).toStdString(),
+            "Cannot import the cards: the connection to the server was lost; nothing was "
+            "imported.\n");
+  EXPECT_EQ(db->rowCount(), 3);
+}
+
+// A file system of its own, small enough to fill; root only (mount).
+class SmallDisk {
+ public:
+  SmallDisk() {
+    mounted_ =
+        ::geteuid() == 0 &&
+        QProcess::execute(QStringLiteral("mount"),
+                          {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                           QStringLiteral("size=1m"), QStringLiteral("tmpfs"), dir_.path()}) == 0;
+  }
+  ~SmallDisk() {
+    if (mounted_) QProcess::execute(QStringLiteral("umount"), {dir_.path()});
+  }
+  bool mounted() const { return mounted_; }
+  QString filePath(const QString& name) const { return dir_.filePath(name); }
+
+ private:
+  QTemporaryDir dir_;
+  bool mounted_ = false;
+};
+
+TEST(StoreFaults, FullDiskMidImportIsReportedAndNothingIsImported) {
+  const SmallDisk disk;
+  if (!disk.mounted()) GTEST_SKIP() << "needs root to mount a small tmpfs";
+  const QString path = disk.filePath(QStringLiteral("natal_cards.sqlite"));
+  const QString url = QStringLiteral("sqlite:") + path;
+  addThreeCards(url);
+  const std::vector<NatalCard> before = readAll(url);
+
+  auto import = startHelper({url, QStringLiteral("import"), QStringLiteral("100000")});
+  ASSERT_TRUE(import->waitForFinished(kProcessTimeoutMs));
+  EXPECT_EQ(import->exitCode(), 1);
+  EXPECT_EQ(import->readAllStandardError().toStdString(),
+            "Cannot import the cards: cannot write the card file " + path.toStdString() +
+                ": No space left on device; nothing was imported.\n");
+  EXPECT_EQ(readAll(url), before);
+}
+
+TEST(StoreFaults, ReadOnlyFileOrFolderGivesAClearErrorAndLosesNothing) {
+  const QFile::Permissions read = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+  const QFile::Permissions write = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+  const QFile::Permissions enter = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+  const struct {
+    QFile::Permissions file;
+    QFile::Permissions folder;
+    const char* message;  // %1 the file, %2 its folder
+  } kCases[] = {
+      {read, read | enter,
+       "Cannot save the card: the card file %1 is read-only. Nothing was changed.\n"},
+      // A writable file in a read-only folder: SQLite has nowhere for its journal.
+      {read | write, read | enter,
+       "Cannot save the card: cannot write in the folder %2 of the card file: "
+       "Permission denied. Nothing was changed.\n"},
+  };
+  for (const auto& c : kCases) {
+    auto db = sqliteDatabase();
+    {
+      CardStore store(*StoreUrl::parse(db->url()));
+      ASSERT_TRUE(store.open());
+      ASSERT_TRUE(store.append(test::chartCard("06.08.2008", "12:30")));
+    }
+    const QString folder = QFileInfo(db->path()).absolutePath();
+    // Root writes any file, so as root the helper runs as "nobody"; the card
+    // file and its folder then belong to someone else and are not writable.
+    const bool root = ::geteuid() == 0;
+    ASSERT_TRUE(QFile::setPermissions(db->path(), c.file));
+    ASSERT_TRUE(QFile::setPermissions(folder, c.folder));
+    if (root) {
+      ASSERT_TRUE(QFile::setPermissions(QFileInfo(folder).absolutePath(), read | enter));
+    }
+
+    auto helper = startHelper({db->url(), QStringLiteral("append"), QStringLiteral("1")},
+                              root ? QStringLiteral("65534") : QString());
+    ASSERT_TRUE(helper->waitForFinished(kProcessTimeoutMs));
+    EXPECT_EQ(helper->exitCode(), 1);
+    EXPECT_EQ(helper->readAllStandardError().toStdString(),
+              QString::fromUtf8(c.message)
+                  .replace(QStringLiteral("%1"), db->path())
+                  .replace(QStringLiteral("%2"), folder)
+                  .toStdString());
+
+    QFile::setPermissions(folder, read | enter | QFile::WriteOwner);
+    QFile::setPermissions(QFileInfo(folder).absolutePath(), read | enter | QFile::WriteOwner);
+    EXPECT_EQ(readAll(db->url()).size(), 1u);
+  }
+}
+
+TEST(StoreFaults, NoRightToReadTheTableIsSaidPlainly) {
+  std::string skipReason;
+  auto db = TestDatabase::create(Backend::Postgres, skipReason);
+  if (!db) GTEST_SKIP() << skipReason;
+  addThreeCards(db->url());
+  const QString role = QStringLiteral("zentarile_reader_%1").arg(::getpid());
+  db->exec(QStringLiteral("CREATE ROLE %1 LOGIN").arg(role));
+  QUrl url(db->url());
+  url.setUserName(role);
+  const QString database = url.path().mid(1);
   {
-    CardStore store(*StoreUrl::parse(db->url()));
-    ASSERT_TRUE(store.open());
-    ASSERT_TRUE(store.append(test::chartCard("06.08.2008", "12:30")));
+    CardStore store(*StoreUrl::parse(url.toString()));
+    const Expected<Done> opened = store.open(OpenMode::Existing);
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.error(), "Cannot open the card file " + database.toStdString() +
+                                  " on 127.0.0.1: no right to read the table natal_cards");
   }
-  const QString folder = QFileInfo(db->path()).absolutePath();
-  // Root writes any file, so as root the helper runs as "nobody"; the card
-  // file and its folder then belong to someone else and are not writable.
-  const bool root = ::geteuid() == 0;
-  const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther |
-                                      QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-  ASSERT_TRUE(QFile::setPermissions(
-      db->path(), readOnly & ~(QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther)));
-  ASSERT_TRUE(QFile::setPermissions(folder, readOnly));
-  if (root) {
-    ASSERT_TRUE(QFile::setPermissions(QFileInfo(folder).absolutePath(), readOnly));
-  }
-
-  auto helper = startHelper({db->url(), QStringLiteral("append"), QStringLiteral("1")},
-                            root ? QStringLiteral("65534") : QString());
-  ASSERT_TRUE(helper->waitForFinished(kProcessTimeoutMs));
-  EXPECT_EQ(helper->exitCode(), 1);
-  const std::string message = helper->readAllStandardError().toStdString();
-  EXPECT_EQ(message, "Cannot save the card: the card file " + db->path().toStdString() +
-                         " is read-only. Nothing was changed.\n");
-
-  QFile::setPermissions(folder, readOnly | QFile::WriteOwner);
-  EXPECT_EQ(readAll(db->url()).size(), 1u);
+  db->exec(QStringLiteral("DROP OWNED BY %1").arg(role));
+  db->exec(QStringLiteral("DROP ROLE %1").arg(role));
 }
 
 }  // namespace

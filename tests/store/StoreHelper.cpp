@@ -1,15 +1,16 @@
 // A second process for the store's fault tests.
 //
 //   store_helper URL append N   N appends of one card, each its own transaction
-//   store_helper URL import N   N cards in transactions of 1,000, printing
-//                               "committed K" after each
+//   store_helper URL import N   one import of N cards, printing "added K"
+//                               after every 1,000 and "committed" at the end
 // Exits 1 with the store's message on standard error when an operation fails.
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
+#include <memory>
 
+#include "CardImport.h"
 #include "CardStore.h"
 #include "TestCards.h"
 
@@ -18,7 +19,7 @@ using namespace zentarile::store;
 
 namespace {
 
-constexpr int kImportBatch = 1000;
+constexpr long kReportEvery = 1000;
 
 int fail(const std::string& message) {
   std::fprintf(stderr, "%s\n", message.c_str());
@@ -42,11 +43,16 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  std::vector<NatalCard> batch(kImportBatch, card);
-  for (long done = 0; done < count; done += kImportBatch) {
-    if (Expected<Done> added = store.appendAll(batch); !added) return fail(added.error());
-    std::printf("committed %ld\n", done + kImportBatch);
-    std::fflush(stdout);
+  Expected<std::unique_ptr<CardImport>> import = CardImport::begin(store);
+  if (!import) return fail(import.error());
+  for (long done = 1; done <= count; ++done) {
+    if (Expected<Done> added = (*import)->add(card); !added) return fail(added.error());
+    if (done % kReportEvery == 0) {
+      std::printf("added %ld\n", done);
+      std::fflush(stdout);
+    }
   }
+  if (Expected<Done> committed = (*import)->commit(); !committed) return fail(committed.error());
+  std::printf("committed\n");
   return 0;
 }

@@ -1,0 +1,91 @@
+// What a failed statement means, in one sentence for the user.
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <cerrno>
+
+#include "CardStore.h"
+#include "StoreSql.h"
+
+namespace zentarile::store {
+namespace {
+
+constexpr const char* kPostgresNoRight = "42501";
+constexpr const char* kPostgresDiskFull = "53100";
+constexpr const char* kPostgresAbortedTransaction = "25P02";
+constexpr const char* kPostgresAlive = "SELECT 1";
+
+}  // namespace
+
+QString CardStore::reason(const QSqlQuery& query) const {
+  const QSqlError error = query.lastError();
+  const QString text = databaseText(error);
+  if (sqlite()) {
+    const QString folder = QFileInfo(url_.path).absolutePath();
+    switch (sqliteCode(error)) {
+      case SqliteCode::ReadOnly:
+        // SQLite says the same when the folder will not take its journal.
+        if (::access(QFile::encodeName(url_.path).constData(), W_OK) == 0 &&
+            ::access(QFile::encodeName(folder).constData(), W_OK) != 0)
+          break;
+        return QStringLiteral("the card file %1 is read-only").arg(url_.path);
+      case SqliteCode::Busy:
+      case SqliteCode::Locked:
+        return QStringLiteral("the card file %1 is busy in another program; try again")
+            .arg(url_.path);
+      case SqliteCode::Full:
+        return QStringLiteral("cannot write the card file %1: %2")
+            .arg(url_.path, systemReason(ENOSPC));
+      case SqliteCode::Corrupt:
+      case SqliteCode::NotADatabase:
+        return QStringLiteral("%1 is not a card file: %2").arg(url_.path, text);
+      case SqliteCode::Permission:
+      case SqliteCode::CantOpen:
+      case SqliteCode::IoError:
+        if (::access(QFile::encodeName(folder).constData(), W_OK) != 0) break;
+        if (::access(QFile::encodeName(url_.path).constData(), R_OK | W_OK) != 0) {
+          return QStringLiteral("cannot use the card file %1: %2")
+              .arg(url_.path, systemReason(errno));
+        }
+        return QStringLiteral("cannot use the card file %1: %2").arg(url_.path, text);
+      case SqliteCode::Other:
+        return text;
+    }
+    // SQLite keeps its journal beside the file, so the folder must be writable too.
+    if (::access(QFile::encodeName(folder).constData(), W_OK) != 0) {
+      return QStringLiteral("cannot write in the folder %1 of the card file: %2")
+          .arg(folder, systemReason(errno));
+    }
+    return text;
+  }
+  const QString state = error.nativeErrorCode();
+  if (state == QLatin1String(kPostgresNoRight)) {
+    const bool reading = query.lastQuery().startsWith(QLatin1String("SELECT")) ||
+                         query.lastQuery().startsWith(QLatin1String("DECLARE"));
+    return QStringLiteral("no right to %1 the table %2")
+        .arg(reading ? QStringLiteral("read") : QStringLiteral("change"), QLatin1String(kTable));
+  }
+  if (state == QLatin1String(kPostgresDiskFull))
+    return QStringLiteral("the server's disk is full (%1)").arg(text);
+  // A statement that failed without a server's answer, or a terminated
+  // backend: ask the connection whether it still lives.
+  bool lost = state.startsWith(QLatin1String("08")) || state.startsWith(QLatin1String("57P"));
+  if (!lost && state != QLatin1String(kPostgresAbortedTransaction)) {
+    QSqlQuery alive(QSqlDatabase::database(connection_, false));
+    lost = !alive.exec(QLatin1String(kPostgresAlive)) &&
+           alive.lastError().nativeErrorCode() != QLatin1String(kPostgresAbortedTransaction);
+  }
+  if (lost) return QStringLiteral("the connection to the server was lost");
+  return text;
+}
+
+Error CardStore::failure(const QString& doing, const QSqlQuery& query,
+                         const QString& outcome) const {
+  return sentence(QStringLiteral("%1: %2%3").arg(doing, reason(query), outcome));
+}
+
+}  // namespace zentarile::store

@@ -1,0 +1,67 @@
+// What CardStore and CardImport share about talking to the two databases:
+// waiting out a SQLite lock, and reading what a failed statement means.
+//
+//   QSqlQuery insert(db);
+//   if (!execPatiently(insert)) ...;  // waits up to 5 s while another writer holds SQLite's lock
+//   sqliteCode(insert.lastError()) == SqliteCode::Full;  // the disk is full
+//
+// Internal to the store; not part of its interface.
+#pragma once
+
+#include <QString>
+#include <cstddef>
+
+#include "Expected.h"
+#include "NatalCard.h"
+
+class QSqlDatabase;
+class QSqlError;
+class QSqlQuery;
+
+namespace zentarile::store {
+
+inline constexpr const char* kTable = "natal_cards";
+
+// A column's place in CardStore's table of column names.
+inline std::size_t columnSlot(CardColumn column) {
+  return static_cast<std::size_t>(column);
+}
+
+// An error of one finished sentence.
+Error sentence(const QString& text);
+
+// The system's words for an errno value ("No space left on device").
+QString systemReason(int error);
+
+// Runs a statement (or the prepared one when sql is empty), trying again while
+// a SQLite file is locked by another writer.
+bool execPatiently(QSqlQuery& query, const QString& sql = {});
+
+// SQLite's primary result codes that mean something to a user.
+enum class SqliteCode {
+  Other,
+  Permission,
+  Busy,
+  Locked,
+  ReadOnly,
+  IoError,
+  Corrupt,
+  Full,
+  CantOpen,
+  NotADatabase
+};
+
+// Only for errors from SQLite: PostgreSQL's state codes ("42501") would be misread.
+SqliteCode sqliteCode(const QSqlError& error);
+bool isBusy(const QSqlError& error);
+
+// Keeps libpq from printing the server's notices on standard error ("FATAL:
+// terminating connection due to administrator command" arrives between
+// statements): what they mean comes back from the next statement instead.
+void silenceServerNotices(const QSqlDatabase& db);
+
+// The database's own words for an error, first line only, without the
+// driver's additions ("Unable to fetch row", "QPSQL: ...").
+QString databaseText(const QSqlError& error);
+
+}  // namespace zentarile::store

@@ -1,0 +1,205 @@
+// Imports and streamed reading, against a SQLite file and a PostgreSQL server.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "CardImport.h"
+#include "CardStore.h"
+#include "TestCards.h"
+#include "TestDatabase.h"
+
+namespace zentarile::store {
+namespace {
+
+using test::Backend;
+using test::chartCard;
+using test::TestDatabase;
+
+// A card as a person saved it: the chart and the personal fields.
+NatalCard personCard(const char* date, const char* time, const char* name) {
+  NatalCard card = chartCard(date, time);
+  card.name = QString::fromUtf8(name);
+  card.familyName = QStringLiteral("Иванова");
+  card.comment = QStringLiteral("клиент");
+  return card;
+}
+
+class CardImportTest : public ::testing::TestWithParam<Backend> {
+ protected:
+  void SetUp() override {
+    std::string reason;
+    db_ = TestDatabase::create(GetParam(), reason);
+    if (!db_) GTEST_SKIP() << reason;
+    store_ = std::make_unique<CardStore>(*StoreUrl::parse(db_->url()));
+    const Expected<Done> opened = store_->open();
+    ASSERT_TRUE(opened) << opened.error();
+  }
+
+  std::vector<NatalCard> readAll(CardStore::Order order = CardStore::Order::OldestFirst) {
+    std::vector<NatalCard> all;
+    const Expected<Done> read = store_->forEachCard(order, [&all](const NatalCard& card) {
+      all.push_back(card);
+      return true;
+    });
+    EXPECT_TRUE(read) << read.error();
+    return all;
+  }
+
+  // Imports the cards in one go; the import, for its counts, or its error.
+  Expected<std::unique_ptr<CardImport>> import(const std::vector<NatalCard>& cards) {
+    Expected<std::unique_ptr<CardImport>> import = CardImport::begin(*store_);
+    if (!import) return import;
+    for (const NatalCard& card : cards) {
+      if (Expected<Done> added = (*import)->add(card); !added) return Error{added.error()};
+    }
+    if (Expected<Done> committed = (*import)->commit(); !committed) return Error{committed.error()};
+    return import;
+  }
+
+  std::unique_ptr<TestDatabase> db_;
+  std::unique_ptr<CardStore> store_;
+};
+
+TEST_P(CardImportTest, SkipsOnlyCardsThatWereThereBefore) {
+  const NatalCard anna = personCard("06.08.2008", "12:30", "Анна");
+  ASSERT_TRUE(store_->append(anna));
+  const auto changed = [&anna](auto change) {
+    NatalCard card = anna;
+    change(card);
+    return card;
+  };
+  const struct {
+    NatalCard card;
+    bool skipped;
+  } kCases[] = {
+      {anna, true},
+      // The chart and the key do not count: the person's data does.
+      {changed([](NatalCard& c) { c.id = 99, c.zodiak = QStringLiteral("Рыбы"); }), true},
+      // Any one of the six fields differs: another card.
+      {changed([](NatalCard& c) { c.birthDate = QStringLiteral("2008-08-07"); }), false},
+      {changed([](NatalCard& c) { c.birthTime = QStringLiteral("12:31"); }), false},
+      {changed([](NatalCard& c) { c.name = QStringLiteral("Анна "); }), false},
+      {changed([](NatalCard& c) { c.familyName = QString(); }), false},
+      {changed([](NatalCard& c) { c.comment = QStringLiteral("Клиент"); }), false},
+      {changed([](NatalCard& c) { c.owner = true; }), false},
+      // Texts that could run into each other if they were simply joined.
+      {changed([](NatalCard& c) {
+         c.name = QStringLiteral("АннаИванова");
+         c.familyName = QString();
+       }),
+       false},
+  };
+  std::vector<NatalCard> cards;
+  std::uint64_t skipped = 0;
+  for (const auto& c : kCases) {
+    cards.push_back(c.card);
+    skipped += c.skipped ? 1 : 0;
+  }
+  const auto first = import(cards);
+  ASSERT_TRUE(first) << first.error();
+  EXPECT_EQ((*first)->skipped(), skipped);
+  EXPECT_EQ((*first)->added(), cards.size() - skipped);
+  const std::vector<NatalCard> stored = readAll();
+  ASSERT_EQ(stored.size(), 1 + cards.size() - skipped);
+  for (std::size_t i = 0, s = 1; i < cards.size(); ++i) {
+    if (kCases[i].skipped) continue;
+    NatalCard expected = kCases[i].card;
+    expected.id = stored[s].id;
+    EXPECT_EQ(stored[s++], expected) << "case " << i;
+  }
+
+  // The same file again adds nothing.
+  const auto second = import(cards);
+  ASSERT_TRUE(second) << second.error();
+  EXPECT_EQ((*second)->added(), 0u);
+  EXPECT_EQ((*second)->skipped(), cards.size());
+  EXPECT_EQ(readAll().size(), stored.size());
+}
+
+TEST_P(CardImportTest, EqualCardsWithinOneImportAreAllKept) {
+  // More than one statement's worth, so that batches meet in the middle.
+  const std::vector<NatalCard> cards(1001, personCard("06.08.2008", "12:30", "Анна"));
+  const auto imported = import(cards);
+  ASSERT_TRUE(imported) << imported.error();
+  EXPECT_EQ((*imported)->added(), 1001u);
+  EXPECT_EQ((*imported)->skipped(), 0u);
+  EXPECT_EQ(db_->rowCount(), 1001);
+}
+
+TEST_P(CardImportTest, AnErrorPartWayImportsNothing) {
+  // A table that refuses one name, as a database may refuse any row.
+  db_->exec(QStringLiteral("DROP TABLE natal_cards"));
+  QStringList columns;
+  for (const CardColumnName& c : kAllCardColumns) {
+    columns << QStringLiteral("\"%1\" %2")
+                   .arg(QLatin1String(c.name), c.column == CardColumn::Owner
+                                                   ? QStringLiteral("BOOLEAN")
+                                                   : QStringLiteral("TEXT"));
+  }
+  db_->exec(QStringLiteral("CREATE TABLE natal_cards (%1, CHECK (\"Name\" <> 'Яд'))")
+                .arg(columns.join(QLatin1String(", "))));
+  ASSERT_TRUE(store_->open());
+  ASSERT_TRUE(store_->append(personCard("15.03.1985", "09:05", "Борис")));
+
+  std::vector<NatalCard> cards(700, personCard("06.08.2008", "12:30", "Анна"));
+  cards.push_back(personCard("06.08.2008", "12:30", "Яд"));
+  cards.resize(1500, personCard("06.08.2008", "12:30", "Вера"));
+  const auto imported = import(cards);
+  ASSERT_FALSE(imported);
+  EXPECT_EQ(imported.error().rfind("Cannot import the cards: ", 0), 0u) << imported.error();
+  const std::string outcome = "; nothing was imported.";
+  EXPECT_EQ(imported.error().substr(imported.error().size() - outcome.size()), outcome)
+      << imported.error();
+  EXPECT_EQ(db_->rowCount(), 1);
+  // The card file works on as before.
+  EXPECT_TRUE(store_->append(personCard("06.08.2008", "12:30", "Анна")));
+  EXPECT_EQ(db_->rowCount(), 2);
+}
+
+TEST_P(CardImportTest, AnImportNotCommittedLeavesNothing) {
+  {
+    Expected<std::unique_ptr<CardImport>> import = CardImport::begin(*store_);
+    ASSERT_TRUE(import) << import.error();
+    for (int i = 0; i < 450; ++i) ASSERT_TRUE((*import)->add(chartCard("06.08.2008", "12:30")));
+  }
+  EXPECT_EQ(db_->rowCount(), 0);
+  EXPECT_TRUE(store_->append(chartCard("06.08.2008", "12:30")));
+}
+
+TEST_P(CardImportTest, CardsComeOneAtATimeInEitherOrder) {
+  // More than one slice of a PostgreSQL cursor.
+  std::vector<NatalCard> cards;
+  for (int i = 0; i < 2500; ++i) {
+    cards.push_back(personCard("06.08.2008", "12:30", std::to_string(i).c_str()));
+  }
+  ASSERT_TRUE(import(cards));
+
+  const std::vector<NatalCard> oldest = readAll(CardStore::Order::OldestFirst);
+  const std::vector<NatalCard> newest = readAll(CardStore::Order::NewestFirst);
+  ASSERT_EQ(oldest.size(), cards.size());
+  ASSERT_EQ(newest.size(), cards.size());
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    EXPECT_EQ(oldest[i].name, cards[i].name);
+    EXPECT_EQ(newest[cards.size() - 1 - i], oldest[i]);
+  }
+
+  std::vector<qint64> firstTwo;
+  const Expected<Done> stopped =
+      store_->forEachCard(CardStore::Order::NewestFirst, [&firstTwo](const NatalCard& card) {
+        firstTwo.push_back(card.id);
+        return firstTwo.size() < 2;
+      });
+  ASSERT_TRUE(stopped) << stopped.error();
+  EXPECT_EQ(firstTwo, (std::vector<qint64>{newest[0].id, newest[1].id}));
+  // A stopped reading leaves the connection ready for the next statement.
+  EXPECT_TRUE(store_->append(chartCard("06.08.2008", "12:30")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, CardImportTest,
+                         ::testing::Values(Backend::Sqlite, Backend::Postgres),
+                         [](const ::testing::TestParamInfo<Backend>& p) {
+                           return test::backendName(p.param);
+                         });
+
+}  // namespace
+}  // namespace zentarile::store
