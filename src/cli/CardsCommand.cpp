@@ -84,10 +84,7 @@ std::unique_ptr<CardStore> openStore(Context& context, std::string urlOption, Ac
     context.fail(2, url.error());
     return nullptr;
   }
-  OpenMode mode = OpenMode::Existing;
-  if (access == Access::Write) {
-    mode = text == store::defaultStoreUrl() ? OpenMode::MayCreateFolder : OpenMode::MayCreateFile;
-  }
+  const OpenMode mode = access == Access::Write ? store::savingMode(*url) : OpenMode::Existing;
   auto cards = std::make_unique<CardStore>(*url);
   if (const Expected<store::Done> opened = cards->open(mode); !opened) {
     context.fail(2, opened.error());

@@ -60,7 +60,7 @@ store::CardStore* TfmMain::openCardFile() {
   auto table = std::make_unique<store::CardStore>(*url);
   // Opened on first use, never at start-up: a card file that is slow or
   // missing costs at most the connection timeout, and only when it is used.
-  if (const Expected<store::Done> opened = table->open(); !opened) {
+  if (const Expected<store::Done> opened = table->open(store::savingMode(*url)); !opened) {
     ErrorDisplay::showError(QString::fromStdString(opened.error()));
     return nullptr;
   }

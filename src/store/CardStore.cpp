@@ -67,6 +67,10 @@ class TextPool {
 
 }  // namespace
 
+OpenMode savingMode(const StoreUrl& url) {
+  return url.text == defaultStoreUrl() ? OpenMode::MayCreateFolder : OpenMode::MayCreateFile;
+}
+
 CardStore::CardStore(StoreUrl url) : url_(std::move(url)), connection_(nextConnectionName()) {}
 
 CardStore::~CardStore() {

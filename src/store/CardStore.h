@@ -67,6 +67,10 @@ enum class OpenMode {
   MayCreateFolder,  // the file and the folders above it (the default location)
 };
 
+// How a program that saves cards opens a card file: it creates folders only
+// for its own default location, so a mistyped path is no new folder tree.
+OpenMode savingMode(const StoreUrl& url);
+
 class CardImport;
 
 class CardStore {

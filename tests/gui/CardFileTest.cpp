@@ -1,6 +1,7 @@
 // The card file from the windows: save a chart, open the card file, edit a
 // name, filter, reopen a card, delete one.
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -207,17 +208,21 @@ class CardFileTest : public QObject {
     QFile blocker(dir_->filePath(QStringLiteral("file")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    fmMain->setCardFileUrl(QStringLiteral("sqlite:") +
-                           dir_->filePath(QStringLiteral("file/cards.sqlite")));
-    enter(QStringLiteral("06082008"), QStringLiteral("1230"));
-    QCOMPARE(fmMain->Edit3->text(),
-             QStringLiteral("Лев"));  // the chart does not wait for the card file
-    fmMain->Button2Click();
-    QCOMPARE(windows_->errors().messages().size(), 1);
-    QCOMPARE(windows_->errors().messages()[0],
-             QStringLiteral("Cannot create the card file %1: cannot create the folder %2: Not a "
-                            "directory.")
-                 .arg(dir_->filePath(QStringLiteral("file/cards.sqlite")), blocker.fileName()));
+    // A file in the way of the folder, and a mistyped folder: neither is
+    // created, as a mistyped path must not grow a new card file somewhere.
+    for (const QString& folder : {QStringLiteral("file"), QStringLiteral("mistyped")}) {
+      windows_->errors().clear();
+      const QString path = dir_->filePath(folder + QStringLiteral("/cards.sqlite"));
+      fmMain->setCardFileUrl(QStringLiteral("sqlite:") + path);
+      enter(QStringLiteral("06082008"), QStringLiteral("1230"));
+      QCOMPARE(fmMain->Edit3->text(),
+               QStringLiteral("Лев"));  // the chart does not wait for the card file
+      fmMain->Button2Click();
+      QCOMPARE(windows_->errors().messages(),
+               QStringList{QStringLiteral("Cannot create the card file %1: there is no folder %2.")
+                               .arg(path, dir_->filePath(folder))});
+    }
+    QVERIFY(!QFileInfo::exists(dir_->filePath(QStringLiteral("mistyped"))));
   }
 
   void exportWritesTheVisibleRows() {
