@@ -2,8 +2,8 @@
 // application title ("Zentarile"), with the error icon, an OK button and the
 // message. A full stop is added when the message does not end in one:
 //
-//   ErrorDisplay::showError("'31.02.2000' is not a valid date and time");
-//   // box text: "'31.02.2000' is not a valid date and time."
+//   ErrorDisplay::showError("'31.02.2000' is not a valid date");
+//   // box text: "'31.02.2000' is not a valid date."
 //
 // Precisely: "." is added when the message is not empty and its last
 // character's code is greater than that of "."; so "…)" and "…!" stay as they

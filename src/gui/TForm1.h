@@ -8,7 +8,7 @@
 //                                              the chart window in front.
 //
 // A text that does not convert is reported through the error display
-// ("'31.02.2000' is not a valid date and time.") and nothing is handed over:
+// ("'31.02.2000' is not a valid date.") and nothing is handed over:
 // both texts are converted before either value is stored, so the chart window
 // never combines a new date with an old time.
 //
