@@ -16,6 +16,7 @@
 //   "'a"    is written  'a         and read back as  'a
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,5 +41,10 @@ void removeFormulaGuard(std::string& text);
 
 // True when the text is well-formed UTF-8 (no overlongs, no surrogates).
 bool isValidUtf8(std::string_view text);
+
+// The length of the well-formed UTF-8 sequence of two to four bytes that
+// starts at text[i], with its code point in `cp`; 0 when there is none
+// (an ASCII byte included).
+std::size_t decodeUtf8(std::string_view text, std::size_t i, std::uint32_t& cp);
 
 }  // namespace zentarile

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "Csv.h"
+
 namespace zentarile {
 namespace {
 
@@ -16,31 +18,6 @@ void appendByteEscape(std::string& out, unsigned char byte) {
 void appendCodePointEscape(std::string& out, std::uint32_t cp) {
   out += "\\u";
   for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(cp >> shift) & 0xF];
-}
-
-// The length of the well-formed UTF-8 sequence at text[i] and its code point,
-// or 0 when the bytes there are not one.
-std::size_t decode(std::string_view text, std::size_t i, std::uint32_t& cp) {
-  const auto c = static_cast<unsigned char>(text[i]);
-  std::size_t len;
-  std::uint32_t min;
-  if ((c & 0xE0) == 0xC0) {
-    len = 2, min = 0x80, cp = c & 0x1Fu;
-  } else if ((c & 0xF0) == 0xE0) {
-    len = 3, min = 0x800, cp = c & 0x0Fu;
-  } else if ((c & 0xF8) == 0xF0) {
-    len = 4, min = 0x10000, cp = c & 0x07u;
-  } else {
-    return 0;
-  }
-  if (text.size() - i < len) return 0;
-  for (std::size_t k = 1; k < len; ++k) {
-    const auto cc = static_cast<unsigned char>(text[i + k]);
-    if ((cc & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (cc & 0x3Fu);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return len;
 }
 
 bool isHidden(std::uint32_t cp) {
@@ -75,7 +52,7 @@ std::string terminalText(std::string_view text) {
       ++i;
     } else {
       std::uint32_t cp = 0;
-      const std::size_t len = decode(text, i, cp);
+      const std::size_t len = decodeUtf8(text, i, cp);
       if (len == 0) {
         appendByteEscape(out, c);
         ++i;
