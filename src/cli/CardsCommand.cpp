@@ -274,6 +274,11 @@ std::string grouped(std::uint64_t count) {
   return digits;
 }
 
+// "1 card", "100,000 cards".
+std::string counted(std::uint64_t count, const char* one, const char* many) {
+  return grouped(count) + ' ' + (count == 1 ? one : many);
+}
+
 // The import proper, once the file and the card file are open.
 void importCards(Context& context, std::istream& in, std::uint64_t size, CardStore& cardFile) {
   CsvInput records(in);
@@ -333,11 +338,12 @@ void importCards(Context& context, std::istream& in, std::uint64_t size, CardSto
     return context.fail(2, done.error());
   }
   progress.finish();
-  context.out << "imported " << grouped(import.added()) << " cards";
+  context.out << "imported " << counted(import.added(), "card", "cards");
   if (import.skipped() > 0) {
-    context.out << ", skipped " << grouped(import.skipped()) << " cards already in the card file";
+    context.out << ", skipped " << counted(import.skipped(), "card", "cards")
+                << " already in the card file";
   }
-  if (rejected > 0) context.out << ", skipped " << rejected << " bad lines";
+  if (rejected > 0) context.out << ", skipped " << counted(rejected, "bad line", "bad lines");
   context.out << '\n';
   if (rejected > 0) context.exitCode = std::max(context.exitCode, 1);
 }

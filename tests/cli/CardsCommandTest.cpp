@@ -264,7 +264,7 @@ TEST_F(CardsCommand, ImportLosesNoRowWithoutALineMessage) {
   EXPECT_EQ(r.err,
             "line 2: record is longer than 16 MiB\n"
             "line 3: text after a closing quote (the record spans lines 3 to 5)\n");
-  EXPECT_EQ(r.out, "imported 1 cards, skipped 2 bad lines\n");
+  EXPECT_EQ(r.out, "imported 1 card, skipped 2 bad lines\n");
 
   const CliRun help = runCli({"cards", "import", "--help"});
   EXPECT_NE(help.out.find("16 MiB"), std::string::npos) << help.out;
@@ -440,7 +440,7 @@ TEST_F(CardsCommand, ImportingTheSameFileTwiceAddsNothing) {
   writeFile(dir_ / "cards.csv", manyCards(1500) + "06.08.2008,12:30,Анна 7\n");
   // "Анна 1" was there before; the second "Анна 7" is a card of the file's own.
   EXPECT_EQ(cards({"import", (dir_ / "cards.csv").string()}).out,
-            "imported 1,500 cards, skipped 1 cards already in the card file\n");
+            "imported 1,500 cards, skipped 1 card already in the card file\n");
   EXPECT_EQ(cards({"import", (dir_ / "cards.csv").string()}).out,
             "imported 0 cards, skipped 1,501 cards already in the card file\n");
 }
