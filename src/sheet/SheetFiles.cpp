@@ -24,7 +24,7 @@ bool writeSheetsPdf(const QString& fileName, const QList<ChartSheet>& sheets, QS
     pdf.setTitle(QStringLiteral("Вирантная карта"));
     pdf.setCreator(QStringLiteral("Zentarile"));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    if (!paintSheets(pdf, sheets)) file.fail(file.device().errorString());
+    if (!paintSheets(pdf, sheets)) file.fail(QStringLiteral("the PDF could not be drawn"));
   }
   if (file.commit()) return true;
   *error = file.errorString();
