@@ -6,7 +6,9 @@ namespace zentarile::cli {
 
 const CLI::Validator kUtf8Text(
     [](std::string& text) {
-      return isValidUtf8(text) ? std::string() : std::string("not valid UTF-8 text");
+      if (!isValidUtf8(text)) return std::string("not valid UTF-8 text");
+      if (text.starts_with(kByteOrderMark)) return std::string(kLeadingByteOrderMarkProblem);
+      return std::string();
     },
     "TEXT");
 

@@ -6,8 +6,6 @@ namespace zentarile {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 // A plain loop: find_first_of with a set searches the set once per byte.
 bool needsQuotes(std::string_view field) {
   for (char c : field) {

@@ -42,6 +42,13 @@ void removeFormulaGuard(std::string& text);
 // True when the text is well-formed UTF-8 (no overlongs, no surrogates).
 bool isValidUtf8(std::string_view text);
 
+// U+FEFF in UTF-8. At the start of a file it only marks the encoding; at the
+// start of a text it is invisible, and the card file drops it there, so a
+// text beginning with it is refused rather than silently changed.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+inline constexpr std::string_view kLeadingByteOrderMarkProblem =
+    "begins with an invisible byte order mark (U+FEFF), which the card file cannot keep";
+
 // The length of the well-formed UTF-8 sequence of two to four bytes that
 // starts at text[i], with its code point in `cp`; 0 when there is none
 // (an ASCII byte included).

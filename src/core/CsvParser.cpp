@@ -9,8 +9,6 @@
 namespace zentarile {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 // Most fields are dates, times and plain names: one pass settles them.
 bool isPlainAscii(const std::string& field) {
   for (char c : field) {

@@ -113,6 +113,10 @@ Expected<NatalCard> readCard(const std::vector<CardColumn>& header,
     }
     if (!anyChart) return Error{"the date is missing"};
   }
+  for (const CardKey& k : kCardKeys) {
+    if (isPersonalColumn(k.column) && field(k.column).starts_with(kByteOrderMark))
+      return Error{"the " + std::string(k.key) + " " + std::string(kLeadingByteOrderMarkProblem)};
+  }
   card.name = QString::fromStdString(field(CardColumn::Name));
   card.familyName = QString::fromStdString(field(CardColumn::FamilyName));
   card.comment = QString::fromStdString(field(CardColumn::Comment));

@@ -27,6 +27,11 @@ TEST(Usage, TextsThatWouldChangeOrBeIgnoredAreRefused) {
        "zentarile-cli: --name: not valid UTF-8 text\n" + kUsageHint},
       {{"cards", "add", "06.08.2008", "--family", "\xc3("},
        "zentarile-cli: --family: not valid UTF-8 text\n" + kUsageHint},
+      // The card file would drop an invisible mark at the start of a text.
+      {{"cards", "add", "06.08.2008", "--comment", "\xEF\xBB\xBFклиент"},
+       "zentarile-cli: --comment: begins with an invisible byte order mark (U+FEFF), which the "
+       "card file cannot keep\n" +
+           kUsageHint},
       // A file name Qt would turn into another one.
       {{"chart", "06.08.2008", "--pdf", "a\xff.pdf"},
        "zentarile-cli: --pdf: the file name is not valid UTF-8\n" + kUsageHint},
@@ -111,6 +116,20 @@ TEST(Usage, ControlCharactersFromInputAreShownEscaped) {
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err.find('\r'), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("no\\rsuch.csv"), std::string::npos) << r.err;
+  fs::remove_all(dir);
+}
+
+TEST(Usage, ImportRefusesATextTheCardFileWouldChange) {
+  const fs::path dir = fs::temp_directory_path() / ("zentarile-bom-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const CliRun r =
+      runCli({"cards", "import", "-", "--store", "sqlite:" + (dir / "cards.sqlite").string()},
+             "date,name\n06.08.2008,\xEF\xBB\xBFАнна\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "line 2: the name begins with an invisible byte order mark (U+FEFF), which the card "
+            "file cannot keep\n");
+  EXPECT_EQ(r.out, "imported 0 cards, skipped 1 bad line\n");
   fs::remove_all(dir);
 }
 
