@@ -83,7 +83,8 @@ int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   CLI::App app{"Zentarile sign charts from the command line", kProgramName};
   app.require_subcommand(1);
   app.set_help_all_flag("--help-all", "Help on every command");
-  app.set_version_flag("--version", std::string(kProgramName) + " " + ZENTARILE_VERSION,
+  // The program's name as people know it, the same from all three programs.
+  app.set_version_flag("--version", std::string("zentarile ") + ZENTARILE_VERSION,
                        "Print the program's version");
   installChartCommand(app, context);
   installBatchCommand(app, context);

@@ -76,7 +76,7 @@ TEST(Usage, UnknownCommandsNameTheNearestOne) {
 TEST(Usage, VersionComesFromTheBuild) {
   const CliRun r = runCli({"--version"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, std::string("zentarile-cli ") + ZENTARILE_VERSION + "\n");
+  EXPECT_EQ(r.out, std::string("zentarile ") + ZENTARILE_VERSION + "\n");
 }
 
 TEST(Usage, CardFileFromOptionThenEnvironment) {
