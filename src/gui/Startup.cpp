@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <exception>
 
 #include "ErrorDisplay.h"
@@ -15,6 +16,13 @@ constexpr char16_t kUnknownStartupFailure[] =
 
 void createWindows() {
   QApplication::setApplicationName(QString::fromUtf16(kApplicationTitle));
+  // Wayland and the task bars match the window to the installed desktop entry
+  // by this name, and take the menu's icon from it.
+  QGuiApplication::setDesktopFileName(QStringLiteral(ZENTARILE_APP_ID));
+  // The installed theme icon where there is one; the built-in copy otherwise
+  // (run from the build folder, or a desktop without our icon in its theme).
+  QApplication::setWindowIcon(QIcon::fromTheme(
+      QStringLiteral(ZENTARILE_APP_ID), QIcon(QStringLiteral(":/icons/" ZENTARILE_APP_ID ".png"))));
   Form1 = new TForm1;
   fmMain = new TfmMain;
 }

@@ -38,6 +38,18 @@ class BirthWindowTest : public QObject {
     QVERIFY(Form1->Year->hasFocus());
   }
 
+  void startUpNamesTheDesktopEntryAndGivesBothWindowsTheIcon() {
+    StartedWindows app;
+    QVERIFY(app.ok());
+    // The installed desktop entry, metainfo and icon all carry this name.
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.zentarile.Zentarile"));
+    // No icon theme holds ours here, so this is the built-in copy.
+    for (const QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(fmMain)}) {
+      QVERIFY(!window->windowIcon().isNull());
+      QVERIFY(!window->windowIcon().pixmap(48).isNull());
+    }
+  }
+
   void controlsCarryTheirTextsAndHints() {
     StartedWindows app;
     QVERIFY(app.ok());
