@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything and runs every test through CTest.
 # A second build runs the core and command-line tests under AddressSanitizer
 # and UndefinedBehaviorSanitizer; a third runs each fuzz target for a short,
-# fixed number of inputs. Exits non-zero on any failure.
+# fixed number of inputs. Last, the Debian package is built from the Release
+# build and checked (scripts/check-package.sh). Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -46,3 +47,6 @@ for target_runs in date_time:100000 csv:20000 batch:10000; do
   echo "fuzz_$target: $(grep -E '^stat::number_of_executed_units' "$scratch.log")"
   rm -rf "$scratch" "$scratch.log"
 done
+
+echo "== Debian package"
+./scripts/check-package.sh build

@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-liberation
   postgresql xvfb xauth poppler-utils time
   clang libclang-rt-14-dev
+  desktop-file-utils appstream lintian librsvg2-bin dpkg-dev fakeroot file man-db gzip
 )
 
 missing=()

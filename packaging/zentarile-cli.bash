@@ -1,0 +1,81 @@
+# bash completion for zentarile-cli: commands, their options, and file names
+# where a command takes a file.
+_zentarile_cli() {
+  local cur prev
+  COMPREPLY=()
+  cur=${COMP_WORDS[COMP_CWORD]}
+  prev=${COMP_WORDS[COMP_CWORD - 1]}
+
+  # The options that take a value: complete that value, not another option.
+  case $prev in
+    --pdf | --png)
+      compopt -o filenames 2>/dev/null
+      COMPREPLY=($(compgen -f -- "$cur"))
+      return
+      ;;
+    --format)
+      COMPREPLY=($(compgen -W 'csv json' -- "$cur"))
+      return
+      ;;
+    --store)
+      COMPREPLY=($(compgen -W 'sqlite: postgresql://' -- "$cur"))
+      compopt -o nospace 2>/dev/null
+      return
+      ;;
+    --name | --family | --comment)
+      return
+      ;;
+  esac
+
+  # The command and, under cards, its own command, skipping options and their values.
+  local command='' sub='' i word
+  for ((i = 1; i < COMP_CWORD; i++)); do
+    word=${COMP_WORDS[i]}
+    case $word in
+      --store | --pdf | --png | --format | --name | --family | --comment) ((i++)) ;;
+      -*) ;;
+      *)
+        if [[ -z $command ]]; then
+          command=$word
+        elif [[ $command == cards && -z $sub ]]; then
+          sub=$word
+        fi
+        ;;
+    esac
+  done
+
+  local words
+  case $command in
+    '') words='chart batch cards --help --help-all --version' ;;
+    chart) words='--json --pdf --png --name --help' ;;
+    batch)
+      words='--help'
+      if [[ $cur != -* ]]; then
+        compopt -o filenames 2>/dev/null
+        COMPREPLY=($(compgen -f -- "$cur"))
+        return
+      fi
+      ;;
+    cards)
+      case $sub in
+        '') words='list add export import --store --help' ;;
+        list) words='--json --store --help' ;;
+        add) words='--name --family --comment --owner --store --help' ;;
+        export | import)
+          if [[ $sub == export ]]; then
+            words='--format --pdf --store --help'
+          else
+            words='--store --help'
+          fi
+          if [[ $cur != -* ]]; then
+            compopt -o filenames 2>/dev/null
+            COMPREPLY=($(compgen -f -- "$cur"))
+            return
+          fi
+          ;;
+      esac
+      ;;
+  esac
+  COMPREPLY=($(compgen -W "$words" -- "$cur"))
+}
+complete -F _zentarile_cli zentarile-cli
