@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libqt6opengl6-dev
-  qt6-qpa-plugins libgl-dev
+  qt6-qpa-plugins qt6-wayland libgl-dev
   fonts-dejavu-core fonts-liberation
   postgresql xvfb xauth poppler-utils time
   clang libclang-rt-14-dev

@@ -13,6 +13,26 @@ constexpr char kNoDisplay[] =
     "zentarile: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
     "charts without one: zentarile-cli chart 06.08.2008 12:30\n";
 
+constexpr char kHelp[] =
+    "Usage: zentarile [--store URL]\n"
+    "Sign charts from a birth date and time, with a card file: opens the birth-data window.\n"
+    "\n"
+    "Options:\n"
+    "  --store URL  the card file for this run: sqlite:PATH or\n"
+    "               postgresql://USER@HOST[:PORT]/DBNAME (default: $ZENTARILE_STORE,\n"
+    "               else the setting store/url, else\n"
+    "               ~/.local/share/Zentarile/natal_cards.sqlite)\n"
+    "  -h, --help   print this help and exit\n"
+    "  --version    print the program's version and exit\n"
+    "\n"
+    "Qt's own options (-platform NAME, -style NAME, ...) are accepted too.\n"
+    "Charts, batches and the card file from the command line: zentarile-cli --help\n";
+
+bool writeAndFlush(const char* text) {
+  std::fputs(text, stdout);
+  return std::fflush(stdout) == 0 && !std::ferror(stdout);
+}
+
 bool isSet(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr && *value != '\0';
@@ -33,10 +53,10 @@ bool hasDisplay(int argc, char** argv) {
 int main(int argc, char** argv) {
   // Answered before any window system is needed, so it works over ssh too.
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("zentarile %s\n", ZENTARILE_VERSION);
-      return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 2;
-    }
+    if (std::strcmp(argv[i], "--version") == 0)
+      return writeAndFlush("zentarile " ZENTARILE_VERSION "\n") ? 0 : 2;
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+      return writeAndFlush(kHelp) ? 0 : 2;
   }
   // Without any display Qt would abort (status 134) with a page about
   // platform plugins; one line pointing to what works here is more use.
@@ -50,7 +70,13 @@ int main(int argc, char** argv) {
   const QCommandLineOption store(QStringLiteral("store"), QStringLiteral("Card file URL"),
                                  QStringLiteral("URL"));
   options.addOption(store);
-  options.parse(QApplication::arguments());
+  // QApplication has taken its own options out already: anything left that
+  // is not ours is a mistake worth stopping for, not a silent no-op.
+  if (!options.parse(QApplication::arguments())) {
+    std::fprintf(stderr, "zentarile: %s\nRun 'zentarile --help' for usage.\n",
+                 qUtf8Printable(options.errorText()));
+    return 2;
+  }
   zentarile::gui::cardFileUrlOption = options.value(store);
   return zentarile::gui::runZentarile(app);
 }
