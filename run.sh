@@ -6,7 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 ./scripts/install-deps.sh >&2
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# The program alone: no test or benchmark library needed.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+  -DZENTARILE_BENCHMARKS=OFF >/dev/null
 cmake --build build -j "$(nproc 2>/dev/null || echo 2)" >&2
 
 if [ -x build/src/gui/zentarile ] && { [ $# -eq 0 ] || [[ "$1" == --* ]]; }; then

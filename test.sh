@@ -7,12 +7,13 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-./scripts/install-deps.sh
+./scripts/install-deps.sh --test
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
 echo "== Release build and tests"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+# run.sh may have left the tests and benchmarks out of this build folder.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DZENTARILE_BENCHMARKS=ON
 cmake --build build -j "$jobs"
 # Tests that need PostgreSQL find a throwaway server through this variable.
 source scripts/test-postgres.sh

@@ -1,18 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages needed to build, test and run Zentarile.
+# Installs the Debian 12 packages Zentarile needs: to build and run it, and
+# with --test also to test it and to build and check its package.
 # Only packages that are missing are installed; sudo is used when not root.
+#
+#   ./scripts/install-deps.sh          # build and run (./run.sh)
+#   ./scripts/install-deps.sh --test   # and test (./test.sh)
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang-format
-  libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
+  build-essential cmake ninja-build pkg-config gzip
+  libcli11-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libqt6opengl6-dev
   qt6-qpa-plugins qt6-wayland libgl-dev
   fonts-dejavu-core fonts-liberation
-  postgresql xvfb xauth poppler-utils time
-  clang libclang-rt-14-dev
-  desktop-file-utils appstream lintian librsvg2-bin dpkg-dev fakeroot file man-db gzip
 )
+if [ "${1:-}" = --test ]; then
+  packages+=(
+    clang-format libgtest-dev libgmock-dev libbenchmark-dev
+    postgresql xvfb xauth poppler-utils time
+    clang libclang-rt-14-dev
+    desktop-file-utils appstream lintian librsvg2-bin dpkg-dev fakeroot file man-db
+  )
+elif [ $# -gt 0 ]; then
+  echo "usage: $0 [--test]" >&2
+  exit 2
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -23,7 +35,14 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "install-deps: these packages are missing and installing them needs root, but sudo" \
+      "is not installed; as root run: apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+  sudo="sudo"
+fi
 echo "Installing: ${missing[*]}" >&2
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
