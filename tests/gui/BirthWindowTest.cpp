@@ -263,7 +263,10 @@ class BirthWindowTest : public QObject {
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
     QVERIFY(fmMain->isVisible());
     bool quit = false;
-    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [&] { quit = true; });
+    // The connection ends with this test: the application outlives `quit`, and
+    // a later test's last window would otherwise write into a dead stack slot.
+    const QObject scope;
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, &scope, [&] { quit = true; });
     fmMain->close();
     QTest::qWait(20);
     QVERIFY(!fmMain->isVisible());
