@@ -7,7 +7,6 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +24,7 @@
 #include "CsvParser.h"
 #include "OutputFile.h"
 #include "Progress.h"
+#include "QtQuiet.h"
 #include "SheetFiles.h"
 #include "SheetOutput.h"
 #include "TerminalText.h"
@@ -40,17 +40,10 @@ constexpr const char* kStoreHelp =
     "$ZENTARILE_STORE, else the setting store/url, else "
     "~/.local/share/Zentarile/natal_cards.sqlite)";
 
-// Qt's own diagnostics ("QSqlQuery::exec: database not open", "Unable to
-// free statement") are driver noise on a user's terminal: every failure that
-// matters comes back to the command and is reported in its own words.
-void dropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
 // Qt's application object, for as long as one command runs.
 class QtRuntime {
  public:
-  QtRuntime() : previousHandler_(qInstallMessageHandler(dropQtMessages)) {
+  QtRuntime() : previousHandler_(quietenQt()) {
     if (!QCoreApplication::instance()) app_.emplace(argc_, argv_);
   }
   ~QtRuntime() {

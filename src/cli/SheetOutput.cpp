@@ -1,25 +1,15 @@
 #include "SheetOutput.h"
 
 #include <QFile>
-#include <QtGlobal>
 
 #include "OffscreenApplication.h"
+#include "QtQuiet.h"
 #include "SheetFiles.h"
 
 namespace zentarile::cli {
-namespace {
-
-// Qt's chatter (a missing XDG_RUNTIME_DIR, font cache notes) is not the
-// command's output; only a real failure, which the writers report
-// themselves, belongs on standard error.
-void dropQtChatter(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtFatalMsg) qt_message_output(type, {}, message);
-}
-
-}  // namespace
 
 void startSheetGraphics() {
-  qInstallMessageHandler(dropQtChatter);
+  quietenQt();
   sheet::ensureGuiApplication();
 }
 
@@ -29,7 +19,7 @@ std::optional<std::string> writeSheetFiles(const Birth& birth, const SheetOutput
   const sheet::ChartSheet chartSheet =
       sheet::chartSheet(birth.date, birth.time, QString::fromStdString(output.name));
   QString error;
-  // File names are bytes on Linux: decodeName keeps names that are not UTF-8.
+  // The options took only UTF-8 names, so decoding gives the same name back.
   if (!output.pdf.empty() &&
       !sheet::writeSheetsPdf(QFile::decodeName(output.pdf.c_str()), {chartSheet}, &error)) {
     return error.toStdString();

@@ -16,10 +16,6 @@ namespace {
 constexpr std::size_t kRowsPerStatement = 200;
 
 constexpr const char* kInsert = "INSERT INTO natal_cards (%1) VALUES %2";
-constexpr const char* kBeginSqlite = "BEGIN IMMEDIATE";
-constexpr const char* kBeginPostgres = "BEGIN";
-constexpr const char* kCommit = "COMMIT";
-constexpr const char* kRollback = "ROLLBACK";
 constexpr const char* kDoing = "Cannot import the cards";
 constexpr const char* kNothingImported = "; nothing was imported.";
 
@@ -99,15 +95,13 @@ Expected<Done> CardImport::add(const NatalCard& card) {
 QSqlQuery* CardImport::statementFor(std::size_t rows) {
   std::unique_ptr<QSqlQuery>& statement = rows == kRowsPerStatement ? full_ : tail_;
   if (statement) return statement.get();
-  int count = 0;
-  const QString names = store_.insertColumns(&count);
-  QStringList marks;
-  for (int i = 0; i < count; ++i) marks << QStringLiteral("?");
-  const QString row = QLatin1Char('(') + marks.join(QLatin1String(", ")) + QLatin1Char(')');
+  const QString row =
+      QLatin1Char('(') + placeholders(store_.insertColumnCount()) + QLatin1Char(')');
   QStringList values;
   for (std::size_t i = 0; i < rows; ++i) values << row;
   statement = std::make_unique<QSqlQuery>(QSqlDatabase::database(store_.connection_, false));
-  statement->prepare(QString::fromLatin1(kInsert).arg(names, values.join(QLatin1String(", "))));
+  statement->prepare(
+      QString::fromLatin1(kInsert).arg(store_.insertColumns(), values.join(QLatin1String(", "))));
   return statement.get();
 }
 
@@ -115,8 +109,7 @@ Expected<Done> CardImport::flush() {
   if (pending_.empty()) return Done{};
   QSqlQuery* insert = statementFor(pending_.size());
   if (insert->lastError().isValid()) return fail(*insert);
-  int count = 0;
-  store_.insertColumns(&count);
+  const int count = store_.insertColumnCount();
   for (std::size_t i = 0; i < pending_.size(); ++i)
     store_.bindCard(*insert, static_cast<int>(i) * count, pending_[i]);
   if (!execPatiently(*insert)) return fail(*insert);

@@ -31,14 +31,6 @@ constexpr const char* kDeclareCursor = "DECLARE zentarile_cards NO SCROLL CURSOR
 constexpr const char* kFetchCursor = "FETCH 1000 FROM zentarile_cards";
 constexpr const char* kCloseCursor = "CLOSE zentarile_cards";
 
-// SQLite takes the write lock at BEGIN IMMEDIATE, so a writer waits for
-// another one there rather than failing halfway; PostgreSQL locks rows, not
-// the file.
-constexpr const char* kBeginSqlite = "BEGIN IMMEDIATE";
-constexpr const char* kBeginPostgres = "BEGIN";
-constexpr const char* kCommit = "COMMIT";
-constexpr const char* kRollback = "ROLLBACK";
-
 QVariant textValue(const QString& text) {
   // A null QString would be bound as SQL NULL; cards hold empty texts.
   return text.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(text);
@@ -108,14 +100,17 @@ Expected<Done> CardStore::inTransaction(const std::function<Expected<Done>()>& w
   return result;
 }
 
-QString CardStore::insertColumns(int* count) const {
+QString CardStore::insertColumns() const {
   QStringList names;
   for (const CardColumnName& c : kCardColumns) names << quoted(c.column);
   if (hasBirthColumns()) {
     for (const CardColumnName& c : kBirthColumns) names << quoted(c.column);
   }
-  *count = static_cast<int>(names.size());
   return names.join(QLatin1String(", "));
+}
+
+int CardStore::insertColumnCount() const {
+  return static_cast<int>(kCardColumns.size() + (hasBirthColumns() ? kBirthColumns.size() : 0));
 }
 
 void CardStore::bindCard(QSqlQuery& query, int first, const NatalCard& card) const {
@@ -132,11 +127,8 @@ void CardStore::bindCard(QSqlQuery& query, int first, const NatalCard& card) con
 
 Expected<Done> CardStore::insertRow(const NatalCard& card, qint64* id) {
   if (!insert_) {
-    int count = 0;
-    const QString names = insertColumns(&count);
-    QStringList marks;
-    for (int i = 0; i < count; ++i) marks << QStringLiteral("?");
-    QString sql = QString::fromLatin1(kInsert).arg(names, marks.join(QLatin1String(", ")));
+    QString sql =
+        QString::fromLatin1(kInsert).arg(insertColumns(), placeholders(insertColumnCount()));
     if (!key_.isEmpty()) sql += QString::fromLatin1(kReturning).arg(key_);
     auto query = std::make_unique<QSqlQuery>(QSqlDatabase::database(connection_, false));
     if (!query->prepare(sql)) return failure(QStringLiteral("Cannot save the card"), *query);

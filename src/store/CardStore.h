@@ -120,8 +120,9 @@ class CardStore {
   // forEachCard(), also inside a transaction that the caller has begun.
   Expected<Done> scan(Order order, bool inTransaction, const QString& doing, const QString& outcome,
                       const std::function<bool(const NatalCard&)>& each);
-  // The columns an insert sets, quoted, and how many.
-  QString insertColumns(int* count) const;
+  // The columns an insert sets, quoted and joined, and how many they are.
+  QString insertColumns() const;
+  int insertColumnCount() const;
   // Binds one card's values from position `first` on.
   void bindCard(QSqlQuery& query, int first, const NatalCard& card) const;
   Expected<Done> readyToAppend() const;

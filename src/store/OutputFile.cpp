@@ -9,7 +9,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
-#include <cstring>
+
+#include "StoreSql.h"
 
 namespace zentarile::store {
 namespace {
@@ -72,7 +73,7 @@ bool OutputFile::setError(const QString& reason) {
 }
 
 bool OutputFile::setSystemError(int error) {
-  return setError(QString::fromLocal8Bit(std::strerror(error)));
+  return setError(systemReason(error));
 }
 
 bool OutputFile::open() {

@@ -7,6 +7,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -52,6 +53,12 @@ void silenceServerNotices(const QSqlDatabase& db) {
 
 Error sentence(const QString& text) {
   return Error{text.toStdString()};
+}
+
+QString placeholders(int count) {
+  QStringList marks;
+  for (int i = 0; i < count; ++i) marks << QStringLiteral("?");
+  return marks.join(QLatin1String(", "));
 }
 
 QString systemReason(int error) {

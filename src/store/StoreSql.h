@@ -22,6 +22,17 @@ namespace zentarile::store {
 
 inline constexpr const char* kTable = "natal_cards";
 
+// A transaction's statements. SQLite takes the write lock at BEGIN IMMEDIATE,
+// so a writer waits for another one there rather than failing halfway;
+// PostgreSQL locks rows, not the file.
+inline constexpr const char* kBeginSqlite = "BEGIN IMMEDIATE";
+inline constexpr const char* kBeginPostgres = "BEGIN";
+inline constexpr const char* kCommit = "COMMIT";
+inline constexpr const char* kRollback = "ROLLBACK";
+
+// "?, ?, ?": the places of `count` bound values.
+QString placeholders(int count);
+
 // A column's place in CardStore's table of column names.
 inline std::size_t columnSlot(CardColumn column) {
   return static_cast<std::size_t>(column);
