@@ -6,8 +6,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -22,6 +20,7 @@
 #include "Commands.h"
 #include "CsvInput.h"
 #include "CsvParser.h"
+#include "Input.h"
 #include "OutputFile.h"
 #include "Progress.h"
 #include "QtQuiet.h"
@@ -356,19 +355,13 @@ void installImport(CLI::App& cards, Context& context) {
   cmd->add_option("--store", options->store, kStoreHelp)->check(kUtf8Text);
   cmd->final_callback([options, &context] {
     std::ifstream stream;
-    std::istream* in = &context.in;
+    std::istream* in = openInput(context, options->file, stream);
+    if (!in) return;
     std::uint64_t size = 0;
-    if (options->file != "-") {
+    if (in == &stream) {
       std::error_code ec;
-      if (std::filesystem::is_directory(options->file, ec)) {
-        return context.fail(2, "cannot read '" + options->file + "': it is a directory");
-      }
-      stream.open(options->file, std::ios::binary);
-      if (!stream)
-        return context.fail(2, "cannot read '" + options->file + "': " + std::strerror(errno));
       size = std::filesystem::file_size(options->file, ec);
       if (ec) size = 0;  // no bar for what has no size
-      in = &stream;
     }
     QtRuntime qt;
     const auto cardFile = openStore(context, options->store, Access::Write);
