@@ -28,8 +28,6 @@ class BlockBuffer : public std::streambuf {
   BlockBuffer(const BlockBuffer&) = delete;
   BlockBuffer& operator=(const BlockBuffer&) = delete;
 
-  bool failed() const { return failed_; }
-
  protected:
   // Writes all of `size` bytes, or returns false.
   virtual bool writeBlock(const char* data, std::size_t size) = 0;

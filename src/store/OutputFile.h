@@ -54,7 +54,6 @@ class OutputFile {
 
   // "cannot write 'NAME': reason", after open() or commit() failed.
   QString errorString() const { return error_; }
-  const QString& fileName() const { return fileName_; }
 
  private:
   // Writes all bytes to the descriptor, or keeps the first failure.
@@ -67,7 +66,6 @@ class OutputFile {
   class Buffer : public BlockBuffer {
    public:
     explicit Buffer(OutputFile& file) : file_(file) {}
-    using BlockBuffer::drain;
 
    protected:
     bool writeBlock(const char* data, std::size_t size) override {
