@@ -4,8 +4,8 @@
 
 #include <sstream>
 
-#include "Batch.h"
-#include "DateValue.h"
+#include "cli/Batch.h"
+#include "core/DateValue.h"
 
 namespace {
 

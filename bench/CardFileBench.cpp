@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "CardFileWindow.h"
-#include "CardStore.h"
-#include "CardTableModel.h"
-#include "Chart.h"
+#include "core/Chart.h"
+#include "gui/CardFileWindow.h"
+#include "gui/CardTableModel.h"
+#include "store/CardStore.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Chart.h"
-#include "DateTimeText.h"
+#include "core/Chart.h"
+#include "core/DateTimeText.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "DateValue.h"
-#include "Startup.h"
-#include "TForm1.h"
-#include "TfmMain.h"
+#include "core/DateValue.h"
+#include "gui/Startup.h"
+#include "gui/TForm1.h"
+#include "gui/TfmMain.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <QTemporaryDir>
 
-#include "OffscreenApplication.h"
-#include "SheetFiles.h"
+#include "sheet/OffscreenApplication.h"
+#include "sheet/SheetFiles.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QApplication>
 
 #include "ExitWhenShown.h"
-#include "Startup.h"
-#include "TForm1.h"
+#include "gui/Startup.h"
+#include "gui/TForm1.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

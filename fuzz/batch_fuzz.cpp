@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "Batch.h"
-#include "Csv.h"
+#include "cli/Batch.h"
+#include "core/Csv.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Csv.h"
-#include "CsvParser.h"
+#include "core/Csv.h"
+#include "core/CsvParser.h"
 
 namespace {
 

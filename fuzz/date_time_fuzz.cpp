@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "Chart.h"
-#include "Csv.h"
-#include "DateTimeText.h"
-#include "DaySign.h"
+#include "core/Chart.h"
+#include "core/Csv.h"
+#include "core/DateTimeText.h"
+#include "core/DaySign.h"
 
 namespace {
 

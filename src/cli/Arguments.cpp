@@ -1,6 +1,6 @@
-#include "Arguments.h"
+#include "cli/Arguments.h"
 
-#include "Csv.h"
+#include "core/Csv.h"
 
 namespace zentarile::cli {
 

@@ -1,4 +1,4 @@
-#include "Batch.h"
+#include "cli/Batch.h"
 
 #include <istream>
 #include <ostream>
@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "ChartFields.h"
-#include "ChartText.h"
-#include "Csv.h"
-#include "CsvInput.h"
+#include "cli/ChartText.h"
+#include "cli/CsvInput.h"
+#include "core/ChartFields.h"
+#include "core/Csv.h"
 
 namespace zentarile::cli {
 namespace {

@@ -2,10 +2,10 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 
-#include "Batch.h"
-#include "Commands.h"
-#include "CsvParser.h"
-#include "Input.h"
+#include "cli/Batch.h"
+#include "cli/Commands.h"
+#include "cli/Input.h"
+#include "core/CsvParser.h"
 
 namespace zentarile::cli {
 

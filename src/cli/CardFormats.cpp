@@ -1,4 +1,4 @@
-#include "CardFormats.h"
+#include "cli/CardFormats.h"
 
 #include <nlohmann/json.hpp>
 #include <ostream>

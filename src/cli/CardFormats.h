@@ -21,10 +21,10 @@
 #include <iosfwd>
 #include <string_view>
 
-#include "CardCsv.h"
-#include "CardStore.h"
-#include "Expected.h"
-#include "NatalCard.h"
+#include "core/Expected.h"
+#include "store/CardCsv.h"
+#include "store/CardStore.h"
+#include "store/NatalCard.h"
 
 namespace zentarile::cli {
 

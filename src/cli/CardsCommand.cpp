@@ -11,22 +11,22 @@
 #include <memory>
 #include <optional>
 
-#include "Arguments.h"
-#include "CardFormats.h"
-#include "CardImport.h"
-#include "CardSheet.h"
-#include "CardStore.h"
-#include "ChartText.h"
-#include "Commands.h"
-#include "CsvInput.h"
-#include "CsvParser.h"
-#include "Input.h"
-#include "OutputFile.h"
-#include "Progress.h"
-#include "QtQuiet.h"
-#include "SheetFiles.h"
-#include "SheetOutput.h"
-#include "TerminalText.h"
+#include "cli/Arguments.h"
+#include "cli/CardFormats.h"
+#include "cli/ChartText.h"
+#include "cli/Commands.h"
+#include "cli/CsvInput.h"
+#include "cli/Input.h"
+#include "cli/Progress.h"
+#include "cli/QtQuiet.h"
+#include "cli/SheetOutput.h"
+#include "core/CsvParser.h"
+#include "core/TerminalText.h"
+#include "files/OutputFile.h"
+#include "sheet/ChartSheet.h"
+#include "sheet/SheetFiles.h"
+#include "store/CardImport.h"
+#include "store/CardStore.h"
 
 namespace zentarile::cli {
 namespace {
@@ -179,7 +179,7 @@ void installAdd(CLI::App& cards, Context& context) {
 // Writes the file whole or not at all (see OutputFile.h).
 bool writeFile(Context& context, const std::string& path, const CardSource& cards,
                CardWriter write) {
-  store::OutputFile file(QString::fromStdString(path));
+  files::OutputFile file(QString::fromStdString(path));
   if (file.open()) {
     if (const Expected<store::Done> written = write(file.stream(), cards); !written) {
       // The card file failed, not the disk: its sentence says why.
@@ -197,13 +197,14 @@ bool writeFile(Context& context, const std::string& path, const CardSource& card
 void exportSheets(Context& context, const std::string& path, const std::vector<NatalCard>& cards) {
   QList<sheet::ChartSheet> sheets;
   for (const NatalCard& card : cards) {
-    const Expected<sheet::ChartSheet> cardSheet = sheet::cardSheet(card);
-    if (!cardSheet) {
-      context.err << "card " << card.id << ": " << cardSheet.error() << '\n';
+    const Expected<store::CardBirth> birth = store::requireCardBirth(card);
+    if (!birth) {
+      context.err << "card " << card.id << ": " << birth.error() << '\n';
       context.exitCode = std::max(context.exitCode, 1);
       continue;
     }
-    sheets << *cardSheet;
+    sheets << sheet::chartSheet(birth->date, birth->time,
+                                sheet::personName(card.name, card.familyName));
   }
   if (sheets.isEmpty()) return context.fail(1, "no card to write to '" + path + "'");
   QString error;

@@ -3,12 +3,12 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
-#include "Arguments.h"
-#include "ChartFields.h"
-#include "ChartText.h"
-#include "Commands.h"
-#include "DateTimeText.h"
-#include "SheetOutput.h"
+#include "cli/Arguments.h"
+#include "cli/ChartText.h"
+#include "cli/Commands.h"
+#include "cli/SheetOutput.h"
+#include "core/ChartFields.h"
+#include "core/DateTimeText.h"
 
 namespace zentarile::cli {
 namespace {

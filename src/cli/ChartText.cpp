@@ -1,8 +1,8 @@
-#include "ChartText.h"
+#include "cli/ChartText.h"
 
 #include <ostream>
 
-#include "DateTimeText.h"
+#include "core/DateTimeText.h"
 
 namespace zentarile::cli {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "Chart.h"
-#include "DateTimeText.h"
-#include "DateValue.h"
-#include "Expected.h"
+#include "core/Chart.h"
+#include "core/DateTimeText.h"
+#include "core/DateValue.h"
+#include "core/Expected.h"
 
 namespace zentarile::cli {
 

@@ -1,4 +1,4 @@
-#include "Cli.h"
+#include "cli/Cli.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "Commands.h"
-#include "StandardOutput.h"
-#include "TerminalText.h"
+#include "cli/Commands.h"
+#include "cli/StandardOutput.h"
+#include "core/TerminalText.h"
 
 namespace zentarile::cli {
 namespace {

@@ -1,7 +1,7 @@
 // The commands of zentarile-cli; each adds its CLI11 subcommand and callback.
 #pragma once
 
-#include "Cli.h"
+#include "cli/Cli.h"
 
 namespace zentarile::cli {
 

@@ -1,4 +1,4 @@
-#include "CsvInput.h"
+#include "cli/CsvInput.h"
 
 #include <istream>
 

@@ -14,7 +14,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "CsvParser.h"
+#include "core/CsvParser.h"
 
 namespace zentarile::cli {
 

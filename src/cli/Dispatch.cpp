@@ -1,4 +1,4 @@
-#include "Dispatch.h"
+#include "cli/Dispatch.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "Input.h"
+#include "cli/Input.h"
 
 #include <cerrno>
 #include <cstring>

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "Cli.h"
+#include "cli/Cli.h"
 
 namespace zentarile::cli {
 

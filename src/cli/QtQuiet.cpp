@@ -1,4 +1,4 @@
-#include "QtQuiet.h"
+#include "cli/QtQuiet.h"
 
 #include <QString>
 #include <cstdio>

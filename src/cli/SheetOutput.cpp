@@ -1,10 +1,10 @@
-#include "SheetOutput.h"
+#include "cli/SheetOutput.h"
 
 #include <QFile>
 
-#include "OffscreenApplication.h"
-#include "QtQuiet.h"
-#include "SheetFiles.h"
+#include "cli/QtQuiet.h"
+#include "sheet/OffscreenApplication.h"
+#include "sheet/SheetFiles.h"
 
 namespace zentarile::cli {
 

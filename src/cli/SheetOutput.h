@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "ChartText.h"
+#include "cli/ChartText.h"
 
 namespace zentarile::cli {
 

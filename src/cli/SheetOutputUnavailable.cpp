@@ -1,6 +1,6 @@
 // Builds without Qt (the sanitizer build) have no sheet; the options stay,
 // so scripts get a plain answer instead of a usage error.
-#include "SheetOutput.h"
+#include "cli/SheetOutput.h"
 
 namespace zentarile::cli {
 

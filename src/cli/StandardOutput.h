@@ -8,7 +8,7 @@
 //   if (!out.flush()) report(stdoutBuffer.error());  // ENOSPC: "No space left on device"
 #pragma once
 
-#include "BlockBuffer.h"
+#include "core/BlockBuffer.h"
 
 namespace zentarile::cli {
 

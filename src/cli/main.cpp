@@ -2,8 +2,8 @@
 // (see Dispatch.h).
 #include <iostream>
 
-#include "Cli.h"
-#include "Dispatch.h"
+#include "cli/Cli.h"
+#include "cli/Dispatch.h"
 
 int main(int argc, char** argv) {
   using namespace zentarile::cli;

@@ -1,4 +1,4 @@
-#include "BlockBuffer.h"
+#include "core/BlockBuffer.h"
 
 namespace zentarile {
 namespace {

@@ -1,10 +1,10 @@
-#include "Chart.h"
+#include "core/Chart.h"
 
-#include "DaySign.h"
-#include "HourSign.h"
-#include "SignRelation.h"
-#include "YearSign.h"
-#include "ZodiacMonth.h"
+#include "core/DaySign.h"
+#include "core/HourSign.h"
+#include "core/SignRelation.h"
+#include "core/YearSign.h"
+#include "core/ZodiacMonth.h"
 
 namespace zentarile {
 namespace {

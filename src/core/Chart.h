@@ -18,8 +18,8 @@
 #include <optional>
 #include <string_view>
 
-#include "DateValue.h"
-#include "Sign.h"
+#include "core/DateValue.h"
+#include "core/Sign.h"
 
 namespace zentarile {
 

@@ -1,4 +1,4 @@
-#include "ChartFields.h"
+#include "core/ChartFields.h"
 
 namespace zentarile {
 

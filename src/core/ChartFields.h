@@ -8,7 +8,7 @@
 #include <array>
 #include <string_view>
 
-#include "Chart.h"
+#include "core/Chart.h"
 
 namespace zentarile {
 

@@ -1,10 +1,10 @@
-#include "CsvParser.h"
+#include "core/CsvParser.h"
 
 #include <algorithm>
 #include <cstring>
 #include <utility>
 
-#include "Csv.h"
+#include "core/Csv.h"
 
 namespace zentarile {
 namespace {

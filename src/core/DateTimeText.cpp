@@ -1,8 +1,8 @@
-#include "DateTimeText.h"
+#include "core/DateTimeText.h"
 
 #include <optional>
 
-#include "TerminalText.h"
+#include "core/TerminalText.h"
 
 namespace zentarile {
 namespace {

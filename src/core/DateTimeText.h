@@ -23,8 +23,8 @@
 #include <string>
 #include <string_view>
 
-#include "DateValue.h"
-#include "Expected.h"
+#include "core/DateValue.h"
+#include "core/Expected.h"
 
 namespace zentarile {
 

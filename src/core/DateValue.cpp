@@ -1,4 +1,4 @@
-#include "DateValue.h"
+#include "core/DateValue.h"
 
 #include <cmath>
 #include <cstdint>

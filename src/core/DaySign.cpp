@@ -1,4 +1,4 @@
-#include "DaySign.h"
+#include "core/DaySign.h"
 
 #include <array>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "HourSign.h"
+#include "core/HourSign.h"
 
 #include <array>
 

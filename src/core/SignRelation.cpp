@@ -1,4 +1,4 @@
-#include "SignRelation.h"
+#include "core/SignRelation.h"
 
 #include <array>
 

@@ -13,7 +13,7 @@
 
 #include <string_view>
 
-#include "Sign.h"
+#include "core/Sign.h"
 
 namespace zentarile {
 

@@ -1,8 +1,8 @@
-#include "TerminalText.h"
+#include "core/TerminalText.h"
 
 #include <cstdint>
 
-#include "Csv.h"
+#include "core/Csv.h"
 
 namespace zentarile {
 namespace {

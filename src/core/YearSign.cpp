@@ -1,4 +1,4 @@
-#include "YearSign.h"
+#include "core/YearSign.h"
 
 #include <array>
 

@@ -8,8 +8,8 @@
 //   yearSign({1, 1, 1});       // Sign(9)  Обезъяна
 #pragma once
 
-#include "DateValue.h"
-#include "Sign.h"
+#include "core/DateValue.h"
+#include "core/Sign.h"
 
 namespace zentarile {
 

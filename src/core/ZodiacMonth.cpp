@@ -1,4 +1,4 @@
-#include "ZodiacMonth.h"
+#include "core/ZodiacMonth.h"
 
 #include <array>
 

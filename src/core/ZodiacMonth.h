@@ -8,8 +8,8 @@
 
 #include <string_view>
 
-#include "DateValue.h"
-#include "Sign.h"
+#include "core/DateValue.h"
+#include "core/Sign.h"
 
 namespace zentarile {
 

@@ -1,4 +1,4 @@
-#include "CardFileWindow.h"
+#include "gui/CardFileWindow.h"
 
 #include <QFileDialog>
 #include <QFormLayout>
@@ -12,14 +12,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "CardCsv.h"
-#include "CardFilterModel.h"
-#include "CardSheet.h"
-#include "CardStore.h"
-#include "CardTableModel.h"
-#include "ErrorDisplay.h"
-#include "OutputFile.h"
-#include "SheetDialogs.h"
+#include "files/OutputFile.h"
+#include "gui/CardFilterModel.h"
+#include "gui/CardTableModel.h"
+#include "gui/ErrorDisplay.h"
+#include "gui/SheetDialogs.h"
+#include "store/CardCsv.h"
+#include "store/CardStore.h"
 
 namespace zentarile::gui {
 namespace {
@@ -177,12 +176,12 @@ void CardFileWindow::deleteRow(int viewRow) {
 std::optional<sheet::ChartSheet> CardFileWindow::sheetOfRow(int viewRow) {
   if (viewRow < 0 || viewRow >= filter_->rowCount()) return std::nullopt;
   const NatalCard& card = cards_->card(filter_->mapToSource(filter_->index(viewRow, 0)).row());
-  Expected<sheet::ChartSheet> cardSheet = sheet::cardSheet(card);
-  if (!cardSheet) {
-    ErrorDisplay::showError(fromUtf8(cardSheet.error()));
+  const Expected<store::CardBirth> birth = store::requireCardBirth(card);
+  if (!birth) {
+    ErrorDisplay::showError(fromUtf8(birth.error()));
     return std::nullopt;
   }
-  return cardSheet.value();
+  return sheet::chartSheet(birth->date, birth->time, sheet::personName(card.name, card.familyName));
 }
 
 void CardFileWindow::printRow(int viewRow) {
@@ -200,7 +199,7 @@ bool CardFileWindow::exportVisible(const QString& path) {
   for (int r = filter_->rowCount() - 1; r >= 0; --r) {
     visible.push_back(cards_->card(filter_->mapToSource(filter_->index(r, 0)).row()));
   }
-  store::OutputFile file(path);
+  files::OutputFile file(path);
   if (file.open()) store::writeCardsCsv(file.stream(), visible);
   if (!file.commit()) {
     ErrorDisplay::showError(file.errorString());

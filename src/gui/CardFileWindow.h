@@ -19,8 +19,8 @@
 #include <QWidget>
 #include <optional>
 
-#include "ChartSheet.h"
-#include "NatalCard.h"
+#include "sheet/ChartSheet.h"
+#include "store/NatalCard.h"
 
 class QLabel;
 class QLineEdit;

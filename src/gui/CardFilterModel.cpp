@@ -1,8 +1,8 @@
-#include "CardFilterModel.h"
+#include "gui/CardFilterModel.h"
 
 #include <algorithm>
 
-#include "CardTableModel.h"
+#include "gui/CardTableModel.h"
 
 namespace zentarile::gui {
 

@@ -1,10 +1,10 @@
-#include "CardTableModel.h"
+#include "gui/CardTableModel.h"
 
 #include <algorithm>
 
-#include "CardStore.h"
-#include "ErrorDisplay.h"
-#include "Sign.h"
+#include "core/Sign.h"
+#include "gui/ErrorDisplay.h"
+#include "store/CardStore.h"
 
 namespace zentarile::gui {
 namespace {

@@ -18,7 +18,7 @@
 #include <array>
 #include <vector>
 
-#include "NatalCard.h"
+#include "store/NatalCard.h"
 
 namespace zentarile::store {
 class CardStore;

@@ -1,8 +1,8 @@
-#include "ChartPictureView.h"
+#include "gui/ChartPictureView.h"
 
 #include <QPainter>
 
-#include "ChartPicture.h"
+#include "sheet/ChartPicture.h"
 
 namespace zentarile::gui {
 

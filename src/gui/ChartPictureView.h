@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "Chart.h"
+#include "core/Chart.h"
 
 namespace zentarile::gui {
 

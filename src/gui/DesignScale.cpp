@@ -1,4 +1,4 @@
-#include "DesignScale.h"
+#include "gui/DesignScale.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "DesignedWindow.h"
+#include "gui/DesignedWindow.h"
 
 namespace zentarile::gui {
 

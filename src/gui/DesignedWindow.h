@@ -12,7 +12,7 @@
 
 #include <QWidget>
 
-#include "DesignScale.h"
+#include "gui/DesignScale.h"
 
 namespace zentarile::gui {
 

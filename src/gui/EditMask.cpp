@@ -1,4 +1,4 @@
-#include "EditMask.h"
+#include "gui/EditMask.h"
 
 #include <QList>
 

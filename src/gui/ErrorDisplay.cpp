@@ -1,4 +1,4 @@
-#include "ErrorDisplay.h"
+#include "gui/ErrorDisplay.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,9 +1,9 @@
-#include "HelpWindow.h"
+#include "gui/HelpWindow.h"
 
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "DesignScale.h"
+#include "gui/DesignScale.h"
 
 namespace zentarile::gui {
 namespace {

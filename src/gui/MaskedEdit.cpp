@@ -1,4 +1,4 @@
-#include "MaskedEdit.h"
+#include "gui/MaskedEdit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -8,7 +8,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-#include "ErrorDisplay.h"
+#include "gui/ErrorDisplay.h"
 
 namespace zentarile::gui {
 

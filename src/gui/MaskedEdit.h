@@ -16,7 +16,7 @@
 
 #include <QLineEdit>
 
-#include "EditMask.h"
+#include "gui/EditMask.h"
 
 namespace zentarile::gui {
 

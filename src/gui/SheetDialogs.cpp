@@ -1,4 +1,4 @@
-#include "SheetDialogs.h"
+#include "gui/SheetDialogs.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -7,8 +7,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 
-#include "ErrorDisplay.h"
-#include "SheetPrinter.h"
+#include "gui/ErrorDisplay.h"
+#include "sheet/SheetPrinter.h"
 
 namespace zentarile::gui {
 namespace {

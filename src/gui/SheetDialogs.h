@@ -15,8 +15,8 @@
 #include <QString>
 #include <optional>
 
-#include "ChartSheet.h"
-#include "SheetFiles.h"
+#include "sheet/ChartSheet.h"
+#include "sheet/SheetFiles.h"
 
 class QWidget;
 

@@ -1,12 +1,12 @@
-#include "Startup.h"
+#include "gui/Startup.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <exception>
 
-#include "ErrorDisplay.h"
-#include "TForm1.h"
-#include "TfmMain.h"
+#include "gui/ErrorDisplay.h"
+#include "gui/TForm1.h"
+#include "gui/TfmMain.h"
 
 namespace zentarile::gui {
 namespace {

@@ -1,4 +1,4 @@
-#include "TForm1.h"
+#include "gui/TForm1.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -9,12 +9,12 @@
 #include <QTextDocument>
 #include <array>
 
-#include "DateTimeText.h"
-#include "ErrorDisplay.h"
-#include "HelpWindow.h"
-#include "MaskedEdit.h"
-#include "TfmMain.h"
-#include "WindowText.h"
+#include "core/DateTimeText.h"
+#include "gui/ErrorDisplay.h"
+#include "gui/HelpWindow.h"
+#include "gui/MaskedEdit.h"
+#include "gui/TfmMain.h"
+#include "gui/WindowText.h"
 
 namespace zentarile::gui {
 namespace {

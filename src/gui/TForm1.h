@@ -16,7 +16,7 @@
 // program, also while the chart window is open.
 #pragma once
 
-#include "DesignedWindow.h"
+#include "gui/DesignedWindow.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -1,4 +1,4 @@
-#include "TfmMain.h"
+#include "gui/TfmMain.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -6,12 +6,12 @@
 #include <QStatusBar>
 #include <QWindow>
 
-#include "CardStore.h"
-#include "Chart.h"
-#include "ChartFields.h"
-#include "ChartPictureView.h"
-#include "TForm1.h"
-#include "WindowText.h"
+#include "core/Chart.h"
+#include "core/ChartFields.h"
+#include "gui/ChartPictureView.h"
+#include "gui/TForm1.h"
+#include "gui/WindowText.h"
+#include "store/CardStore.h"
 
 namespace zentarile::gui {
 namespace {

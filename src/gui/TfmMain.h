@@ -24,9 +24,9 @@
 #include <array>
 #include <memory>
 
-#include "ChartSheet.h"
-#include "DateValue.h"
-#include "DesignedWindow.h"
+#include "core/DateValue.h"
+#include "gui/DesignedWindow.h"
+#include "sheet/ChartSheet.h"
 
 class QLabel;
 class QLineEdit;
@@ -80,8 +80,8 @@ class TfmMain : public DesignedWindow {
   QLabel* Label4;
   QLabel* Label9;
   QLabel* Label13;
-  QPushButton* Button2;        // "Сохранить в картотеку" (Ctrl+S): Button2Click
-  QPushButton* Button3;        // "Картотека": the card-file window
+  QPushButton* Button2;       // "Сохранить в картотеку" (Ctrl+S): Button2Click
+  QPushButton* Button3;       // "Картотека": the card-file window
   QPushButton* PrintButton;   // "Печать": the chart sheet on a printer
   QPushButton* ExportButton;  // "Экспорт": the chart sheet as a PDF or PNG file
   ChartPictureView* Picture;  // the chart's picture, redrawn by END_PROG

@@ -3,12 +3,12 @@
 #include <QKeySequence>
 #include <QPushButton>
 
-#include "CardFileWindow.h"
-#include "CardStore.h"
-#include "ErrorDisplay.h"
-#include "MaskedEdit.h"
-#include "TForm1.h"
-#include "TfmMain.h"
+#include "gui/CardFileWindow.h"
+#include "gui/ErrorDisplay.h"
+#include "gui/MaskedEdit.h"
+#include "gui/TForm1.h"
+#include "gui/TfmMain.h"
+#include "store/CardStore.h"
 
 namespace zentarile::gui {
 namespace {

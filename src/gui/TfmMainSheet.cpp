@@ -3,9 +3,9 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "ChartPictureView.h"
-#include "SheetDialogs.h"
-#include "TfmMain.h"
+#include "gui/ChartPictureView.h"
+#include "gui/SheetDialogs.h"
+#include "gui/TfmMain.h"
 
 namespace zentarile::gui {
 namespace {

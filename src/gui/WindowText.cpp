@@ -1,4 +1,4 @@
-#include "WindowText.h"
+#include "gui/WindowText.h"
 
 #include <QLabel>
 

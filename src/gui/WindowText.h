@@ -7,7 +7,7 @@
 #include <QString>
 #include <string_view>
 
-#include "DesignScale.h"
+#include "gui/DesignScale.h"
 
 class QLabel;
 class QWidget;

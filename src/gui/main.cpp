@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Startup.h"
-#include "TfmMain.h"
+#include "gui/Startup.h"
+#include "gui/TfmMain.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ChartPicture.h"
+#include "sheet/ChartPicture.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ChartFields.h"
-#include "SheetStyle.h"
+#include "core/ChartFields.h"
+#include "sheet/SheetStyle.h"
 
 namespace zentarile::sheet {
 namespace {

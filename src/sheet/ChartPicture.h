@@ -26,7 +26,7 @@
 #include <QString>
 #include <array>
 
-#include "Chart.h"
+#include "core/Chart.h"
 
 class QPainter;
 

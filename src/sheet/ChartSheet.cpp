@@ -1,4 +1,4 @@
-#include "ChartSheet.h"
+#include "sheet/ChartSheet.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -6,9 +6,9 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "ChartFields.h"
-#include "ChartPicture.h"
-#include "SheetStyle.h"
+#include "core/ChartFields.h"
+#include "sheet/ChartPicture.h"
+#include "sheet/SheetStyle.h"
 
 namespace zentarile::sheet {
 namespace {

@@ -17,8 +17,8 @@
 #include <QSizeF>
 #include <QString>
 
-#include "Chart.h"
-#include "DateValue.h"
+#include "core/Chart.h"
+#include "core/DateValue.h"
 
 class QPainter;
 class QPagedPaintDevice;

@@ -1,4 +1,4 @@
-#include "OffscreenApplication.h"
+#include "sheet/OffscreenApplication.h"
 
 #include <QGuiApplication>
 

@@ -1,4 +1,4 @@
-#include "SheetFiles.h"
+#include "sheet/SheetFiles.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -7,7 +7,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
-#include "OutputFile.h"
+#include "files/OutputFile.h"
 
 namespace zentarile::sheet {
 
@@ -16,7 +16,7 @@ bool writeSheetsPdf(const QString& fileName, const QList<ChartSheet>& sheets, QS
     *error = QStringLiteral("cannot write '%1': there is no chart to write").arg(fileName);
     return false;
   }
-  store::OutputFile file(fileName);
+  files::OutputFile file(fileName);
   if (file.open()) {
     // The PDF goes straight to the file, a page at a time: a thousand sheets
     // never sit in memory at once.
@@ -44,7 +44,7 @@ bool writeSheetPng(const QString& fileName, const ChartSheet& sheet, QString* er
     *error = QStringLiteral("cannot write '%1': %2").arg(fileName, writer.errorString());
     return false;
   }
-  store::OutputFile file(fileName);
+  files::OutputFile file(fileName);
   if (file.open()) file.device().write(png);
   if (file.commit()) return true;
   *error = file.errorString();

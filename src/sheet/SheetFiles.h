@@ -1,5 +1,5 @@
 // Writing chart sheets to files. A file appears under its name only when it
-// is complete, through store's OutputFile: a failed write (missing folder, no
+// is complete, through files' OutputFile: a failed write (missing folder, no
 // permission, disk full) leaves whatever was there before and no half-written
 // file, and the message gives the system's reason. Devices, FIFOs and "-"
 // (standard output) are written straight into.
@@ -14,7 +14,7 @@
 #include <QList>
 #include <QString>
 
-#include "ChartSheet.h"
+#include "sheet/ChartSheet.h"
 
 namespace zentarile::sheet {
 

@@ -1,4 +1,4 @@
-#include "SheetPrinter.h"
+#include "sheet/SheetPrinter.h"
 
 #include <QPageLayout>
 #include <QPageSize>

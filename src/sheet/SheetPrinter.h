@@ -10,7 +10,7 @@
 #include <QList>
 #include <QString>
 
-#include "ChartSheet.h"
+#include "sheet/ChartSheet.h"
 
 class QPrinter;
 

@@ -1,12 +1,12 @@
-#include "CardCsv.h"
+#include "store/CardCsv.h"
 
 #include <algorithm>
 #include <ostream>
 
-#include "Chart.h"
-#include "Csv.h"
-#include "DateTimeText.h"
-#include "TerminalText.h"
+#include "core/Chart.h"
+#include "core/Csv.h"
+#include "core/DateTimeText.h"
+#include "core/TerminalText.h"
 
 namespace zentarile::store {
 namespace {

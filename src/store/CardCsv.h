@@ -30,8 +30,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Expected.h"
-#include "NatalCard.h"
+#include "core/Expected.h"
+#include "store/NatalCard.h"
 
 namespace zentarile::store {
 

@@ -1,11 +1,11 @@
-#include "CardImport.h"
+#include "store/CardImport.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 
-#include "StoreSql.h"
+#include "store/StoreSql.h"
 
 namespace zentarile::store {
 namespace {

@@ -32,9 +32,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "CardStore.h"
-#include "Expected.h"
-#include "NatalCard.h"
+#include "core/Expected.h"
+#include "store/CardStore.h"
+#include "store/NatalCard.h"
 
 class QSqlQuery;
 

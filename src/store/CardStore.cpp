@@ -1,4 +1,4 @@
-#include "CardStore.h"
+#include "store/CardStore.h"
 
 #include <QAtomicInt>
 #include <QSqlDatabase>
@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <unordered_set>
 
-#include "StoreSql.h"
+#include "store/StoreSql.h"
 
 namespace zentarile::store {
 namespace {

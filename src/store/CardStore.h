@@ -47,9 +47,9 @@
 #include <memory>
 #include <vector>
 
-#include "Expected.h"
-#include "NatalCard.h"
-#include "StoreUrl.h"
+#include "core/Expected.h"
+#include "store/NatalCard.h"
+#include "store/StoreUrl.h"
 
 class QSqlQuery;
 

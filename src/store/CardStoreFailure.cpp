@@ -8,8 +8,9 @@
 #include <QSqlQuery>
 #include <cerrno>
 
-#include "CardStore.h"
-#include "StoreSql.h"
+#include "files/OutputFile.h"
+#include "store/CardStore.h"
+#include "store/StoreSql.h"
 
 namespace zentarile::store {
 namespace {
@@ -39,7 +40,7 @@ QString CardStore::reason(const QSqlQuery& query) const {
             .arg(url_.path);
       case SqliteCode::Full:
         return QStringLiteral("cannot write the card file %1: %2")
-            .arg(url_.path, systemReason(ENOSPC));
+            .arg(url_.path, files::systemReason(ENOSPC));
       case SqliteCode::Corrupt:
       case SqliteCode::NotADatabase:
         return QStringLiteral("%1 is not a card file: %2").arg(url_.path, text);
@@ -49,7 +50,7 @@ QString CardStore::reason(const QSqlQuery& query) const {
         if (::access(QFile::encodeName(folder).constData(), W_OK) != 0) break;
         if (::access(QFile::encodeName(url_.path).constData(), R_OK | W_OK) != 0) {
           return QStringLiteral("cannot use the card file %1: %2")
-              .arg(url_.path, systemReason(errno));
+              .arg(url_.path, files::systemReason(errno));
         }
         return QStringLiteral("cannot use the card file %1: %2").arg(url_.path, text);
       case SqliteCode::Other:
@@ -58,7 +59,7 @@ QString CardStore::reason(const QSqlQuery& query) const {
     // SQLite keeps its journal beside the file, so the folder must be writable too.
     if (::access(QFile::encodeName(folder).constData(), W_OK) != 0) {
       return QStringLiteral("cannot write in the folder %1 of the card file: %2")
-          .arg(folder, systemReason(errno));
+          .arg(folder, files::systemReason(errno));
     }
     return text;
   }

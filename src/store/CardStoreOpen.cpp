@@ -12,8 +12,9 @@
 #include <QSqlRecord>
 #include <cerrno>
 
-#include "CardStore.h"
-#include "StoreSql.h"
+#include "files/OutputFile.h"
+#include "store/CardStore.h"
+#include "store/StoreSql.h"
 
 namespace zentarile::store {
 namespace {
@@ -55,7 +56,7 @@ bool makeFolders(const QString& folder, QString* why) {
     if (QFileInfo(folder).isDir()) return true;
     errno = ENOTDIR;  // a file of that name is in the way
   }
-  *why = QStringLiteral("cannot create the folder %1: %2").arg(folder, systemReason(errno));
+  *why = QStringLiteral("cannot create the folder %1: %2").arg(folder, files::systemReason(errno));
   return false;
 }
 
@@ -81,7 +82,7 @@ Expected<Done> CardStore::openSqliteFile(OpenMode mode, bool* created) {
   // Made here rather than by SQLite, so that it is private from the start.
   const int fd = ::open(QFile::encodeName(url_.path).constData(),
                         O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kFileMode);
-  if (fd < 0) return cannotCreate(systemReason(errno));
+  if (fd < 0) return cannotCreate(files::systemReason(errno));
   ::close(fd);
   *created = true;
   return Done{};

@@ -1,4 +1,4 @@
-#include "NatalCard.h"
+#include "store/NatalCard.h"
 
 #include <QRegularExpression>
 #include <cstdio>
@@ -143,6 +143,11 @@ std::optional<CardBirth> cardBirth(const NatalCard& card) {
           : DateValue::fromTime(time.captured(1).toUInt(), time.captured(2).toUInt());
   if (!day || !clock) return std::nullopt;
   return CardBirth{*day, *clock};
+}
+
+Expected<CardBirth> requireCardBirth(const NatalCard& card) {
+  if (std::optional<CardBirth> birth = cardBirth(card)) return *birth;
+  return Error{"the card has no birth date and time saved with it, so its chart cannot be drawn"};
 }
 
 }  // namespace zentarile::store

@@ -19,8 +19,9 @@
 #include <array>
 #include <optional>
 
-#include "Chart.h"
-#include "DateValue.h"
+#include "core/Chart.h"
+#include "core/DateValue.h"
+#include "core/Expected.h"
 
 namespace zentarile::store {
 
@@ -146,5 +147,8 @@ struct CardBirth {
 // The birth data a card was saved with, or nothing when the card has none or
 // its texts are not a real date ("yyyy-mm-dd") and time ("hh:mm").
 std::optional<CardBirth> cardBirth(const NatalCard& card);
+// The same, for callers that must draw or compute the card's chart: without
+// usable birth data the error says why there is no chart.
+Expected<CardBirth> requireCardBirth(const NatalCard& card);
 
 }  // namespace zentarile::store

@@ -1,4 +1,4 @@
-#include "StoreSql.h"
+#include "store/StoreSql.h"
 
 #include <dlfcn.h>
 
@@ -9,7 +9,6 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <chrono>
-#include <cstring>
 #include <thread>
 
 namespace zentarile::store {
@@ -59,10 +58,6 @@ QString placeholders(int count) {
   QStringList marks;
   for (int i = 0; i < count; ++i) marks << QStringLiteral("?");
   return marks.join(QLatin1String(", "));
-}
-
-QString systemReason(int error) {
-  return QString::fromLocal8Bit(std::strerror(error));
 }
 
 SqliteCode sqliteCode(const QSqlError& error) {

@@ -11,8 +11,8 @@
 #include <QString>
 #include <cstddef>
 
-#include "Expected.h"
-#include "NatalCard.h"
+#include "core/Expected.h"
+#include "store/NatalCard.h"
 
 class QSqlDatabase;
 class QSqlError;
@@ -40,9 +40,6 @@ inline std::size_t columnSlot(CardColumn column) {
 
 // An error of one finished sentence.
 Error sentence(const QString& text);
-
-// The system's words for an errno value ("No space left on device").
-QString systemReason(int error);
 
 // Runs a statement (or the prepared one when sql is empty), trying again while
 // a SQLite file is locked by another writer.

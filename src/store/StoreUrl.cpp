@@ -1,4 +1,4 @@
-#include "StoreUrl.h"
+#include "store/StoreUrl.h"
 
 #include <QDir>
 #include <QSettings>

@@ -24,7 +24,7 @@
 
 #include <QString>
 
-#include "Expected.h"
+#include "core/Expected.h"
 
 namespace zentarile::store {
 

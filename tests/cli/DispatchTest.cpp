@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Dispatch.h"
+#include "cli/Dispatch.h"
 
 namespace zentarile::cli {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Chart.h"
-#include "ChartFields.h"
-#include "DaySign.h"
-#include "SignRelation.h"
 #include "TestDates.h"
+#include "core/Chart.h"
+#include "core/ChartFields.h"
+#include "core/DaySign.h"
+#include "core/SignRelation.h"
 
 namespace zentarile {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Csv.h"
-#include "CsvParser.h"
+#include "core/Csv.h"
+#include "core/CsvParser.h"
 
 namespace zentarile {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Csv.h"
-#include "CsvParser.h"
+#include "core/Csv.h"
+#include "core/CsvParser.h"
 
 namespace zentarile {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DateTimeText.h"
+#include "core/DateTimeText.h"
 
 namespace zentarile {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "DateValue.h"
-#include "DaySign.h"
+#include "core/DateValue.h"
+#include "core/DaySign.h"
 
 namespace zentarile {
 namespace {

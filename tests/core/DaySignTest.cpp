@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "DaySign.h"
 #include "TestDates.h"
+#include "core/DaySign.h"
 
 namespace zentarile {
 namespace {

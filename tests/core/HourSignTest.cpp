@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "HourSign.h"
+#include "core/HourSign.h"
 
 namespace zentarile {
 namespace {

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "SignRelation.h"
+#include "core/SignRelation.h"
 
 namespace zentarile {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "DateValue.h"
+#include "core/DateValue.h"
 
 namespace zentarile::test {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "YearSign.h"
+#include "core/YearSign.h"
 
 namespace zentarile {
 namespace {

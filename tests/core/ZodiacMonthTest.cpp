@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "ZodiacMonth.h"
+#include "core/ZodiacMonth.h"
 
 namespace zentarile {
 namespace {

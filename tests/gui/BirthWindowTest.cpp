@@ -7,12 +7,12 @@
 #include <QTimer>
 #include <cmath>
 
-#include "DateValue.h"
 #include "GuiTest.h"
-#include "HelpWindow.h"
-#include "MaskedEdit.h"
-#include "TForm1.h"
-#include "TfmMain.h"
+#include "core/DateValue.h"
+#include "gui/HelpWindow.h"
+#include "gui/MaskedEdit.h"
+#include "gui/TForm1.h"
+#include "gui/TfmMain.h"
 
 namespace zentarile::gui {
 namespace {

@@ -12,14 +12,14 @@
 #include <memory>
 
 #include "../support/SmallDisk.h"
-#include "CardFileWindow.h"
-#include "CardFilterModel.h"
-#include "CardStore.h"
-#include "CardTableModel.h"
 #include "GuiTest.h"
-#include "MaskedEdit.h"
-#include "TForm1.h"
-#include "TfmMain.h"
+#include "gui/CardFileWindow.h"
+#include "gui/CardFilterModel.h"
+#include "gui/CardTableModel.h"
+#include "gui/MaskedEdit.h"
+#include "gui/TForm1.h"
+#include "gui/TfmMain.h"
+#include "store/CardStore.h"
 
 namespace zentarile::gui {
 namespace {

@@ -8,14 +8,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "CardFileWindow.h"
-#include "CardStore.h"
-#include "ChartPictureView.h"
 #include "GuiTest.h"
-#include "MaskedEdit.h"
-#include "SheetDialogs.h"
-#include "TForm1.h"
-#include "TfmMain.h"
+#include "gui/CardFileWindow.h"
+#include "gui/ChartPictureView.h"
+#include "gui/MaskedEdit.h"
+#include "gui/SheetDialogs.h"
+#include "gui/TForm1.h"
+#include "gui/TfmMain.h"
+#include "store/CardStore.h"
 
 namespace zentarile::gui {
 namespace {

@@ -4,11 +4,11 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include "DateValue.h"
 #include "GuiTest.h"
-#include "MaskedEdit.h"
-#include "TForm1.h"
-#include "TfmMain.h"
+#include "core/DateValue.h"
+#include "gui/MaskedEdit.h"
+#include "gui/TForm1.h"
+#include "gui/TfmMain.h"
 
 namespace zentarile::gui {
 namespace {

@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "DesignScale.h"
 #include "GuiTest.h"
+#include "gui/DesignScale.h"
 
 namespace zentarile::gui {
 namespace {

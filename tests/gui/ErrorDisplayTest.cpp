@@ -4,8 +4,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ErrorDisplay.h"
 #include "GuiTest.h"
+#include "gui/ErrorDisplay.h"
 
 namespace zentarile::gui {
 namespace {

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "MaskedEdit.h"
-#include "Startup.h"
-#include "TForm1.h"
+#include "gui/MaskedEdit.h"
+#include "gui/Startup.h"
+#include "gui/TForm1.h"
 
 namespace zentarile::gui {
 

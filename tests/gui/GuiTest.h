@@ -7,7 +7,7 @@
 #include <QTest>
 #include <memory>
 
-#include "ErrorDisplay.h"
+#include "gui/ErrorDisplay.h"
 
 class QWidget;
 

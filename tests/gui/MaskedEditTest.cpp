@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "GuiTest.h"
-#include "MaskedEdit.h"
+#include "gui/MaskedEdit.h"
 
 namespace zentarile::gui {
 namespace {

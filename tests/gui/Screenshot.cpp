@@ -10,10 +10,10 @@
 #include <QTest>
 #include <cstdio>
 
-#include "MaskedEdit.h"
-#include "Startup.h"
-#include "TForm1.h"
-#include "TfmMain.h"
+#include "gui/MaskedEdit.h"
+#include "gui/Startup.h"
+#include "gui/TForm1.h"
+#include "gui/TfmMain.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <QPainter>
 #include <cmath>
 
-#include "ChartPicture.h"
-#include "SheetStyle.h"
 #include "SheetTestSupport.h"
-#include "SignRelation.h"
+#include "core/SignRelation.h"
+#include "sheet/ChartPicture.h"
+#include "sheet/SheetStyle.h"
 
 namespace zentarile::sheet {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <QTemporaryDir>
 
-#include "ChartFields.h"
-#include "ChartSheet.h"
-#include "SheetFiles.h"
-#include "SheetStyle.h"
 #include "SheetTestSupport.h"
+#include "core/ChartFields.h"
+#include "sheet/ChartSheet.h"
+#include "sheet/SheetFiles.h"
+#include "sheet/SheetStyle.h"
 
 namespace zentarile::sheet {
 namespace {
@@ -82,6 +82,23 @@ TEST(ChartSheet, NameLineOnlyWhenThereIsAName) {
   ASSERT_TRUE(writeSheetsPdf(file, {sampleSheet(kSampleCharts[0])}, &error));
   // Title, then straight to the birth line.
   EXPECT_TRUE(flat(test::pdfText(file)).startsWith("Вирантная карта Дата рождения: 06.08.2008"));
+}
+
+TEST(ChartSheet, PersonNameJoinsTheNonEmptyParts) {
+  const struct {
+    const char* name;
+    const char* family;
+    const char* shown;
+  } kCases[] = {
+      {"Анна", "Петрова", "Анна Петрова"},
+      {" Анна ", "", "Анна"},  // spaces round a part are not part of the name
+      {"", "Петрова", "Петрова"},
+      {"", "", ""},  // no name: the sheet leaves the line out
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(personName(QString::fromUtf8(c.name), QString::fromUtf8(c.family)),
+              QString::fromUtf8(c.shown));
+  }
 }
 
 TEST(ChartSheet, SeveralChartsGiveOnePageEach) {

@@ -5,8 +5,8 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
-#include "SheetFiles.h"
 #include "SheetTestSupport.h"
+#include "sheet/SheetFiles.h"
 
 namespace zentarile::sheet {
 namespace {

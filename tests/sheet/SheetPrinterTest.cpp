@@ -3,8 +3,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include "SheetPrinter.h"
 #include "SheetTestSupport.h"
+#include "sheet/SheetPrinter.h"
 
 namespace zentarile::sheet {
 namespace {

@@ -9,8 +9,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "ChartSheet.h"
-#include "DateTimeText.h"
+#include "core/DateTimeText.h"
+#include "sheet/ChartSheet.h"
 
 namespace zentarile::sheet::test {
 

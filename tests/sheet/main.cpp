@@ -1,7 +1,7 @@
 // Sheets draw text, which needs a QGuiApplication for the whole run.
 #include <gtest/gtest.h>
 
-#include "OffscreenApplication.h"
+#include "sheet/OffscreenApplication.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

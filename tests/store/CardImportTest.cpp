@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "CardImport.h"
-#include "CardStore.h"
 #include "TestCards.h"
 #include "TestDatabase.h"
+#include "store/CardImport.h"
+#include "store/CardStore.h"
 
 namespace zentarile::store {
 namespace {

@@ -4,9 +4,9 @@
 #include <QStringList>
 #include <memory>
 
-#include "CardStore.h"
 #include "TestCards.h"
 #include "TestDatabase.h"
+#include "store/CardStore.h"
 
 namespace zentarile::store {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "NatalCard.h"
 #include "TestCards.h"
+#include "store/NatalCard.h"
 
 namespace zentarile::store {
 namespace {
@@ -52,6 +52,12 @@ TEST(NatalCard, BirthDataComesBackOnlyFromRealDatesAndTimes) {
     card.birthDate = QString::fromUtf8(c.date);
     card.birthTime = QString::fromUtf8(c.time);
     EXPECT_EQ(cardBirth(card).has_value(), c.reopens) << c.date << ' ' << c.time;
+    const Expected<CardBirth> required = requireCardBirth(card);
+    EXPECT_EQ(required.ok(), c.reopens);
+    if (!required) {
+      EXPECT_EQ(required.error(),
+                "the card has no birth date and time saved with it, so its chart cannot be drawn");
+    }
   }
   const NatalCard saved = test::chartCard("15.03.1985", "09:05");
   const std::optional<CardBirth> birth = cardBirth(saved);

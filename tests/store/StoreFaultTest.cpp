@@ -12,9 +12,9 @@
 #include <QUrl>
 #include <memory>
 
-#include "CardStore.h"
 #include "TestCards.h"
 #include "TestDatabase.h"
+#include "store/CardStore.h"
 
 namespace zentarile::store {
 namespace {

@@ -10,9 +10,9 @@
 #include <cstring>
 #include <memory>
 
-#include "CardImport.h"
-#include "CardStore.h"
 #include "TestCards.h"
+#include "store/CardImport.h"
+#include "store/CardStore.h"
 
 using namespace zentarile;
 using namespace zentarile::store;

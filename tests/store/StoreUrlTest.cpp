@@ -3,7 +3,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include "StoreUrl.h"
+#include "store/StoreUrl.h"
 
 namespace zentarile::store {
 namespace {

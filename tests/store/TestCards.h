@@ -1,9 +1,9 @@
 // Cards of known charts for the store tests.
 #pragma once
 
-#include "Chart.h"
-#include "DateTimeText.h"
-#include "NatalCard.h"
+#include "core/Chart.h"
+#include "core/DateTimeText.h"
+#include "store/NatalCard.h"
 
 namespace zentarile::test {
 

@@ -11,7 +11,7 @@
 #include <QSqlQuery>
 #include <QUrl>
 
-#include "StoreUrl.h"
+#include "store/StoreUrl.h"
 
 namespace zentarile::test {
 namespace {

@@ -30,9 +30,9 @@
 #include <memory>
 #include <ostream>
 
-#include "BlockBuffer.h"
+#include "core/BlockBuffer.h"
 
-namespace zentarile::store {
+namespace zentarile::files {
 
 class OutputFile {
  public:
@@ -88,4 +88,7 @@ class OutputFile {
   QString error_;
 };
 
-}  // namespace zentarile::store
+// The system's words for an errno value ("No space left on device").
+QString systemReason(int error);
+
+}  // namespace zentarile::files

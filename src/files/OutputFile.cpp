@@ -1,4 +1,4 @@
-#include "OutputFile.h"
+#include "files/OutputFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,10 +9,9 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <cstring>
 
-#include "StoreSql.h"
-
-namespace zentarile::store {
+namespace zentarile::files {
 namespace {
 
 constexpr int kSymlinkDepth = 32;
@@ -173,4 +172,8 @@ bool OutputFile::commit() {
   return error_.isEmpty();
 }
 
-}  // namespace zentarile::store
+QString systemReason(int error) {
+  return QString::fromLocal8Bit(std::strerror(error));
+}
+
+}  // namespace zentarile::files

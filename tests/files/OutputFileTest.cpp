@@ -10,9 +10,9 @@
 #include <thread>
 
 #include "../support/SmallDisk.h"
-#include "OutputFile.h"
+#include "files/OutputFile.h"
 
-namespace zentarile::store {
+namespace zentarile::files {
 namespace {
 
 namespace fs = std::filesystem;
@@ -168,4 +168,4 @@ TEST_F(OutputFileTest, FullDiskKeepsTheOldFile) {
 }
 
 }  // namespace
-}  // namespace zentarile::store
+}  // namespace zentarile::files
