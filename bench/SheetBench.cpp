@@ -3,9 +3,9 @@
 // Written to a temporary file, as the program writes them.
 #include <benchmark/benchmark.h>
 
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include "sheet/OffscreenApplication.h"
 #include "sheet/SheetFiles.h"
 
 namespace {
@@ -23,7 +23,6 @@ QList<sheet::ChartSheet> sheets(int count) {
 }
 
 void BM_SheetsToPdf(benchmark::State& state) {
-  sheet::ensureGuiApplication();
   const QList<sheet::ChartSheet> list = sheets(static_cast<int>(state.range(0)));
   QTemporaryDir dir;
   const QString file = dir.filePath("sheets.pdf");
@@ -38,4 +37,14 @@ BENCHMARK(BM_SheetsToPdf)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// Sheets draw text, which needs a QGuiApplication: offscreen, no display.
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  int qtArgc = 3;
+  char name[] = "sheet_bench", option[] = "-platform", platform[] = "offscreen";
+  char* qtArgv[] = {name, option, platform, nullptr};
+  QGuiApplication app(qtArgc, qtArgv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -12,11 +12,12 @@ namespace {
 std::string jsonElement(const store::NatalCard& card) {
   nlohmann::ordered_json j;
   j["id"] = card.id;
-  for (const store::CardKey& k : store::kCardKeys) {
-    if (k.column == store::CardColumn::Owner) {
-      j[std::string(k.key)] = card.owner;
+  for (const store::CardColumn column : store::kFileColumns) {
+    const std::string key(store::columnSpec(column).key);
+    if (column == store::CardColumn::Owner) {
+      j[key] = card.owner;
     } else {
-      j[std::string(k.key)] = store::fileText(card, k.column);
+      j[key] = store::fileText(card, column);
     }
   }
   // The dump escapes line breaks inside texts, so each '\n' ends a line.

@@ -18,7 +18,7 @@
 #include "cli/CsvInput.h"
 #include "cli/Input.h"
 #include "cli/Progress.h"
-#include "cli/QtQuiet.h"
+#include "cli/QtRuntime.h"
 #include "cli/SheetOutput.h"
 #include "core/CsvParser.h"
 #include "core/TerminalText.h"
@@ -38,27 +38,6 @@ constexpr const char* kStoreHelp =
     "Card file URL: sqlite:PATH or postgresql://USER@HOST[:PORT]/DBNAME (default: "
     "$ZENTARILE_STORE, else the setting store/url, else "
     "~/.local/share/Zentarile/natal_cards.sqlite)";
-
-// Qt's application object, for as long as one command runs.
-class QtRuntime {
- public:
-  QtRuntime() : previousHandler_(quietenQt()) {
-    if (!QCoreApplication::instance()) app_.emplace(argc_, argv_);
-  }
-  ~QtRuntime() {
-    app_.reset();
-    qInstallMessageHandler(previousHandler_);
-  }
-  QtRuntime(const QtRuntime&) = delete;
-  QtRuntime& operator=(const QtRuntime&) = delete;
-
- private:
-  QtMessageHandler previousHandler_;
-  int argc_ = 1;
-  char name_[sizeof("zentarile-cli")] = "zentarile-cli";
-  char* argv_[2] = {name_, nullptr};
-  std::optional<QCoreApplication> app_;
-};
 
 // What a command may do about a card file that is not there.
 enum class Access {
@@ -93,14 +72,16 @@ std::string cell(const std::string& text) {
 
 void printListHeader(std::ostream& out) {
   out << "id";
-  for (const store::CardKey& k : store::kCardKeys) out << '\t' << k.key;
+  for (const store::CardColumn column : store::kFileColumns) {
+    out << '\t' << store::columnSpec(column).key;
+  }
   out << '\n';
 }
 
 void printListRow(std::ostream& out, const NatalCard& card) {
   out << card.id;
-  for (const store::CardKey& k : store::kCardKeys) {
-    out << '\t' << cell(store::fileText(card, k.column));
+  for (const store::CardColumn column : store::kFileColumns) {
+    out << '\t' << cell(store::fileText(card, column));
   }
   out << '\n';
 }
@@ -237,9 +218,8 @@ void installExport(CLI::App& cards, Context& context) {
       ->excludes(fileOption);
   cmd->add_option("--store", options->store, kStoreHelp)->check(kUtf8Text);
   cmd->final_callback([options, &context] {
-    // Drawing needs the graphical application object; it must come first.
-    if (!options->pdf.empty()) startSheetGraphics();
-    QtRuntime qt;
+    // Drawing needs the graphical application object.
+    QtRuntime qt(options->pdf.empty() ? QtRuntime::Kind::Core : QtRuntime::Kind::Graphics);
     const auto cardFile = openStore(context, options->store, Access::Read);
     if (!cardFile) return;
     if (!options->pdf.empty()) {

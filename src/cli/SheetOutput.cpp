@@ -2,20 +2,14 @@
 
 #include <QFile>
 
-#include "cli/QtQuiet.h"
-#include "sheet/OffscreenApplication.h"
+#include "cli/QtRuntime.h"
 #include "sheet/SheetFiles.h"
 
 namespace zentarile::cli {
 
-void startSheetGraphics() {
-  quietenQt();
-  sheet::ensureGuiApplication();
-}
-
 std::optional<std::string> writeSheetFiles(const Birth& birth, const SheetOutput& output) {
   if (!output.wanted()) return std::nullopt;
-  startSheetGraphics();
+  QtRuntime qt(QtRuntime::Kind::Graphics);
   const sheet::ChartSheet chartSheet =
       sheet::chartSheet(birth.date, birth.time, QString::fromStdString(output.name));
   QString error;

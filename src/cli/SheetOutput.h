@@ -28,9 +28,4 @@ struct SheetOutput {
 // failure, or nothing.
 std::optional<std::string> writeSheetFiles(const Birth& birth, const SheetOutput& output);
 
-// Starts what drawing a sheet needs, an offscreen QGuiApplication, with Qt's
-// own chatter kept off standard error. For commands that draw sheets of
-// their own (cards export --pdf); before any other Qt application object.
-void startSheetGraphics();
-
 }  // namespace zentarile::cli

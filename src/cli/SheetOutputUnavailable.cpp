@@ -9,6 +9,4 @@ std::optional<std::string> writeSheetFiles(const Birth&, const SheetOutput& outp
   return "this build of zentarile-cli cannot write PDF or PNG files";
 }
 
-void startSheetGraphics() {}
-
 }  // namespace zentarile::cli

@@ -58,25 +58,4 @@ std::string_view cardDayText(const Chart& chart) {
                             : std::string_view{};
 }
 
-std::array<std::string_view, 10> editTexts(const Chart& c) {
-  return {c.yearText, c.zodiacText, c.monthText, c.avers,  c.revers,
-          c.stressR,  c.position,   c.hourText,  c.altEgo, c.accept};
-}
-
-std::array<CardText, 11> cardTexts(const Chart& c) {
-  return {{
-      {"cardYear", c.yearText},
-      {"cardMonth", c.monthText},
-      {"cardDay", cardDayText(c)},
-      {"cardHour", c.hourText},
-      {"cardAvers", c.avers},
-      {"cardRevers", c.revers},
-      {"cardStressR", c.stressR},
-      {"cardPosition", c.position},
-      {"cardZodiak", c.zodiacText},
-      {"cardAccept", c.accept},
-      {"cardAltEgo", c.altEgo},
-  }};
-}
-
 }  // namespace zentarile

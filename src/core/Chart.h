@@ -61,18 +61,4 @@ Chart computeChart(DateValue birthDate, DateValue birthTime);
 // hour are stored as names). "1" to "12".
 std::string_view cardDayText(const Chart& chart);
 
-// The texts of the chart window's Edit2 to Edit11, in that order.
-std::array<std::string_view, 10> editTexts(const Chart& chart);
-
-// One card member and the text it receives.
-struct CardText {
-  std::string_view member;  // "cardYear", "cardMonth", ...
-  std::string_view text;
-};
-
-// The eleven card members a chart fills, in the order they are written:
-// cardYear, cardMonth, cardDay, cardHour, cardAvers, cardRevers, cardStressR,
-// cardPosition, cardZodiak, cardAccept, cardAltEgo.
-std::array<CardText, 11> cardTexts(const Chart& chart);
-
 }  // namespace zentarile

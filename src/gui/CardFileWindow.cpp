@@ -18,7 +18,7 @@
 #include "gui/ErrorDisplay.h"
 #include "gui/SheetDialogs.h"
 #include "store/CardCsv.h"
-#include "store/CardStore.h"
+#include "store/CardFileWorker.h"
 
 namespace zentarile::gui {
 namespace {
@@ -34,13 +34,14 @@ QString fromUtf8(const std::string& text) {
 
 }  // namespace
 
-CardFileWindow::CardFileWindow(store::CardStore* store, QWidget* parent)
+CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
     : QWidget(parent, Qt::Window), store_(store) {
   setObjectName(QStringLiteral("CardFileWindow"));
   setWindowTitle(QString::fromUtf16(kCardFileCaption));
   resize(kInitialSize);
 
   cards_ = new CardTableModel(store, this);
+  connect(cards_, &CardTableModel::saveFailed, this, &ErrorDisplay::showError);
   filter_ = new CardFilterModel(cards_, this);
 
   search_ = new QLineEdit(this);
@@ -118,7 +119,8 @@ CardFileWindow::CardFileWindow(store::CardStore* store, QWidget* parent)
 }
 
 bool CardFileWindow::reload() {
-  Expected<std::vector<NatalCard>> all = store_->cards();
+  Expected<std::vector<NatalCard>> all =
+      store_->call<std::vector<NatalCard>>([](store::CardStore& cards) { return cards.cards(); });
   if (!all) {
     ErrorDisplay::showError(fromUtf8(all.error()));
     return false;
@@ -166,7 +168,10 @@ void CardFileWindow::deleteRow(int viewRow) {
   QString who = (card.name + QLatin1Char(' ') + card.familyName).trimmed();
   if (who.isEmpty()) who = QStringLiteral("без имени");
   if (!ErrorDisplay::confirm(QStringLiteral("Удалить карту «%1» из картотеки?").arg(who))) return;
-  if (const Expected<store::Done> removed = store_->remove(card.id); !removed) {
+  const qint64 id = card.id;
+  const Expected<store::Done> removed =
+      store_->call<store::Done>([id](store::CardStore& cards) { return cards.remove(id); });
+  if (!removed) {
     ErrorDisplay::showError(fromUtf8(removed.error()));
     return;
   }
@@ -245,12 +250,11 @@ void CardFileWindow::showStoredCard(const NatalCard& card) {
   auto* form = new QFormLayout(view);
   form->addRow(
       new QLabel(QStringLiteral("Карта сохранена без даты рождения и показана как есть."), view));
-  for (const CardTableColumn& c : kCardTableColumns) {
-    if (c.column == store::CardColumn::BirthDate || c.column == store::CardColumn::BirthTime)
-      continue;
-    auto* value = new QLineEdit(CardTableModel::displayText(card, c.column), view);
+  for (const store::CardColumn column : store::kTableColumns) {
+    if (store::columnSpec(column).kind == store::ColumnKind::Birth) continue;
+    auto* value = new QLineEdit(CardTableModel::displayText(card, column), view);
     value->setReadOnly(true);
-    form->addRow(QString::fromUtf16(c.header), value);
+    form->addRow(columnHeader(column), value);
   }
   view->show();
 }

@@ -28,7 +28,7 @@ class QPushButton;
 class QTableView;
 
 namespace zentarile::store {
-class CardStore;
+class CardFileWorker;
 }
 
 namespace zentarile::gui {
@@ -42,7 +42,7 @@ class CardFileWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit CardFileWindow(store::CardStore* store, QWidget* parent = nullptr);
+  explicit CardFileWindow(store::CardFileWorker* store, QWidget* parent = nullptr);
 
   // Reads every card from the card file again; false after showing why.
   bool reload();
@@ -84,7 +84,7 @@ class CardFileWindow : public QWidget {
   // The chart sheet of a table row's card; nothing after saying why.
   std::optional<sheet::ChartSheet> sheetOfRow(int viewRow);
 
-  store::CardStore* store_;
+  store::CardFileWorker* store_;
   CardTableModel* cards_;
   CardFilterModel* filter_;
   QLineEdit* search_;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/ChartFields.h"
 #include "core/Sign.h"
-#include "gui/ErrorDisplay.h"
-#include "store/CardStore.h"
+#include "store/CardFileWorker.h"
 
 namespace zentarile::gui {
 namespace {
@@ -19,13 +19,23 @@ bool isTyped(CardColumn column) {
 
 }  // namespace
 
-int cardTableColumn(CardColumn column) {
-  const auto at = std::find_if(kCardTableColumns.begin(), kCardTableColumns.end(),
-                               [column](const CardTableColumn& c) { return c.column == column; });
-  return static_cast<int>(at - kCardTableColumns.begin());
+QString columnHeader(CardColumn column) {
+  const store::CardColumnSpec& spec = store::columnSpec(column);
+  // Chart columns are headed as the chart window labels its results.
+  const std::string_view header =
+      spec.kind == store::ColumnKind::Chart ? chartField(spec.field).label : spec.header;
+  return QString::fromUtf8(header.data(), static_cast<qsizetype>(header.size()));
 }
 
-CardTableModel::CardTableModel(store::CardStore* store, QObject* parent)
+CardColumn tableColumnAt(int section) {
+  return store::kTableColumns[static_cast<std::size_t>(section)];
+}
+
+int cardTableColumn(CardColumn column) {
+  return store::columnSpec(column).tablePlace;
+}
+
+CardTableModel::CardTableModel(store::CardFileWorker* store, QObject* parent)
     : QAbstractTableModel(parent), store_(store) {}
 
 QString CardTableModel::displayText(const NatalCard& card, CardColumn column) {
@@ -48,8 +58,8 @@ QString CardTableModel::displayText(const NatalCard& card, CardColumn column) {
 
 QString CardTableModel::makeSearchText(const NatalCard& card) {
   QString text;
-  for (const CardTableColumn& c : kCardTableColumns) {
-    text += displayText(card, c.column);
+  for (const CardColumn column : store::kTableColumns) {
+    text += displayText(card, column);
     text += QChar(0x1F);  // a separator no one types, so no match spans two columns
   }
   return text.toLower();
@@ -84,13 +94,13 @@ int CardTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int CardTableModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(kCardTableColumns.size());
+  return parent.isValid() ? 0 : static_cast<int>(store::kTableColumns.size());
 }
 
 QVariant CardTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const NatalCard& c = card(index.row());
-  const CardColumn column = kCardTableColumns[static_cast<std::size_t>(index.column())].column;
+  const CardColumn column = tableColumnAt(index.column());
   if (column == CardColumn::Owner) {
     if (role == Qt::CheckStateRole) return c.owner ? Qt::Checked : Qt::Unchecked;
     return {};
@@ -103,16 +113,16 @@ QVariant CardTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant CardTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-      section >= static_cast<int>(kCardTableColumns.size())) {
+      section >= static_cast<int>(store::kTableColumns.size())) {
     return QAbstractTableModel::headerData(section, orientation, role);
   }
-  return QString::fromUtf16(kCardTableColumns[static_cast<std::size_t>(section)].header);
+  return columnHeader(tableColumnAt(section));
 }
 
 Qt::ItemFlags CardTableModel::flags(const QModelIndex& index) const {
   Qt::ItemFlags flags = QAbstractTableModel::flags(index);
   if (!index.isValid() || !store_ || !store_->canEdit()) return flags;
-  const CardColumn column = kCardTableColumns[static_cast<std::size_t>(index.column())].column;
+  const CardColumn column = tableColumnAt(index.column());
   if (isTyped(column)) flags |= Qt::ItemIsEditable;
   if (column == CardColumn::Owner) flags |= Qt::ItemIsUserCheckable;
   return flags;
@@ -121,7 +131,7 @@ Qt::ItemFlags CardTableModel::flags(const QModelIndex& index) const {
 bool CardTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || !store_) return false;
   NatalCard& c = cards_[static_cast<std::size_t>(index.row())];
-  const CardColumn column = kCardTableColumns[static_cast<std::size_t>(index.column())].column;
+  const CardColumn column = tableColumnAt(index.column());
   QString text;
   if (column == CardColumn::Owner && role == Qt::CheckStateRole) {
     text = value.value<Qt::CheckState>() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0");
@@ -131,8 +141,12 @@ bool CardTableModel::setData(const QModelIndex& index, const QVariant& value, in
     return false;
   }
   if (text == c.text(column)) return true;
-  if (const Expected<store::Done> saved = store_->setText(c.id, column, text); !saved) {
-    ErrorDisplay::showError(QString::fromStdString(saved.error()));
+  const Expected<store::Done> saved =
+      store_->call<store::Done>([id = c.id, column, text](store::CardStore& cards) {
+        return cards.setText(id, column, text);
+      });
+  if (!saved) {
+    emit saveFailed(QString::fromStdString(saved.error()));
     return false;
   }
   c.setText(column, text);

@@ -14,7 +14,7 @@ namespace {
 constexpr char16_t kUnknownStartupFailure[] =
     u"Программа не смогла запуститься из-за непредвиденной ошибки";
 
-void createWindows() {
+void createWindows(const QString& cardFileUrl) {
   QApplication::setApplicationName(QString::fromUtf16(kApplicationTitle));
   // Wayland and the task bars match the window to the installed desktop entry
   // by this name, and take the menu's icon from it.
@@ -24,14 +24,17 @@ void createWindows() {
   QApplication::setWindowIcon(QIcon::fromTheme(
       QStringLiteral(ZENTARILE_APP_ID), QIcon(QStringLiteral(":/icons/" ZENTARILE_APP_ID ".png"))));
   Form1 = new TForm1;
-  fmMain = new TfmMain;
+  fmMain = new TfmMain(cardFileUrl);
+  QObject::connect(Form1, &TForm1::birthEntered, fmMain, &TfmMain::showBirth);
+  QObject::connect(Form1, &TForm1::activated, fmMain, &TfmMain::birthWindowActivated);
+  QObject::connect(fmMain, &TfmMain::reopenBirth, Form1, &TForm1::enterBirth);
 }
 
 }  // namespace
 
-bool startZentarile() {
+bool startZentarile(const QString& cardFileUrl) {
   try {
-    createWindows();
+    createWindows(cardFileUrl);
     Form1->show();
     return true;
   } catch (const std::exception& e) {
@@ -52,8 +55,8 @@ void destroyWindows() {
   Form1 = nullptr;
 }
 
-int runZentarile(QApplication& app) {
-  if (!startZentarile()) return 1;
+int runZentarile(QApplication& app, const QString& cardFileUrl) {
+  if (!startZentarile(cardFileUrl)) return 1;
   const int status = app.exec();
   destroyWindows();
   return status;

@@ -13,7 +13,6 @@
 #include "gui/ErrorDisplay.h"
 #include "gui/HelpWindow.h"
 #include "gui/MaskedEdit.h"
-#include "gui/TfmMain.h"
 #include "gui/WindowText.h"
 
 namespace zentarile::gui {
@@ -148,10 +147,18 @@ void TForm1::time_changed() {
     ErrorDisplay::showError(QString::fromStdString(birth.error()));
     return;
   }
-  fmMain->BirthDate = birth->date;
-  fmMain->BirthTime = birth->time;
-  fmMain->setEnabled(true);
-  fmMain->bringUp();
+  emit birthEntered(*birth);
+}
+
+void TForm1::enterBirth(const QString& dateText, const QString& timeText) {
+  Year->setMaskedText(dateText);
+  Hours->setMaskedText(timeText);
+  time_changed();
+}
+
+bool TForm1::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) emit activated();
+  return DesignedWindow::event(event);
 }
 
 void TForm1::showHelp() {

@@ -1,21 +1,21 @@
 // The birth-data window (Form1), the program's main window: the user types a
 // birth date into `Year` and an optional birth time into `Hours` and presses
-// "Ввод" (`Button1`). time_changed() converts both texts, hands them to the
-// chart window (fmMain) and brings it up:
+// "Ввод" (`Button1`). time_changed() converts both texts and announces them
+// with birthEntered(), which start-up connects to the chart window (fmMain):
 //
-//   Year "06.08.2008", Hours "12:30", Ввод  ->  fmMain->BirthDate = 39666,
-//                                              fmMain->BirthTime = 12.5 / 24,
-//                                              the chart window in front.
+//   Year "06.08.2008", Hours "12:30", Ввод  ->  birthEntered({39666, 12.5 / 24})
+//                                              (the chart window comes up)
 //
 // A text that does not convert is reported through the error display
-// ("'31.02.2000' is not a valid date.") and nothing is handed over:
-// both texts are converted before either value is stored, so the chart window
-// never combines a new date with an old time.
+// ("'31.02.2000' is not a valid date.") and nothing is announced: both texts
+// are converted before either is handed on, so the chart window never
+// combines a new date with an old time.
 //
 // Controls carry their names as objectName. Closing this window ends the
 // program, also while the chart window is open.
 #pragma once
 
+#include "core/DateTimeText.h"
 #include "gui/DesignedWindow.h"
 
 class QLabel;
@@ -48,8 +48,18 @@ class TForm1 : public DesignedWindow {
  public slots:
   // The click of "Ввод".
   void time_changed();
+  // A birth date and time typed in for the user ("06.08.2008", "12:30"),
+  // then as if "Ввод" were pressed: a card reopened from the card file.
+  void enterBirth(const QString& dateText, const QString& timeText);
+
+ signals:
+  // "Ввод" with two texts that convert.
+  void birthEntered(const zentarile::Birth& birth);
+  // The window became the active window.
+  void activated();
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

@@ -1,17 +1,16 @@
 #include "gui/TfmMain.h"
 
-#include <QGuiApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
-#include <QWindow>
 
 #include "core/Chart.h"
 #include "core/ChartFields.h"
 #include "gui/ChartPictureView.h"
-#include "gui/TForm1.h"
 #include "gui/WindowText.h"
-#include "store/CardStore.h"
+#include "store/CardFileWorker.h"
+#include "store/NatalCard.h"
 
 namespace zentarile::gui {
 namespace {
@@ -22,48 +21,50 @@ constexpr DesignRect kStatusBar{0, 451, 707, 19};
 constexpr int kEditWidth = 153;
 constexpr int kEditHeight = 24;
 
-// Each result: the label beside its edit box, and where both stand. Captions
-// and edit names come from kChartFields.
+// Each result under its legacy names: the label beside it, the edit box that
+// shows it, the card member that keeps it, and where label and box stand.
+// This table is the only place that ties chart fields to those names.
 struct ResultRow {
   FieldId field;
-  const char* label;
+  QLabel* TfmMain::*label;
+  const char* labelName;
+  QLineEdit* TfmMain::*edit;
+  const char* editName;
+  QString TfmMain::*cardMember;
   DesignRect labelAt;
   int editLeft;
   int editTop;
 };
 
 constexpr ResultRow kResultRows[] = {
-    {FieldId::Year, "Label3", {16, 24, 29, 16}, 152, 24},
-    {FieldId::Month, "Label6", {16, 64, 45, 16}, 152, 56},
-    {FieldId::Zodiac, "Label5", {16, 104, 49, 16}, 152, 104},
-    {FieldId::Day, "Label2", {16, 144, 40, 16}, 152, 144},
-    {FieldId::Hour, "Label12", {16, 184, 25, 16}, 152, 184},
-    {FieldId::Avers, "Label7", {384, 144, 40, 16}, 488, 136},
-    {FieldId::AltEgo, "Label1", {384, 192, 56, 16}, 488, 184},
-    {FieldId::Accept, "Label4", {384, 240, 49, 16}, 488, 232},
-    {FieldId::Revers, "Label8", {16, 320, 48, 16}, 200, 312},
-    {FieldId::StressR, "Label10", {16, 352, 142, 16}, 200, 352},
-    {FieldId::Position, "Label11", {16, 400, 134, 16}, 200, 392},
+    // clang-format off
+    {FieldId::Day,      &TfmMain::Label2,  "Label2",  &TfmMain::Edit1,  "Edit1",  &TfmMain::cardDay,      {16, 144, 40, 16},   152, 144},
+    {FieldId::Year,     &TfmMain::Label3,  "Label3",  &TfmMain::Edit2,  "Edit2",  &TfmMain::cardYear,     {16, 24, 29, 16},    152, 24},
+    {FieldId::Zodiac,   &TfmMain::Label5,  "Label5",  &TfmMain::Edit3,  "Edit3",  &TfmMain::cardZodiak,   {16, 104, 49, 16},   152, 104},
+    {FieldId::Month,    &TfmMain::Label6,  "Label6",  &TfmMain::Edit4,  "Edit4",  &TfmMain::cardMonth,    {16, 64, 45, 16},    152, 56},
+    {FieldId::Avers,    &TfmMain::Label7,  "Label7",  &TfmMain::Edit5,  "Edit5",  &TfmMain::cardAvers,    {384, 144, 40, 16},  488, 136},
+    {FieldId::Revers,   &TfmMain::Label8,  "Label8",  &TfmMain::Edit6,  "Edit6",  &TfmMain::cardRevers,   {16, 320, 48, 16},   200, 312},
+    {FieldId::StressR,  &TfmMain::Label10, "Label10", &TfmMain::Edit7,  "Edit7",  &TfmMain::cardStressR,  {16, 352, 142, 16},  200, 352},
+    {FieldId::Position, &TfmMain::Label11, "Label11", &TfmMain::Edit8,  "Edit8",  &TfmMain::cardPosition, {16, 400, 134, 16},  200, 392},
+    {FieldId::Hour,     &TfmMain::Label12, "Label12", &TfmMain::Edit9,  "Edit9",  &TfmMain::cardHour,     {16, 184, 25, 16},   152, 184},
+    {FieldId::AltEgo,   &TfmMain::Label1,  "Label1",  &TfmMain::Edit10, "Edit10", &TfmMain::cardAltEgo,   {384, 192, 56, 16},  488, 184},
+    {FieldId::Accept,   &TfmMain::Label4,  "Label4",  &TfmMain::Edit11, "Edit11", &TfmMain::cardAccept,   {384, 240, 49, 16},  488, 232},
+    // clang-format on
 };
 
-// The card members a chart fills, by the names cardTexts() gives them.
-struct CardMember {
-  std::string_view name;
-  QString TfmMain::*member;
-};
-
-constexpr CardMember kCardMembers[] = {
-    {"cardYear", &TfmMain::cardYear},       {"cardMonth", &TfmMain::cardMonth},
-    {"cardDay", &TfmMain::cardDay},         {"cardHour", &TfmMain::cardHour},
-    {"cardAvers", &TfmMain::cardAvers},     {"cardRevers", &TfmMain::cardRevers},
-    {"cardStressR", &TfmMain::cardStressR}, {"cardPosition", &TfmMain::cardPosition},
-    {"cardZodiak", &TfmMain::cardZodiak},   {"cardAccept", &TfmMain::cardAccept},
-    {"cardAltEgo", &TfmMain::cardAltEgo},
-};
+// The card column that keeps a chart field.
+store::CardColumn cardColumnOf(FieldId field) {
+  for (const store::CardColumnSpec& c : store::kCardColumnSpecs) {
+    if (c.kind == store::ColumnKind::Chart && c.field == field) return c.column;
+  }
+  return store::CardColumn::Year;  // unreachable: every field has its column
+}
 
 }  // namespace
 
-TfmMain::TfmMain(QWidget* parent) : DesignedWindow(QString::fromUtf16(kCaption), kOuter, parent) {
+TfmMain::TfmMain(const QString& cardFileUrl, QWidget* parent)
+    : DesignedWindow(QString::fromUtf16(kCaption), kOuter, parent),
+      cardFileUrl_(cardFileUrl.isEmpty() ? store::configuredStoreUrl() : cardFileUrl) {
   setObjectName(QStringLiteral("fmMain"));
   setAttribute(Qt::WA_QuitOnClose, false);  // closing only hides it
 
@@ -71,53 +72,76 @@ TfmMain::TfmMain(QWidget* parent) : DesignedWindow(QString::fromUtf16(kCaption),
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   placeAt(StatusBar1, kStatusBar);
 
-  std::array<QLineEdit*, 11> edit{};
-  for (int n = 1; n <= 11; ++n) {
-    edit[n - 1] = new QLineEdit(this);
-    edit[n - 1]->setObjectName(QStringLiteral("Edit%1").arg(n));
-  }
-  std::array<QLabel*, 14> label{};  // by number; 0 unused
   for (const ResultRow& row : kResultRows) {
-    const ChartField& f = chartField(row.field);
-    placeAt(edit[trailingNumber(f.edit) - 1], {row.editLeft, row.editTop, kEditWidth, kEditHeight});
-    label[trailingNumber(row.label)] = makeLabel(row.label, fromUtf8(f.caption), row.labelAt, this);
+    QLineEdit* edit = new QLineEdit(this);
+    edit->setObjectName(QString::fromLatin1(row.editName));
+    placeAt(edit, {row.editLeft, row.editTop, kEditWidth, kEditHeight});
+    this->*row.edit = edit;
+    this->*row.label =
+        makeLabel(row.labelName, fromUtf8(chartField(row.field).caption), row.labelAt, this);
   }
   Label13 = makeLabel("Label13", QStringLiteral("Ваши роли в социуме"), {384, 104, 145, 16}, this);
   Label9 = makeLabel("Label9", QStringLiteral("Ваши личностные роли"), {16, 280, 159, 16}, this);
 
-  Edit1 = edit[0], Edit2 = edit[1], Edit3 = edit[2], Edit4 = edit[3], Edit5 = edit[4];
-  Edit6 = edit[5], Edit7 = edit[6], Edit8 = edit[7], Edit9 = edit[8], Edit10 = edit[9];
-  Edit11 = edit[10];
-  Label1 = label[1], Label2 = label[2], Label3 = label[3], Label4 = label[4];
-  Label5 = label[5], Label6 = label[6], Label7 = label[7], Label8 = label[8];
-  Label10 = label[10], Label11 = label[11], Label12 = label[12];
-
   Edit1->setReadOnly(true);
-  for (int i = 0; i + 1 < 11; ++i) setTabOrder(edit[i], edit[i + 1]);
+  // Tab visits the boxes in their number order, Edit1 to Edit11.
+  const std::array<QLineEdit*, 11> edit = edits();
+  for (std::size_t i = 0; i + 1 < edit.size(); ++i) setTabOrder(edit[i], edit[i + 1]);
 
   installCardButtons();
   installSheetControls();
-
-  connect(qApp, &QGuiApplication::focusWindowChanged, this, &TfmMain::noteFocusWindow);
 }
 
 std::array<QLineEdit*, 11> TfmMain::edits() const {
   return {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11};
 }
 
+store::NatalCard TfmMain::card() const {
+  store::NatalCard card;
+  for (const ResultRow& row : kResultRows)
+    card.setText(cardColumnOf(row.field), this->*row.cardMember);
+  card.name = cardName;
+  card.familyName = cardFamilyName;
+  card.comment = cardComment;
+  card.owner = cardOwner;
+  store::setBirth(card, BirthDate, BirthTime);
+  return card;
+}
+
+void TfmMain::setCard(const store::NatalCard& card) {
+  for (const ResultRow& row : kResultRows)
+    this->*row.cardMember = card.text(cardColumnOf(row.field));
+  cardName = card.name;
+  cardFamilyName = card.familyName;
+  cardComment = card.comment;
+  cardOwner = card.owner;
+  if (const std::optional<store::CardBirth> birth = store::cardBirth(card)) {
+    BirthDate = birth->date;
+    BirthTime = birth->time;
+  }
+}
+
 void TfmMain::END_PROG() {
   comingFromBirthWindow_ = false;
   const Chart chart = computeChart(BirthDate, BirthTime);
-  Edit1->setText(fromUtf8(chart.dayText));
-  const std::array<QLineEdit*, 11> edit = edits();
-  const auto texts = editTexts(chart);  // Edit2 to Edit11
-  for (std::size_t i = 0; i < texts.size(); ++i) edit[i + 1]->setText(fromUtf8(texts[i]));
-  for (const CardText& card : cardTexts(chart)) {
-    for (const CardMember& m : kCardMembers) {
-      if (m.name == card.member) this->*m.member = fromUtf8(card.text);
-    }
+  const store::NatalCard computed = store::cardFromChart(chart, BirthDate, BirthTime);
+  // The chart members only: name, family name, comment and owner stay.
+  for (const ResultRow& row : kResultRows) {
+    (this->*row.edit)->setText(fromUtf8(fieldText(chart, row.field)));
+    this->*row.cardMember = computed.text(cardColumnOf(row.field));
   }
   Picture->setChart(chart);
+}
+
+void TfmMain::showBirth(const Birth& birth) {
+  BirthDate = birth.date;
+  BirthTime = birth.time;
+  setEnabled(true);
+  bringUp();
+}
+
+void TfmMain::birthWindowActivated() {
+  comingFromBirthWindow_ = true;
 }
 
 void TfmMain::bringUp() {
@@ -126,12 +150,6 @@ void TfmMain::bringUp() {
   show();
   raise();
   activateWindow();
-}
-
-void TfmMain::noteFocusWindow(QWindow* window) {
-  if (window != nullptr && Form1 != nullptr && window == Form1->windowHandle()) {
-    comingFromBirthWindow_ = true;
-  }
 }
 
 bool TfmMain::event(QEvent* event) {

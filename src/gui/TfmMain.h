@@ -4,14 +4,18 @@
 //
 // END_PROG() computes the chart afresh each time the window becomes this
 // program's active window coming from the birth-data window: when "Ввод"
-// brings it up (bringUp()) and when the user moves back to it from Form1.
-// Switching back to it from another program does not recompute; nothing can
-// have changed. Whatever was typed into an edit box is replaced at the next
-// recompute.
+// brings it up (showBirth()) and when the user moves back to it from the
+// birth-data window (start-up connects that window's activation to
+// birthWindowActivated()). Switching back to it from another program does not
+// recompute; nothing can have changed. Whatever was typed into an edit box is
+// replaced at the next recompute.
 //
-//   fmMain->BirthDate = *DateValue::fromCivil(2008, 8, 6);
-//   fmMain->BirthTime = *DateValue::fromTime(12, 30);
-//   fmMain->END_PROG();   // Edit1 "Обезъяна", Edit2 "Крыса", ..., cardHour "Лошадь"
+//   TfmMain chart(cardFileUrl);
+//   chart.showBirth({*DateValue::fromCivil(2008, 8, 6), *DateValue::fromTime(12, 30)});
+//   // Edit1 "Обезъяна", Edit2 "Крыса", ..., cardHour "Лошадь"
+//
+// The window knows no other window: reopening a card from "Картотека" is
+// announced by reopenBirth(), which start-up hands to the birth-data window.
 //
 // Layout is in design pixels (DesignScale.h); the area right of "Ваши
 // личностные роли" and below "Акцепт" (Edit11 ends at 488 + 153, 232 + 24)
@@ -24,6 +28,7 @@
 #include <array>
 #include <memory>
 
+#include "core/DateTimeText.h"
 #include "core/DateValue.h"
 #include "gui/DesignedWindow.h"
 #include "sheet/ChartSheet.h"
@@ -32,10 +37,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
-class QWindow;
 
 namespace zentarile::store {
-class CardStore;
+class CardFileWorker;
 struct NatalCard;
 }  // namespace zentarile::store
 
@@ -44,15 +48,13 @@ namespace zentarile::gui {
 class CardFileWindow;
 class ChartPictureView;
 
-// The card file named by --store on the command line; empty: the setting
-// store/url, else the default file (StoreUrl.h). Set before start-up.
-inline QString cardFileUrlOption;
-
 class TfmMain : public DesignedWindow {
   Q_OBJECT
 
  public:
-  explicit TfmMain(QWidget* parent = nullptr);
+  // cardFileUrl: the card file's URL; empty for the configured one (the
+  // setting store/url, else the default file; StoreUrl.h).
+  explicit TfmMain(const QString& cardFileUrl = QString(), QWidget* parent = nullptr);
   ~TfmMain() override;
 
   QStatusBar* StatusBar1;
@@ -111,6 +113,12 @@ class TfmMain : public DesignedWindow {
   // Edit1 to Edit11, by number (index 0 is Edit1).
   std::array<QLineEdit*, 11> edits() const;
 
+  // The card the members describe: the chart texts, name, family name,
+  // comment, owner and the birth data. setCard() sets all of these members
+  // (and the birth data) from a card.
+  store::NatalCard card() const;
+  void setCard(const store::NatalCard& card);
+
   // Shows the window with the chart of the current birth data, in front and
   // active, also when it is open already.
   void bringUp();
@@ -124,20 +132,29 @@ class TfmMain : public DesignedWindow {
   sheet::ChartSheet currentSheet() const;
 
  public slots:
+  // The birth data "Ввод" hands over: the chart of it, in front.
+  void showBirth(const zentarile::Birth& birth);
+  // The birth-data window became active: the next activation of this window
+  // recomputes.
+  void birthWindowActivated();
   void END_PROG();
   // The append: the card members as they are, with the birth data, become one
   // new row of natal_cards; then the card-file window shows it with its name
   // ready for typing. Errors go to the error display; nothing is written then.
   void Button2Click();
 
+ signals:
+  // A card from "Картотека" is to be shown: its birth date and time, as the
+  // birth-data window's fields take them ("06.08.2008", "12:30").
+  void reopenBirth(const QString& dateText, const QString& timeText);
+
  protected:
   bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void noteFocusWindow(QWindow* window);
   void installCardButtons();
-  store::CardStore* openCardFile();
+  store::CardFileWorker* openCardFile();
   void reopenCard(const store::NatalCard& card);
   void installSheetControls();
   void placePicture();
@@ -148,7 +165,7 @@ class TfmMain : public DesignedWindow {
 
   QString cardFileUrl_;
   // The table natal_cards, opened on first use (never at start-up).
-  std::unique_ptr<store::CardStore> ADOTable1;
+  std::unique_ptr<store::CardFileWorker> ADOTable1;
   CardFileWindow* cardWindow_ = nullptr;
 };
 

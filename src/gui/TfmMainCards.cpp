@@ -5,10 +5,8 @@
 
 #include "gui/CardFileWindow.h"
 #include "gui/ErrorDisplay.h"
-#include "gui/MaskedEdit.h"
-#include "gui/TForm1.h"
 #include "gui/TfmMain.h"
-#include "store/CardStore.h"
+#include "store/CardFileWorker.h"
 
 namespace zentarile::gui {
 namespace {
@@ -36,7 +34,6 @@ void TfmMain::installCardButtons() {
       window->activateWindow();
     }
   });
-  cardFileUrl_ = cardFileUrlOption.isEmpty() ? store::configuredStoreUrl() : cardFileUrlOption;
 }
 
 TfmMain::~TfmMain() {
@@ -50,18 +47,25 @@ void TfmMain::setCardFileUrl(const QString& url) {
   cardFileUrl_ = url;
 }
 
-store::CardStore* TfmMain::openCardFile() {
-  if (ADOTable1) return ADOTable1.get();  // kept only once open
+store::CardFileWorker* TfmMain::openCardFile() {
+  // Kept once open, or while it is still opening; a failed one is tried again.
+  if (ADOTable1 && (ADOTable1->isOpen() || ADOTable1->overdue())) return ADOTable1.get();
+  ADOTable1.reset();
   const Expected<store::StoreUrl> url = store::StoreUrl::parse(cardFileUrl_);
   if (!url) {
     ErrorDisplay::showError(QString::fromStdString(url.error()));
     return nullptr;
   }
-  auto table = std::make_unique<store::CardStore>(*url);
+  auto table = std::make_unique<store::CardFileWorker>(*url);
+  // A call that outlasted its wait still says how it ended.
+  connect(table.get(), &store::CardFileWorker::lateOutcome, this, &ErrorDisplay::showError);
   // Opened on first use, never at start-up: a card file that is slow or
   // missing costs at most the connection timeout, and only when it is used.
   if (const Expected<store::Done> opened = table->open(store::savingMode(*url)); !opened) {
     ErrorDisplay::showError(QString::fromStdString(opened.error()));
+    // Still opening: kept, so that the next use waits behind it instead of
+    // opening a second connection.
+    if (table->overdue()) ADOTable1 = std::move(table);
     return nullptr;
   }
   ADOTable1 = std::move(table);
@@ -70,7 +74,7 @@ store::CardStore* TfmMain::openCardFile() {
 
 CardFileWindow* TfmMain::cardFileWindow() {
   if (cardWindow_ != nullptr && cardWindow_->isVisible()) return cardWindow_;
-  store::CardStore* table = openCardFile();
+  store::CardFileWorker* table = openCardFile();
   if (table == nullptr) return nullptr;
   if (cardWindow_ == nullptr) {
     cardWindow_ = new CardFileWindow(table, this);
@@ -82,27 +86,12 @@ CardFileWindow* TfmMain::cardFileWindow() {
 }
 
 void TfmMain::Button2Click() {
-  store::CardStore* table = openCardFile();
+  store::CardFileWorker* table = openCardFile();
   if (table == nullptr) return;
   // The members as they are; the chart is not recomputed first.
-  store::NatalCard card;
-  card.year = cardYear;
-  card.revers = cardRevers;
-  card.avers = cardAvers;
-  card.name = cardName;
-  card.familyName = cardFamilyName;
-  card.position = cardPosition;
-  card.stressR = cardStressR;
-  card.zodiak = cardZodiak;
-  card.accept = cardAccept;
-  card.altEgo = cardAltEgo;
-  card.month = cardMonth;
-  card.day = cardDay;
-  card.hour = cardHour;
-  card.owner = cardOwner;
-  card.comment = cardComment;
-  store::setBirth(card, BirthDate, BirthTime);
-  const Expected<qint64> id = table->append(card);
+  store::NatalCard card = this->card();
+  const Expected<qint64> id =
+      table->call<qint64>([card](store::CardStore& cards) { return cards.append(card); });
   if (!id) {
     ErrorDisplay::showError(QString::fromStdString(id.error()));
     return;
@@ -119,12 +108,10 @@ void TfmMain::Button2Click() {
 }
 
 void TfmMain::reopenCard(const store::NatalCard& card) {
-  const std::optional<store::CardBirth> birth = store::cardBirth(card);
-  if (!birth || Form1 == nullptr) return;
+  if (!store::cardBirth(card)) return;
   // Into the birth-data window, then as if "Ввод" were pressed.
-  Form1->Year->setMaskedText(store::displayBirthDate(card));
-  Form1->Hours->setMaskedText(card.birthTime.isEmpty() ? QStringLiteral("00:00") : card.birthTime);
-  Form1->time_changed();
+  emit reopenBirth(store::displayBirthDate(card),
+                   card.birthTime.isEmpty() ? QStringLiteral("00:00") : card.birthTime);
 }
 
 }  // namespace zentarile::gui

@@ -17,12 +17,4 @@ QLabel* makeLabel(const char* name, const QString& caption, const DesignRect& at
   return label;
 }
 
-int trailingNumber(std::string_view name) {
-  std::size_t start = name.size();
-  while (start > 0 && name[start - 1] >= '0' && name[start - 1] <= '9') --start;
-  int n = 0;
-  for (const char c : name.substr(start)) n = n * 10 + (c - '0');
-  return n;
-}
-
 }  // namespace zentarile::gui

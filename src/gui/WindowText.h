@@ -19,9 +19,6 @@ namespace zentarile::gui {
 // font we have, the label grows to the right instead of cutting it.
 QLabel* makeLabel(const char* name, const QString& caption, const DesignRect& at, QWidget* window);
 
-// The number a control's name ends in: "Edit10" -> 10, "Label3" -> 3.
-int trailingNumber(std::string_view name);
-
 inline QString fromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "gui/Startup.h"
-#include "gui/TfmMain.h"
 
 namespace {
 
@@ -77,6 +76,5 @@ int main(int argc, char** argv) {
                  qUtf8Printable(options.errorText()));
     return 2;
   }
-  zentarile::gui::cardFileUrlOption = options.value(store);
-  return zentarile::gui::runZentarile(app);
+  return zentarile::gui::runZentarile(app, options.value(store));
 }

@@ -8,7 +8,7 @@
 //   if (!writeSheetsPdf("/tmp/karta.pdf", {sheet}, &error))
 //     show(error);   // "cannot write '/nope/karta.pdf': No such file or directory"
 //
-// Needs a QGuiApplication (fonts); see OffscreenApplication.h.
+// Needs a QGuiApplication (fonts); the command line draws on the offscreen platform.
 #pragma once
 
 #include <QList>

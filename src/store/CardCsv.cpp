@@ -38,18 +38,18 @@ std::string fileText(const NatalCard& card, CardColumn column) {
 
 void writeCardsCsvHeader(std::ostream& out) {
   std::string line;
-  for (const CardKey& k : kCardKeys) {
+  for (const CardColumn column : kFileColumns) {
     if (!line.empty()) line += ',';
-    line += k.key;
+    line += columnSpec(column).key;
   }
   out << line << '\n';
 }
 
 void writeCardCsvRow(std::ostream& out, const NatalCard& card) {
   std::string line;
-  for (const CardKey& k : kCardKeys) {
-    if (&k != &kCardKeys[0]) line += ',';
-    appendCsvField(line, fileText(card, k.column));
+  for (const CardColumn column : kFileColumns) {
+    if (column != kFileColumns.front()) line += ',';
+    appendCsvField(line, fileText(card, column));
   }
   out << line << '\n';
 }
@@ -63,9 +63,9 @@ Expected<std::vector<CardColumn>> readCardHeader(const std::vector<std::string>&
   std::vector<CardColumn> columns;
   for (const std::string& field : fields) {
     const std::string name = lower(field);
-    const auto known = std::find_if(std::begin(kCardKeys), std::end(kCardKeys),
-                                    [&](const CardKey& k) { return lower(k.key) == name; });
-    if (known == std::end(kCardKeys)) {
+    const auto known = std::find_if(kCardColumnSpecs.begin(), kCardColumnSpecs.end(),
+                                    [&](const CardColumnSpec& c) { return lower(c.key) == name; });
+    if (known == kCardColumnSpecs.end()) {
       return Error{"the first line must be a header such as " + std::string(kImportHeaderExample) +
                    "; '" + terminalText(field) + "' is not a column"};
     }
@@ -113,9 +113,9 @@ Expected<NatalCard> readCard(const std::vector<CardColumn>& header,
     }
     if (!anyChart) return Error{"the date is missing"};
   }
-  for (const CardKey& k : kCardKeys) {
-    if (isPersonalColumn(k.column) && field(k.column).starts_with(kByteOrderMark))
-      return Error{"the " + std::string(k.key) + " " + std::string(kLeadingByteOrderMarkProblem)};
+  for (const CardColumnSpec& c : kCardColumnSpecs) {
+    if (isPersonalColumn(c.column) && field(c.column).starts_with(kByteOrderMark))
+      return Error{"the " + std::string(c.key) + " " + std::string(kLeadingByteOrderMarkProblem)};
   }
   card.name = QString::fromStdString(field(CardColumn::Name));
   card.familyName = QString::fromStdString(field(CardColumn::FamilyName));

@@ -35,24 +35,6 @@
 
 namespace zentarile::store {
 
-// The key each column goes by in files, in the files' column order.
-struct CardKey {
-  CardColumn column;
-  std::string_view key;
-};
-
-inline constexpr CardKey kCardKeys[] = {
-    {CardColumn::BirthDate, "date"},    {CardColumn::BirthTime, "time"},
-    {CardColumn::Name, "name"},         {CardColumn::FamilyName, "family"},
-    {CardColumn::Comment, "comment"},   {CardColumn::Owner, "owner"},
-    {CardColumn::Year, "year"},         {CardColumn::Month, "month"},
-    {CardColumn::Day, "day"},           {CardColumn::Hour, "hour"},
-    {CardColumn::Zodiak, "zodiac"},     {CardColumn::Avers, "avers"},
-    {CardColumn::Revers, "revers"},     {CardColumn::StressR, "stressR"},
-    {CardColumn::Position, "position"}, {CardColumn::AltEgo, "altEgo"},
-    {CardColumn::Accept, "accept"},
-};
-
 // A column's text in a file: the date as dd.mm.yyyy, the owner as true/false.
 std::string fileText(const NatalCard& card, CardColumn column);
 

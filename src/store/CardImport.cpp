@@ -70,8 +70,8 @@ std::string CardImport::identity(const NatalCard& card) const {
     appendField(identity, card.birthDate);
     appendField(identity, card.birthTime);
   } else {
-    for (const CardColumnName& c : kCardColumns) {
-      if (isChartColumn(c.column)) appendField(identity, card.text(c.column));
+    for (const CardColumnSpec& c : kCardColumnSpecs) {
+      if (c.kind == ColumnKind::Chart) appendField(identity, card.*c.text);
     }
   }
   appendField(identity, card.name);

@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <algorithm>
 #include <unordered_set>
 
 #include "store/StoreSql.h"
@@ -79,12 +80,12 @@ void CardStore::close() {
 }
 
 bool CardStore::hasBirthColumns() const {
-  return !columns_[columnSlot(CardColumn::BirthDate)].isEmpty() &&
-         !columns_[columnSlot(CardColumn::BirthTime)].isEmpty();
+  return !columns_[static_cast<std::size_t>(CardColumn::BirthDate)].isEmpty() &&
+         !columns_[static_cast<std::size_t>(CardColumn::BirthTime)].isEmpty();
 }
 
 QString CardStore::quoted(CardColumn column) const {
-  return columns_[columnSlot(column)];
+  return columns_[static_cast<std::size_t>(column)];
 }
 
 Expected<Done> CardStore::inTransaction(const std::function<Expected<Done>()>& work) {
@@ -100,28 +101,31 @@ Expected<Done> CardStore::inTransaction(const std::function<Expected<Done>()>& w
   return result;
 }
 
+// The columns an append writes: all of them, the birth data only where the
+// table has it.
+bool CardStore::writes(const CardColumnSpec& c) const {
+  return c.kind != ColumnKind::Birth || hasBirthColumns();
+}
+
 QString CardStore::insertColumns() const {
   QStringList names;
-  for (const CardColumnName& c : kCardColumns) names << quoted(c.column);
-  if (hasBirthColumns()) {
-    for (const CardColumnName& c : kBirthColumns) names << quoted(c.column);
+  for (const CardColumnSpec& c : kCardColumnSpecs) {
+    if (writes(c)) names << quoted(c.column);
   }
   return names.join(QLatin1String(", "));
 }
 
 int CardStore::insertColumnCount() const {
-  return static_cast<int>(kCardColumns.size() + (hasBirthColumns() ? kBirthColumns.size() : 0));
+  return static_cast<int>(std::count_if(kCardColumnSpecs.begin(), kCardColumnSpecs.end(),
+                                        [this](const CardColumnSpec& c) { return writes(c); }));
 }
 
 void CardStore::bindCard(QSqlQuery& query, int first, const NatalCard& card) const {
   int position = first;
-  for (const CardColumnName& c : kCardColumns) {
-    query.bindValue(position++, c.column == CardColumn::Owner ? QVariant(card.owner)
-                                                              : textValue(card.text(c.column)));
-  }
-  if (hasBirthColumns()) {
-    query.bindValue(position++, textValue(card.birthDate));
-    query.bindValue(position++, textValue(card.birthTime));
+  for (const CardColumnSpec& c : kCardColumnSpecs) {
+    if (!writes(c)) continue;
+    query.bindValue(position++,
+                    c.kind == ColumnKind::Owner ? QVariant(card.owner) : textValue(card.*c.text));
   }
 }
 
@@ -144,8 +148,8 @@ Expected<Done> CardStore::insertRow(const NatalCard& card, qint64* id) {
 
 Expected<Done> CardStore::readyToAppend() const {
   if (!open_) return Error{kClosedMessage};
-  for (const CardColumnName& c : kCardColumns) {
-    if (quoted(c.column).isEmpty()) return fieldNotFound(c.column);
+  for (const CardColumnSpec& c : kCardColumnSpecs) {
+    if (c.kind != ColumnKind::Birth && quoted(c.column).isEmpty()) return fieldNotFound(c.column);
   }
   return Done{};
 }
@@ -171,7 +175,7 @@ Expected<Done> CardStore::appendAll(const std::vector<NatalCard>& cards) {
 QString CardStore::selectColumns(std::vector<CardColumn>* present) const {
   QStringList names;
   if (!key_.isEmpty()) names << key_;
-  for (const CardColumnName& c : kAllCardColumns) {
+  for (const CardColumnSpec& c : kCardColumnSpecs) {
     if (quoted(c.column).isEmpty()) continue;
     names << quoted(c.column);
     present->push_back(c.column);
@@ -200,6 +204,7 @@ Expected<Done> CardStore::scan(Order order, bool inTransaction, const QString& d
       if (column == CardColumn::Owner) {
         card.owner = value.toBool();
       } else {
+        // Chart texts and times repeat across cards; names and dates hardly do.
         const bool repeats = isChartColumn(column) || column == CardColumn::BirthTime;
         card.setText(column, repeats ? pool.shared(value.toString()) : value.toString());
       }

@@ -136,12 +136,13 @@ class CardStore {
   QString selectColumns(std::vector<CardColumn>* present) const;
   bool sqlite() const { return url_.kind == StoreUrl::Kind::Sqlite; }
   QString quoted(CardColumn column) const;
+  bool writes(const CardColumnSpec& column) const;
 
   StoreUrl url_;
   QString connection_;
   bool open_ = false;
   // Each column as the table spells it, quoted; empty when the table lacks it.
-  std::array<QString, kCardColumns.size() + kBirthColumns.size()> columns_;
+  std::array<QString, kCardColumnCount> columns_;
   QString key_;                        // key expression, empty when rows have none
   std::unique_ptr<QSqlQuery> insert_;  // prepared on first use after open
 };

@@ -16,70 +16,47 @@ QString chartText(std::string_view text) {
   return at->second;
 }
 
-// The member behind a text column, for a card or a const card; null for Owner.
-template <class Card>
-auto textMember(Card& card, CardColumn column) -> decltype(&card.year) {
-  switch (column) {
-    case CardColumn::Year:
-      return &card.year;
-    case CardColumn::Revers:
-      return &card.revers;
-    case CardColumn::Avers:
-      return &card.avers;
-    case CardColumn::Name:
-      return &card.name;
-    case CardColumn::FamilyName:
-      return &card.familyName;
-    case CardColumn::Position:
-      return &card.position;
-    case CardColumn::StressR:
-      return &card.stressR;
-    case CardColumn::Zodiak:
-      return &card.zodiak;
-    case CardColumn::Accept:
-      return &card.accept;
-    case CardColumn::AltEgo:
-      return &card.altEgo;
-    case CardColumn::Month:
-      return &card.month;
-    case CardColumn::Day:
-      return &card.day;
-    case CardColumn::Hour:
-      return &card.hour;
-    case CardColumn::Comment:
-      return &card.comment;
-    case CardColumn::BirthDate:
-      return &card.birthDate;
-    case CardColumn::BirthTime:
-      return &card.birthTime;
-    case CardColumn::Owner:
-      return nullptr;
+constexpr bool inColumnOrder() {
+  for (std::size_t i = 0; i < kCardColumnCount; ++i) {
+    if (static_cast<std::size_t>(kCardColumnSpecs[i].column) != i) return false;
   }
-  return nullptr;
+  return true;
 }
+static_assert(inColumnOrder(), "kCardColumnSpecs lists the columns in CardColumn's order");
+
+// Each place taken exactly once, so that no column is left out of an order.
+template <int CardColumnSpec::*Place>
+constexpr bool eachPlaceOnce() {
+  std::array<bool, kCardColumnCount> taken{};
+  for (const CardColumnSpec& c : kCardColumnSpecs) {
+    const int place = c.*Place;
+    if (place < 0 || place >= static_cast<int>(kCardColumnCount)) return false;
+    if (taken[static_cast<std::size_t>(place)]) return false;
+    taken[static_cast<std::size_t>(place)] = true;
+  }
+  return true;
+}
+static_assert(eachPlaceOnce<&CardColumnSpec::filePlace>(), "two columns share a file place");
+static_assert(eachPlaceOnce<&CardColumnSpec::tablePlace>(), "two columns share a table place");
 
 }  // namespace
 
 const char* columnName(CardColumn column) {
-  for (const CardColumnName& c : kAllCardColumns) {
-    if (c.column == column) return c.name;
-  }
-  return "";
+  return columnSpec(column).name;
 }
 
 bool isPersonalColumn(CardColumn column) {
-  return column == CardColumn::Name || column == CardColumn::FamilyName ||
-         column == CardColumn::Comment || column == CardColumn::Owner;
+  const ColumnKind kind = columnSpec(column).kind;
+  return kind == ColumnKind::Personal || kind == ColumnKind::Owner;
 }
 
 bool isChartColumn(CardColumn column) {
-  return !isPersonalColumn(column) && column != CardColumn::BirthDate &&
-         column != CardColumn::BirthTime;
+  return columnSpec(column).kind == ColumnKind::Chart;
 }
 
 QString NatalCard::text(CardColumn column) const {
   if (column == CardColumn::Owner) return owner ? QStringLiteral("1") : QStringLiteral("0");
-  return *textMember(*this, column);
+  return this->*columnSpec(column).text;
 }
 
 void NatalCard::setText(CardColumn column, const QString& value) {
@@ -88,22 +65,18 @@ void NatalCard::setText(CardColumn column, const QString& value) {
             value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
     return;
   }
-  *textMember(*this, column) = value;
+  this->*columnSpec(column).text = value;
 }
 
 NatalCard cardFromChart(const Chart& chart, DateValue birthDate, DateValue birthTime) {
   NatalCard card;
-  card.year = chartText(chart.yearText);
-  card.revers = chartText(chart.revers);
-  card.avers = chartText(chart.avers);
-  card.position = chartText(chart.position);
-  card.stressR = chartText(chart.stressR);
-  card.zodiak = chartText(chart.zodiacText);
-  card.accept = chartText(chart.accept);
-  card.altEgo = chartText(chart.altEgo);
-  card.month = chartText(chart.monthText);
-  card.day = chartText(cardDayText(chart));
-  card.hour = chartText(chart.hourText);
+  for (const CardColumnSpec& c : kCardColumnSpecs) {
+    if (c.kind != ColumnKind::Chart) continue;
+    // The card keeps the day sign's number; the chart shows its name.
+    const std::string_view text =
+        c.column == CardColumn::Day ? cardDayText(chart) : fieldText(chart, c.field);
+    card.*c.text = chartText(text);
+  }
   setBirth(card, birthDate, birthTime);
   return card;
 }

@@ -18,13 +18,16 @@
 #include <QtGlobal>
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "core/Chart.h"
+#include "core/ChartFields.h"
 #include "core/DateValue.h"
 #include "core/Expected.h"
 
 namespace zentarile::store {
 
+// The columns of natal_cards, in the order the table has them.
 enum class CardColumn {
   Year,
   Revers,
@@ -45,58 +48,13 @@ enum class CardColumn {
   BirthTime,
 };
 
-struct CardColumnName {
-  CardColumn column;
-  const char* name;  // as the table names it; found without regard to letter case
+// What a column holds, which decides who writes it and how it is stored.
+enum class ColumnKind {
+  Chart,     // a text of the computed chart, written once when the card is saved
+  Personal,  // a text the person adds (name, comment); may be changed later
+  Owner,     // yes or no: the card is the card file owner's own; may be changed later
+  Birth,     // the birth date or time; a table may lack these two
 };
-
-// The fifteen columns in the order the append sets them. The append sets Year
-// a second time, between Month and Day, with the same value; a row holds one
-// Year, so the repeat changes nothing and is not listed.
-inline constexpr std::array<CardColumnName, 15> kCardColumns = {{
-    {CardColumn::Year, "Year"},
-    {CardColumn::Revers, "REVERS"},
-    {CardColumn::Avers, "AVERS"},
-    {CardColumn::Name, "Name"},
-    {CardColumn::FamilyName, "Family Name"},
-    {CardColumn::Position, "Position"},
-    {CardColumn::StressR, "StressR"},
-    {CardColumn::Zodiak, "Zodiak"},
-    {CardColumn::Accept, "Accept"},
-    {CardColumn::AltEgo, "AltEgo"},
-    {CardColumn::Month, "Month"},
-    {CardColumn::Day, "Day"},
-    {CardColumn::Hour, "Hour"},
-    {CardColumn::Owner, "Owner"},
-    {CardColumn::Comment, "Comment"},
-}};
-
-// The two columns that make a card reopenable. A table without them still
-// works: the append then writes the fifteen and nothing else.
-inline constexpr std::array<CardColumnName, 2> kBirthColumns = {{
-    {CardColumn::BirthDate, "BirthDate"},
-    {CardColumn::BirthTime, "BirthTime"},
-}};
-
-// All seventeen, the fifteen first.
-inline constexpr auto kAllCardColumns = [] {
-  std::array<CardColumnName, kCardColumns.size() + kBirthColumns.size()> all{};
-  std::size_t i = 0;
-  for (const CardColumnName& c : kCardColumns) all[i++] = c;
-  for (const CardColumnName& c : kBirthColumns) all[i++] = c;
-  return all;
-}();
-
-// The generated key of the tables this program creates.
-inline constexpr const char* kKeyColumn = "id";
-
-const char* columnName(CardColumn column);
-
-// Name, family name, comment and owner: what a person adds to a card, and
-// all that may be changed once it is saved.
-bool isPersonalColumn(CardColumn column);
-// The eleven texts of the computed chart, Year to Hour.
-bool isChartColumn(CardColumn column);
 
 struct NatalCard {
   qint64 id = 0;  // the row's key; 0 for a card not (yet) stored or without a key
@@ -128,6 +86,76 @@ struct NatalCard {
 
   friend bool operator==(const NatalCard&, const NatalCard&) = default;
 };
+
+// Everything the program knows about a column, in one row: its name in the
+// database, its key in CSV and JSON files, its header in the card-file window,
+// what it holds, and where it stands in files and in the window. The schema,
+// the statements, the file readers and writers and the window's headers are
+// all made from this table.
+struct CardColumnSpec {
+  CardColumn column;
+  const char* name;         // as the table names it; found without regard to letter case
+  std::string_view key;     // in CSV and JSON files
+  std::string_view header;  // in the card-file window; empty: the chart field's label
+  ColumnKind kind;
+  FieldId field;             // the chart field a Chart column holds (Day: its sign's number)
+  int filePlace;             // 0-based place among the files' columns
+  int tablePlace;            // 0-based place among the window's columns
+  QString NatalCard::*text;  // the member that holds it; null for Owner
+};
+
+inline constexpr std::array<CardColumnSpec, 17> kCardColumnSpecs = {{
+    // clang-format off
+    //  column                  name           key        header           kind                 field              file table member
+    {CardColumn::Year,       "Year",        "year",     {},              ColumnKind::Chart,    FieldId::Year,     6,  5, &NatalCard::year},
+    {CardColumn::Revers,     "REVERS",      "revers",   {},              ColumnKind::Chart,    FieldId::Revers,   12, 12, &NatalCard::revers},
+    {CardColumn::Avers,      "AVERS",       "avers",    {},              ColumnKind::Chart,    FieldId::Avers,    11, 9, &NatalCard::avers},
+    {CardColumn::Name,       "Name",        "name",     "Имя",           ColumnKind::Personal, {},                2,  0, &NatalCard::name},
+    {CardColumn::FamilyName, "Family Name", "family",   "Фамилия",       ColumnKind::Personal, {},                3,  1, &NatalCard::familyName},
+    {CardColumn::Position,   "Position",    "position", {},              ColumnKind::Chart,    FieldId::Position, 14, 14, &NatalCard::position},
+    {CardColumn::StressR,    "StressR",     "stressR",  {},              ColumnKind::Chart,    FieldId::StressR,  13, 13, &NatalCard::stressR},
+    {CardColumn::Zodiak,     "Zodiak",      "zodiac",   {},              ColumnKind::Chart,    FieldId::Zodiac,   10, 7, &NatalCard::zodiak},
+    {CardColumn::Accept,     "Accept",      "accept",   {},              ColumnKind::Chart,    FieldId::Accept,   16, 11, &NatalCard::accept},
+    {CardColumn::AltEgo,     "AltEgo",      "altEgo",   {},              ColumnKind::Chart,    FieldId::AltEgo,   15, 10, &NatalCard::altEgo},
+    {CardColumn::Month,      "Month",       "month",    {},              ColumnKind::Chart,    FieldId::Month,    7,  6, &NatalCard::month},
+    {CardColumn::Day,        "Day",         "day",      {},              ColumnKind::Chart,    FieldId::Day,      8,  4, &NatalCard::day},
+    {CardColumn::Hour,       "Hour",        "hour",     {},              ColumnKind::Chart,    FieldId::Hour,     9,  8, &NatalCard::hour},
+    {CardColumn::Owner,      "Owner",       "owner",    "Владелец",      ColumnKind::Owner,    {},                5,  15, nullptr},
+    {CardColumn::Comment,    "Comment",     "comment",  "Комментарий",   ColumnKind::Personal, {},                4,  16, &NatalCard::comment},
+    {CardColumn::BirthDate,  "BirthDate",   "date",     "Дата рождения", ColumnKind::Birth,    {},                0,  2, &NatalCard::birthDate},
+    {CardColumn::BirthTime,  "BirthTime",   "time",     "Время",         ColumnKind::Birth,    {},                1,  3, &NatalCard::birthTime},
+    // clang-format on
+}};
+
+inline constexpr std::size_t kCardColumnCount = kCardColumnSpecs.size();
+
+constexpr const CardColumnSpec& columnSpec(CardColumn column) {
+  return kCardColumnSpecs[static_cast<std::size_t>(column)];
+}
+
+// The columns in the order of one of the places above.
+template <int CardColumnSpec::*Place>
+inline constexpr std::array<CardColumn, kCardColumnCount> kColumnsBy = [] {
+  std::array<CardColumn, kCardColumnCount> order{};
+  for (const CardColumnSpec& c : kCardColumnSpecs)
+    order[static_cast<std::size_t>(c.*Place)] = c.column;
+  return order;
+}();
+// The files' column order: date, time, name, ..., accept.
+inline constexpr const auto& kFileColumns = kColumnsBy<&CardColumnSpec::filePlace>;
+// The card-file window's column order: name, family name, date, ...
+inline constexpr const auto& kTableColumns = kColumnsBy<&CardColumnSpec::tablePlace>;
+
+// The generated key of the tables this program creates.
+inline constexpr const char* kKeyColumn = "id";
+
+const char* columnName(CardColumn column);
+
+// Name, family name, comment and owner: what a person adds to a card, and
+// all that may be changed once it is saved.
+bool isPersonalColumn(CardColumn column);
+// The eleven texts of the computed chart, Year to Hour.
+bool isChartColumn(CardColumn column);
 
 // Sets the birth columns from the two date values ("yyyy-mm-dd", "hh:mm").
 void setBirth(NatalCard& card, DateValue birthDate, DateValue birthTime);

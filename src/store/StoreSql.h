@@ -33,11 +33,6 @@ inline constexpr const char* kRollback = "ROLLBACK";
 // "?, ?, ?": the places of `count` bound values.
 QString placeholders(int count);
 
-// A column's place in CardStore's table of column names.
-inline std::size_t columnSlot(CardColumn column) {
-  return static_cast<std::size_t>(column);
-}
-
 // An error of one finished sentence.
 Error sentence(const QString& text);
 

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "../support/SmallDisk.h"
 #include "CliRunner.h"
 #include "ProgramRunner.h"
+#include "support/SmallDisk.h"
 
 namespace zentarile {
 namespace {

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <thread>
 
-#include "../support/SmallDisk.h"
 #include "files/OutputFile.h"
+#include "support/SmallDisk.h"
 
 namespace zentarile::files {
 namespace {

@@ -11,7 +11,6 @@
 #include <QTest>
 #include <memory>
 
-#include "../support/SmallDisk.h"
 #include "GuiTest.h"
 #include "gui/CardFileWindow.h"
 #include "gui/CardFilterModel.h"
@@ -20,6 +19,7 @@
 #include "gui/TForm1.h"
 #include "gui/TfmMain.h"
 #include "store/CardStore.h"
+#include "support/SmallDisk.h"
 
 namespace zentarile::gui {
 namespace {

@@ -130,7 +130,7 @@ TEST_P(CardImportTest, AnErrorPartWayImportsNothing) {
   // A table that refuses one name, as a database may refuse any row.
   db_->exec(QStringLiteral("DROP TABLE natal_cards"));
   QStringList columns;
-  for (const CardColumnName& c : kAllCardColumns) {
+  for (const CardColumnSpec& c : kCardColumnSpecs) {
     columns << QStringLiteral("\"%1\" %2")
                    .arg(QLatin1String(c.name), c.column == CardColumn::Owner
                                                    ? QStringLiteral("BOOLEAN")

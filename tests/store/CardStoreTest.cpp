@@ -30,7 +30,9 @@ QString columnList(const QStringList& names) {
 
 QStringList fifteenColumns() {
   QStringList names;
-  for (const CardColumnName& c : kCardColumns) names << QLatin1String(c.name);
+  for (const CardColumnSpec& c : kCardColumnSpecs) {
+    if (c.kind != ColumnKind::Birth) names << QLatin1String(c.name);
+  }
   return names;
 }
 

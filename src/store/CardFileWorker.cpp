@@ -1,0 +1,105 @@
+#include "store/CardFileWorker.h"
+
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+#include <mutex>
+
+namespace zentarile::store {
+namespace {
+
+// One call between the caller, who may stop waiting, and the worker, who
+// may finish after that.
+struct Pending {
+  std::mutex mutex;
+  bool waiting = true;  // the caller still waits for the answer
+  bool done = false;    // the worker has finished the job
+};
+
+}  // namespace
+
+QString stillWorkingMessage(std::chrono::milliseconds waited) {
+  return QStringLiteral(
+             "The card file is busy: no answer within %1 s. The work goes on in the "
+             "background, and its outcome will be reported.")
+      .arg(static_cast<double>(waited.count()) / 1000.0);
+}
+
+CardFileWorker::CardFileWorker(StoreUrl url, std::chrono::milliseconds patience, QObject* parent)
+    : QObject(parent),
+      url_(std::move(url)),
+      patience_(patience),
+      thread_(new QThread),
+      context_(new QObject) {
+  thread_->setObjectName(QStringLiteral("card file"));
+  context_->moveToThread(thread_);
+  thread_->start();
+}
+
+CardFileWorker::~CardFileWorker() {
+  // The connection belongs to the worker thread: it is closed there, after
+  // whatever call is still running or queued.
+  QMetaObject::invokeMethod(
+      context_, [this] { store_.reset(); }, Qt::BlockingQueuedConnection);
+  thread_->quit();
+  thread_->wait();
+  delete context_;
+  delete thread_;
+}
+
+Expected<Done> CardFileWorker::open(OpenMode mode) {
+  auto opened = std::make_shared<std::optional<Expected<Done>>>();
+  const bool inTime = runAndWait(
+      [this, mode, opened](CardStore&) {
+        auto store = std::make_unique<CardStore>(url_);
+        opened->emplace(store->open(mode));
+        if (**opened) {
+          canEdit_ = store->canEdit();
+          hasBirthColumns_ = store->hasBirthColumns();
+          store_ = std::move(store);
+          open_ = true;
+        }
+      },
+      [opened]() -> QString {
+        if (**opened) return QStringLiteral("The card file is open now.");
+        return QString::fromStdString((**opened).error());
+      });
+  if (!inTime) return Error{stillWorkingMessage(patience_).toStdString()};
+  return std::move(**opened);
+}
+
+bool CardFileWorker::runAndWait(std::function<void(CardStore&)> job,
+                                std::function<QString()> lateText) {
+  auto pending = std::make_shared<Pending>();
+  QEventLoop loop;
+  QMetaObject::invokeMethod(
+      context_,
+      [this, pending, job = std::move(job), lateText = std::move(lateText), &loop] {
+        if (store_) {
+          job(*store_);
+        } else {
+          // Not open (yet): the job meets a closed card file, which refuses
+          // everything with its own message. open()'s job makes the real one.
+          CardStore closed{url_};
+          job(closed);
+        }
+        const std::lock_guard lock(pending->mutex);
+        pending->done = true;
+        if (pending->waiting) {
+          // Queued to the caller's thread; dropped unread if the loop is gone.
+          QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        } else {
+          --overdue_;
+          emit lateOutcome(lateText());
+        }
+      },
+      Qt::QueuedConnection);
+  QTimer::singleShot(patience_, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  const std::lock_guard lock(pending->mutex);
+  pending->waiting = false;
+  if (!pending->done) ++overdue_;
+  return pending->done;
+}
+
+}  // namespace zentarile::store

@@ -1,0 +1,97 @@
+// The card file for the windows: every call runs on a thread of its own, so
+// that a locked SQLite file or a slow server never freezes a window. The
+// caller waits for the answer at most a bounded time, during which its own
+// thread goes on painting and running timers (but takes no keys or clicks,
+// so nothing can start a second call halfway through the first).
+//
+//   CardFileWorker cardFile(*StoreUrl::parse("sqlite:/home/anna/cards.sqlite"));
+//   if (auto opened = cardFile.open(OpenMode::MayCreateFile); !opened) show(opened.error());
+//   Expected<qint64> id = cardFile.call<qint64>(
+//       [&card](CardStore& store) { return store.append(card); });
+//
+// A call that outlasts the wait (5 s unless set otherwise) returns an error
+// that says it is still going on; it still completes on the worker, and
+// lateOutcome() then says what became of it, so nothing happens unreported.
+// Calls run one at a time, in the order they were made.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "store/CardStore.h"
+#include "store/StoreUrl.h"
+
+class QThread;
+
+namespace zentarile::store {
+
+class CardFileWorker : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr std::chrono::milliseconds kPatience{5000};
+
+  explicit CardFileWorker(StoreUrl url, std::chrono::milliseconds patience = kPatience,
+                          QObject* parent = nullptr);
+  // Lets the call in progress finish, closes the card file and ends the thread.
+  ~CardFileWorker() override;
+  CardFileWorker(const CardFileWorker&) = delete;
+  CardFileWorker& operator=(const CardFileWorker&) = delete;
+
+  Expected<Done> open(OpenMode mode);
+  bool isOpen() const { return open_; }
+  // What the open card file allows (CardStore.h); false before open().
+  bool canEdit() const { return canEdit_; }
+  bool hasBirthColumns() const { return hasBirthColumns_; }
+  const StoreUrl& url() const { return url_; }
+  // A call that outlasted its wait is still running.
+  bool overdue() const { return overdue_ > 0; }
+
+  // Runs `job` with the open card file on the worker thread and returns its
+  // answer, or an error when it did not come within the wait.
+  template <class T>
+  Expected<T> call(std::function<Expected<T>(CardStore&)> job);
+
+ signals:
+  // A call that outlasted its wait has finished: "saved after all", or why not.
+  void lateOutcome(const QString& message);
+
+ private:
+  // Runs `job` on the worker; true when it finished within the wait. A job
+  // finished later reports lateText() through lateOutcome().
+  bool runAndWait(std::function<void(CardStore&)> job, std::function<QString()> lateText);
+
+  StoreUrl url_;
+  std::chrono::milliseconds patience_;
+  QThread* thread_;
+  QObject* context_;                  // lives on the worker thread; jobs are posted to it
+  std::unique_ptr<CardStore> store_;  // created, used and destroyed on the worker thread
+  std::atomic<bool> open_ = false;
+  std::atomic<bool> canEdit_ = false;
+  std::atomic<bool> hasBirthColumns_ = false;
+  std::atomic<int> overdue_ = 0;
+};
+
+// The message of a call that did not answer within the wait.
+QString stillWorkingMessage(std::chrono::milliseconds waited);
+
+template <class T>
+Expected<T> CardFileWorker::call(std::function<Expected<T>(CardStore&)> job) {
+  auto answer = std::make_shared<std::optional<Expected<T>>>();
+  const bool inTime =
+      runAndWait([answer, job = std::move(job)](CardStore& store) { answer->emplace(job(store)); },
+                 [answer]() -> QString {
+                   if (**answer)
+                     return QStringLiteral("The card file has now done what was asked.");
+                   return QString::fromStdString((**answer).error());
+                 });
+  if (!inTime) return Error{stillWorkingMessage(patience_).toStdString()};
+  return std::move(**answer);
+}
+
+}  // namespace zentarile::store
