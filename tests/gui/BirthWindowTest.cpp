@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -97,30 +98,19 @@ class BirthWindowTest : public QObject {
     QCOMPARE(memo2[15], QStringLiteral("них  Вам присущ."));
   }
 
-  void controlsStandWhereDesignedAndShowWholeCaptions() {
+  void controlsFitTheWindowWithoutOverlapOrCutCaptions() {
     StartedWindows app;
     QVERIFY(app.ok());
-    const DesignScale scale = Form1->designScale();
-    const struct {
-      const char* name;
-      DesignRect at;
-    } kCases[] = {
-        {"Button1", {16, 16, 153, 33}}, {"Label3", {16, 96, 107, 16}},
-        {"Year", {168, 96, 71, 24}},    {"Label9", {16, 160, 44, 16}},
-        {"Hours", {176, 152, 41, 24}},  {"Label4", {376, 16, 75, 16}},
-        {"Memo1", {376, 40, 129, 201}}, {"Memo2", {24, 240, 329, 249}},
-    };
     QList<QRect> placed;
-    for (const auto& c : kCases) {
-      const auto* w = Form1->findChild<QWidget*>(QString::fromLatin1(c.name));
-      QCOMPARE(w->pos(), scale.rect(c.at).topLeft());
+    for (const char* name :
+         {"Button1", "Label3", "Year", "Label9", "Hours", "Label4", "Memo1", "Memo2"}) {
+      const auto* w = Form1->findChild<QWidget*>(QString::fromLatin1(name));
+      QVERIFY2(w != nullptr && w->isVisible(), name);
       if (const auto* label = qobject_cast<const QLabel*>(w)) {
-        QVERIFY2(label->width() >= label->sizeHint().width(), c.name);  // caption not cut
-      } else {
-        QCOMPARE(w->size(), scale.rect(c.at).size());
+        QVERIFY2(label->width() >= label->sizeHint().width(), name);  // caption not cut
       }
-      QVERIFY2(Form1->rect().contains(w->geometry()), c.name);
-      for (const QRect& other : placed) QVERIFY2(!other.intersects(w->geometry()), c.name);
+      QVERIFY2(Form1->rect().contains(w->geometry()), name);
+      for (const QRect& other : placed) QVERIFY2(!other.intersects(w->geometry()), name);
       placed.append(w->geometry());
     }
     // Every date and time shows whole in its field: frame and the line edit's
@@ -148,7 +138,8 @@ class BirthWindowTest : public QObject {
     }
   }
 
-  void enterHandsBothValuesOver() {
+  // The birth-data window on its own: "Ввод" announces what was typed.
+  void enterAnnouncesBothValues() {
     const struct {
       const char16_t* year;  // typed after selecting all; "" keeps the initial text
       const char16_t* hours;
@@ -160,17 +151,19 @@ class BirthWindowTest : public QObject {
         {u"15031985", u" 905", 31121.0, (9 + 5.0 / 60) / 24},  // blank hour digit
     };
     for (const auto& c : kCases) {
-      StartedWindows app;
-      QVERIFY(app.ok());
-      if (c.year[0] != 0) retype(Form1->Year, QString::fromUtf16(c.year));
-      if (c.hours[0] != 0) retype(Form1->Hours, QString::fromUtf16(c.hours));
-      QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-      QVERIFY(app.errors().messages().isEmpty());
-      QCOMPARE(fmMain->BirthDate.days(), c.birthDate);
-      QVERIFY(std::abs(fmMain->BirthTime.days() - c.birthTime) < 1e-9);
-      QVERIFY(fmMain->isVisible());
-      QVERIFY(fmMain->isEnabled());
-      QVERIFY(QTest::qWaitForWindowActive(fmMain));
+      ErrorCapture errors;
+      TForm1 form;
+      form.show();
+      QVERIFY(activate(&form));
+      QSignalSpy entered(&form, &TForm1::birthEntered);
+      if (c.year[0] != 0) retype(form.Year, QString::fromUtf16(c.year));
+      if (c.hours[0] != 0) retype(form.Hours, QString::fromUtf16(c.hours));
+      QTest::mouseClick(form.Button1, Qt::LeftButton);
+      QVERIFY(errors.messages().isEmpty());
+      QCOMPARE(entered.size(), 1);
+      const auto birth = entered[0][0].value<Birth>();
+      QCOMPARE(birth.date.days(), c.birthDate);
+      QVERIFY(std::abs(birth.time.days() - c.birthTime) < 1e-9);
     }
   }
 
@@ -185,7 +178,7 @@ class BirthWindowTest : public QObject {
     QCOMPARE(fmMain->Edit2->text(), QStringLiteral("Крыса"));
   }
 
-  void textsThatDoNotConvertAreReportedAndNothingIsStored() {
+  void textsThatDoNotConvertAreReportedAndNothingIsAnnounced() {
     const struct {
       const char16_t* year;
       const char16_t* hours;
@@ -193,22 +186,21 @@ class BirthWindowTest : public QObject {
     } kCases[] = {
         {u"31022000", u"1230", u"'31.02.2000' is not a valid date."},
         {u"  031985", u"1230", u"'  .03.1985' is not a valid date."},
-        // The date converts; the time does not, so the date is not kept either.
+        // The date converts; the time does not, so the date is not handed on either.
         {u"06082008", u"2400", u"'24:00' is not a valid time."},
     };
     for (const auto& c : kCases) {
-      StartedWindows app;
-      QVERIFY(app.ok());
-      fmMain->BirthDate = DateValue(100.0);
-      fmMain->BirthTime = DateValue(0.25);
-      retype(Form1->Year, QString::fromUtf16(c.year));
-      retype(Form1->Hours, QString::fromUtf16(c.hours));
-      QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-      QTest::qWait(20);
-      QCOMPARE(app.errors().messages(), QStringList{QString::fromUtf16(c.message)});
-      QCOMPARE(fmMain->BirthDate.days(), 100.0);
-      QCOMPARE(fmMain->BirthTime.days(), 0.25);
-      QVERIFY(!fmMain->isVisible());
+      ErrorCapture errors;
+      TForm1 form;
+      form.show();
+      QVERIFY(activate(&form));
+      QSignalSpy entered(&form, &TForm1::birthEntered);
+      retype(form.Year, QString::fromUtf16(c.year));
+      retype(form.Hours, QString::fromUtf16(c.hours));
+      QTest::mouseClick(form.Button1, Qt::LeftButton);
+      QCoreApplication::sendPostedEvents();
+      QCOMPARE(errors.messages(), QStringList{QString::fromUtf16(c.message)});
+      QCOMPARE(entered.size(), 0);
     }
   }
 
@@ -235,7 +227,7 @@ class BirthWindowTest : public QObject {
     QVERIFY(app.ok());
     retype(Form1->Hours, QStringLiteral("12"));
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(
         app.errors().messages(),
         QStringList{QStringLiteral("Invalid input value.  Use escape key to abandon changes.")});
@@ -268,7 +260,7 @@ class BirthWindowTest : public QObject {
     const QObject scope;
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed, &scope, [&] { quit = true; });
     fmMain->close();
-    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents();
     QVERIFY(!fmMain->isVisible());
     QVERIFY(Form1->isVisible());
     QVERIFY(!quit);

@@ -4,11 +4,13 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "GuiTest.h"
@@ -25,13 +27,6 @@ namespace zentarile::gui {
 namespace {
 
 using store::CardColumn;
-
-// Types the birth data into Form1 and presses "Ввод".
-void enter(const QString& date, const QString& time) {
-  retype(Form1->Year, date);
-  retype(Form1->Hours, time);
-  QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-}
 
 // Types any text, Cyrillic included, one key event per character.
 void typeText(QWidget* widget, const QString& text) {
@@ -240,6 +235,66 @@ class CardFileTest : public QObject {
         QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines[1].startsWith(QStringLiteral("15.03.1985,09:05,")));
+  }
+
+  // Another program on the same card file deletes the card while the window
+  // shows it: an edit to it is refused (the model says so, the window shows
+  // it) and the cell keeps its text; deleting it again says it is gone.
+  void aCardDeletedElsewhereIsRefusedWithAReason() {
+    enter(QStringLiteral("06082008"), QStringLiteral("1230"));
+    fmMain->Button2Click();
+    CardFileWindow* window = fmMain->cardFileWindow();
+    QVERIFY(window != nullptr);
+    {
+      store::CardStore other(*store::StoreUrl::parse(url_));
+      QVERIFY(other.open());
+      QVERIFY(other.remove(window->cards()->card(0).id));
+    }
+    windows_->errors().clear();
+    QSignalSpy failed(window->cards(), &CardTableModel::saveFailed);
+    const QModelIndex name = window->cards()->index(0, cardTableColumn(CardColumn::Name));
+    QVERIFY(!window->cards()->setData(name, QStringLiteral("Анна")));
+    QCOMPARE(failed.size(), 1);
+    const QString gone =
+        QStringLiteral("Cannot change the card: it is no longer in the card file.");
+    QCOMPARE(windows_->errors().messages(), QStringList{gone});
+    QCOMPARE(name.data().toString(), QString());
+
+    windows_->errors().clear();
+    windows_->errors().setConfirmAnswer(true);
+    window->deleteRow(0);
+    QCOMPARE(windows_->errors().messages().size(), 1);
+    QCOMPARE(
+        windows_->errors().messages(),
+        QStringList{QStringLiteral("Cannot delete the card: it is no longer in the card file.")});
+  }
+
+  // Another writer holds the card file for a while: saving waits for it on
+  // the card file's own thread while the windows go on running (the timer
+  // that lets the other writer go fires during the wait), then succeeds once.
+  void saveWaitsForABusyCardFileWithoutFreezing() {
+    enter(QStringLiteral("06082008"), QStringLiteral("1230"));
+    fmMain->Button2Click();  // creates the card file
+    QVERIFY(storedCards(url_).size() == 1u);
+    {
+      QSqlDatabase db =
+          QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("busy"));
+      db.setDatabaseName(dir_->filePath(QStringLiteral("natal_cards.sqlite")));
+      QVERIFY(db.open());
+      QSqlQuery hold(db);
+      QVERIFY(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+      bool released = false;
+      QTimer::singleShot(300, [&] {
+        QSqlQuery(db).exec(QStringLiteral("COMMIT"));
+        released = true;
+      });
+      fmMain->Button2Click();
+      QVERIFY(released);
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("busy"));
+    QVERIFY(windows_->errors().messages().isEmpty());
+    QCOMPARE(storedCards(url_).size(), 2u);
   }
 
   void exportOnAFullDiskKeepsTheOldFileAndSaysWhy() {

@@ -20,14 +20,6 @@
 namespace zentarile::gui {
 namespace {
 
-// Types the birth data into Form1, presses "Ввод" and waits for the chart.
-bool enter(const QString& date, const QString& time) {
-  retype(Form1->Year, date);
-  retype(Form1->Hours, time);
-  QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-  return QTest::qWaitForWindowActive(fmMain);
-}
-
 QByteArray head(const QString& file, int bytes) {
   QFile f(file);
   return f.open(QIODevice::ReadOnly) ? f.read(bytes) : QByteArray();
@@ -59,7 +51,8 @@ class ChartSheetWindowTest : public QObject {
   void pictureShowsEachNewChart() {
     StartedWindows app;
     QVERIFY(app.ok());
-    QVERIFY(enter("06082008", "1230"));
+    enter("06082008", "1230");
+    QVERIFY(QTest::qWaitForWindowActive(fmMain));
     ChartPictureView* picture = fmMain->Picture;
     QVERIFY(picture->isVisible());
     QVERIFY(picture->chart().has_value());
@@ -67,7 +60,8 @@ class ChartSheetWindowTest : public QObject {
     QCOMPARE(picture->chart()->hourSign->number(), 7);
     const QImage worked = picture->grab().toImage();
 
-    QVERIFY(enter("06082008", "0000"));  // the hour now undetermined
+    enter("06082008", "0000");  // the hour now undetermined
+    QVERIFY(QTest::qWaitForWindowActive(fmMain));
     QVERIFY(picture->chart()->hourUndetermined());
     QVERIFY(picture->grab().toImage() != worked);
   }
@@ -75,7 +69,8 @@ class ChartSheetWindowTest : public QObject {
   void buttonsAndPictureStandClearOfEverythingElse() {
     StartedWindows app;
     QVERIFY(app.ok());
-    QVERIFY(enter("06082008", "1230"));
+    enter("06082008", "1230");
+    QVERIFY(QTest::qWaitForWindowActive(fmMain));
     QCOMPARE(fmMain->PrintButton->text(), QStringLiteral("Печать"));
     QCOMPARE(fmMain->ExportButton->text(), QStringLiteral("Экспорт"));
     const QList<QWidget*> mine = {fmMain->PrintButton, fmMain->ExportButton, fmMain->Picture};
@@ -104,7 +99,8 @@ class ChartSheetWindowTest : public QObject {
     };
     StartedWindows app;
     QVERIFY(app.ok());
-    QVERIFY(enter("06082008", "1230"));
+    enter("06082008", "1230");
+    QVERIFY(QTest::qWaitForWindowActive(fmMain));
     for (const auto& c : kCases) {
       DialogAnswers answers;
       answers.save = DialogAnswers::SaveAnswer{dir.filePath(c.typed), c.filter};
@@ -120,7 +116,8 @@ class ChartSheetWindowTest : public QObject {
     QTemporaryDir dir;
     StartedWindows app;
     QVERIFY(app.ok());
-    QVERIFY(enter("06082008", "1230"));
+    enter("06082008", "1230");
+    QVERIFY(QTest::qWaitForWindowActive(fmMain));
     DialogAnswers answers;  // no answer preset: the dialog is cancelled
     QTest::mouseClick(fmMain->ExportButton, Qt::LeftButton);
     QCOMPARE(answers.saveAsked, 1);
@@ -134,7 +131,8 @@ class ChartSheetWindowTest : public QObject {
     QFile(plain).open(QIODevice::WriteOnly);
     StartedWindows app;
     QVERIFY(app.ok());
-    QVERIFY(enter("06082008", "1230"));
+    enter("06082008", "1230");
+    QVERIFY(QTest::qWaitForWindowActive(fmMain));
     DialogAnswers answers;
     answers.save = DialogAnswers::SaveAnswer{plain + "/karta.pdf", sheet::SheetFormat::Pdf};
     QTest::mouseClick(fmMain->ExportButton, Qt::LeftButton);
@@ -146,7 +144,8 @@ class ChartSheetWindowTest : public QObject {
     QTemporaryDir dir;
     StartedWindows app;
     QVERIFY(app.ok());
-    QVERIFY(enter("06082008", "1230"));
+    enter("06082008", "1230");
+    QVERIFY(QTest::qWaitForWindowActive(fmMain));
     {
       DialogAnswers answers;  // cancelled: nothing printed
       QTest::mouseClick(fmMain->PrintButton, Qt::LeftButton);

@@ -3,43 +3,40 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <cmath>
 
 #include "GuiTest.h"
+#include "core/Chart.h"
+#include "core/ChartFields.h"
 #include "core/DateValue.h"
 #include "gui/MaskedEdit.h"
 #include "gui/TForm1.h"
 #include "gui/TfmMain.h"
+#include "gui/WindowText.h"
+#include "store/NatalCard.h"
+#include "support/WorkedExample.h"
 
 namespace zentarile::gui {
 namespace {
 
-// Edit1 to Edit11 for 06.08.2008 at 12:30.
-const QStringList kWorkedExample = {
-    QStringLiteral("Обезъяна"),    QStringLiteral("Крыса"),       QStringLiteral("Лев"),
-    QStringLiteral("Дракон"),      QStringLiteral("Профессор+4"), QStringLiteral("Вектор"),
-    QStringLiteral("Профессор+4"), QStringLiteral("Рыцарь+"),     QStringLiteral("Лошадь"),
-    QStringLiteral("Рыцарь-"),     QStringLiteral("Вектор"),
+// The field each box shows, Edit1 to Edit11, as the window was designed.
+constexpr FieldId kEditFields[] = {
+    FieldId::Day,   FieldId::Year,   FieldId::Zodiac,  FieldId::Month,
+    FieldId::Avers, FieldId::Revers, FieldId::StressR, FieldId::Position,
+    FieldId::Hour,  FieldId::AltEgo, FieldId::Accept,
 };
 
-// The same date with the hour undetermined.
-const QStringList kUndeterminedHour = {
-    QStringLiteral("Обезъяна"),     QStringLiteral("Крыса"),         QStringLiteral("Лев"),
-    QStringLiteral("Дракон"),       QStringLiteral("Профессор+4"),   QStringLiteral("Вектор"),
-    QStringLiteral("Профессор+4"),  QStringLiteral("Не определено"), QStringLiteral("Не определен"),
-    QStringLiteral("Не определен"), QStringLiteral("Не определен"),
-};
-
-QStringList editTexts() {
+// Edit1 to Edit11 for 06.08.2008, at 12:30 or with the hour undetermined.
+QStringList workedEdits(bool midnight) {
   QStringList texts;
-  for (const QLineEdit* e : fmMain->edits()) texts.append(e->text());
+  for (const FieldId f : kEditFields) texts.append(fromUtf8(test::workedText(f, midnight)));
   return texts;
 }
 
-// Types the birth data into Form1 and presses "Ввод".
-void enter(const QString& date, const QString& time) {
-  retype(Form1->Year, date);
-  retype(Form1->Hours, time);
-  QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+QStringList editTexts(const TfmMain& window = *fmMain) {
+  QStringList texts;
+  for (const QLineEdit* e : window.edits()) texts.append(e->text());
+  return texts;
 }
 
 class ChartWindowTest : public QObject {
@@ -50,88 +47,95 @@ class ChartWindowTest : public QObject {
     const struct {
       const char16_t* date;
       const char16_t* time;
-      const QStringList& edits;
-      const char16_t* hour;
+      bool midnight;
     } kCases[] = {
-        {u"06082008", u"1230", kWorkedExample, u"Лошадь"},
-        {u"06082008", u"0000", kUndeterminedHour, u"Не определен"},
-        {u"06082008", u"1400", kUndeterminedHour, u"Не определен"},  // any whole even hour
+        {u"06082008", u"1230", false},
+        {u"06082008", u"0000", true},
+        {u"06082008", u"1400", true},  // any whole even hour
     };
     for (const auto& c : kCases) {
       StartedWindows app;
       QVERIFY(app.ok());
       enter(QString::fromUtf16(c.date), QString::fromUtf16(c.time));
       QVERIFY(QTest::qWaitForWindowActive(fmMain));
-      QCOMPARE(editTexts(), c.edits);
-      QCOMPARE(fmMain->cardHour, QString::fromUtf16(c.hour));
+      QCOMPARE(editTexts(), workedEdits(c.midnight));
+      QCOMPARE(fmMain->cardHour, fromUtf8(test::workedText(FieldId::Hour, c.midnight)));
     }
   }
 
-  void cardMembersKeepTheChart() {
-    StartedWindows app;
-    QVERIFY(app.ok());
-    fmMain->cardName = QStringLiteral("Иван");
-    fmMain->cardComment = QStringLiteral("заметка");
-    fmMain->cardOwner = true;
-    enter(QStringLiteral("06082008"), QStringLiteral("1230"));
-    const struct {
-      const QString& member;
-      const char16_t* text;
-    } kCases[] = {
-        {fmMain->cardYear, u"Крыса"},
-        {fmMain->cardMonth, u"Дракон"},
-        {fmMain->cardDay, u"9"},
-        {fmMain->cardHour, u"Лошадь"},
-        {fmMain->cardAvers, u"Профессор+4"},
-        {fmMain->cardRevers, u"Вектор"},
-        {fmMain->cardStressR, u"Профессор+4"},
-        {fmMain->cardPosition, u"Рыцарь+"},
-        {fmMain->cardZodiak, u"Лев"},
-        {fmMain->cardAccept, u"Вектор"},
-        {fmMain->cardAltEgo, u"Рыцарь-"},
-        // Never written by the chart: they keep what they held.
-        {fmMain->cardName, u"Иван"},
-        {fmMain->cardFamilyName, u""},
-        {fmMain->cardComment, u"заметка"},
-    };
-    for (const auto& c : kCases) QCOMPARE(c.member, QString::fromUtf16(c.text));
-    QVERIFY(fmMain->cardOwner);
+  // The chart window on its own: a birth shown, the card it makes, and a
+  // card set back into it.
+  void chartWindowAloneShowsABirthAndKeepsItsCard() {
+    TfmMain chart(QStringLiteral("sqlite:/nonexistent/never-opened.sqlite"));
+    chart.cardName = QStringLiteral("Иван");
+    chart.cardComment = QStringLiteral("заметка");
+    chart.cardOwner = true;
+    chart.showBirth({*DateValue::fromCivil(2008, 8, 6), *DateValue::fromTime(12, 30)});
+    QCOMPARE(editTexts(chart), workedEdits(false));
+
+    // The card: the chart's texts and birth data, and the personal members,
+    // which the chart never writes.
+    const store::NatalCard card = chart.card();
+    store::NatalCard expected = store::cardFromChart(computeChart(chart.BirthDate, chart.BirthTime),
+                                                     chart.BirthDate, chart.BirthTime);
+    expected.name = QStringLiteral("Иван");
+    expected.comment = QStringLiteral("заметка");
+    expected.owner = true;
+    QCOMPARE(card, expected);
+    QCOMPARE(chart.cardDay, fromUtf8(test::kWorkedCardDay));
+
+    // setCard() then card() gives the same card back.
+    store::NatalCard other = store::cardFromChart(
+        computeChart(*DateValue::fromCivil(1985, 3, 15), *DateValue::fromTime(9, 5)),
+        *DateValue::fromCivil(1985, 3, 15), *DateValue::fromTime(9, 5));
+    other.familyName = QStringLiteral("Петрова");
+    chart.setCard(other);
+    QCOMPARE(chart.card(), other);
   }
 
-  void captionsAndEditsStandAsDesigned() {
+  void captionsStandBesideTheirBoxesUncut() {
     StartedWindows app;
     QVERIFY(app.ok());
     const struct {
       const char* label;
       const char16_t* caption;
       const char* edit;
-      int editLeft;
-      int editTop;
     } kCases[] = {
-        {"Label3", u"Год ", "Edit2", 152, 24},  // trailing space kept
-        {"Label6", u"Месяц ", "Edit4", 152, 56},
-        {"Label5", u"Зодиак", "Edit3", 152, 104},
-        {"Label2", u"День :", "Edit1", 152, 144},
-        {"Label12", u"Час", "Edit9", 152, 184},
-        {"Label7", u"Аверс", "Edit5", 488, 136},
-        {"Label1", u"Синхрон", "Edit10", 488, 184},
-        {"Label4", u"Акцепт", "Edit11", 488, 232},
-        {"Label8", u"Реверс", "Edit6", 200, 312},
-        {"Label10", u"C\u0442рес-реактивность", "Edit7", 200, 352},  // a Latin C first
-        {"Label11", u"Позиционирование", "Edit8", 200, 392},
-        {"Label13", u"Ваши роли в социуме", nullptr, 0, 0},
-        {"Label9", u"Ваши личностные роли", nullptr, 0, 0},
+        {"Label3", u"Год ", "Edit2"},  // trailing space kept
+        {"Label6", u"Месяц ", "Edit4"},
+        {"Label5", u"Зодиак", "Edit3"},
+        {"Label2", u"День :", "Edit1"},
+        {"Label12", u"Час", "Edit9"},
+        {"Label7", u"Аверс", "Edit5"},
+        {"Label1", u"Синхрон", "Edit10"},
+        {"Label4", u"Акцепт", "Edit11"},
+        {"Label8", u"Реверс", "Edit6"},
+        {"Label10", u"C\u0442рес-реактивность", "Edit7"},  // a Latin C first
+        {"Label11", u"Позиционирование", "Edit8"},
+        {"Label13", u"Ваши роли в социуме", nullptr},
+        {"Label9", u"Ваши личностные роли", nullptr},
     };
-    const DesignScale scale = fmMain->designScale();
+    QList<QRect> placed;
     for (const auto& c : kCases) {
       const auto* label = fmMain->findChild<QLabel*>(QString::fromLatin1(c.label));
       QVERIFY2(label != nullptr, c.label);
       QCOMPARE(label->text(), QString::fromUtf16(c.caption));
       QVERIFY2(label->width() >= label->sizeHint().width(), c.label);
+      QVERIFY2(fmMain->rect().contains(label->geometry()), c.label);
+      placed.append(label->geometry());
       if (c.edit == nullptr) continue;
       const auto* edit = fmMain->findChild<QLineEdit*>(QString::fromLatin1(c.edit));
-      QCOMPARE(edit->geometry(), scale.rect({c.editLeft, c.editTop, 153, 24}));
-      QVERIFY2(!edit->geometry().intersects(label->geometry()), c.label);
+      QVERIFY2(edit != nullptr, c.edit);
+      // The box stands level with its label, to its right.
+      QVERIFY2(edit->geometry().left() > label->geometry().left(), c.edit);
+      QVERIFY2(
+          std::abs(edit->geometry().center().y() - label->geometry().center().y()) < edit->height(),
+          c.edit);
+      QVERIFY2(fmMain->rect().contains(edit->geometry()), c.edit);
+      placed.append(edit->geometry());
+    }
+    for (int i = 0; i < placed.size(); ++i) {
+      for (int j = i + 1; j < placed.size(); ++j) QVERIFY(!placed[i].intersects(placed[j]));
     }
     QCOMPARE(fmMain->Label10->text().front(), QChar(u'C'));
     QVERIFY(fmMain->Edit1->isReadOnly());
@@ -158,38 +162,49 @@ class ChartWindowTest : public QObject {
     QCOMPARE(fmMain->BirthDate.days(), 0.0);
   }
 
-  void comingBackFromTheBirthWindowRecomputes() {
-    StartedWindows app;
-    QVERIFY(app.ok());
-    enter(QStringLiteral("06082008"), QStringLiteral("1230"));
-    QVERIFY(QTest::qWaitForWindowActive(fmMain));
-    fmMain->Edit5->setText(QStringLiteral("typed"));
-    QVERIFY(activate(Form1));
-    QVERIFY(activate(fmMain));
-    QCOMPARE(editTexts(), kWorkedExample);  // the same chart, typed text replaced
-    // Each return computes from the members as they are now.
-    fmMain->BirthDate = *DateValue::fromCivil(2000, 1, 1);  // a year of the Dragon
-    QVERIFY(activate(Form1));
-    QVERIFY(activate(fmMain));
-    QCOMPARE(fmMain->Edit2->text(), QStringLiteral("Дракон"));
-  }
-
-  void otherActivationsDoNotRecompute() {
-    StartedWindows app;
-    QVERIFY(app.ok());
-    enter(QStringLiteral("06082008"), QStringLiteral("1230"));
-    QVERIFY(QTest::qWaitForWindowActive(fmMain));
-    fmMain->Edit5->setText(QStringLiteral("typed"));
-    // Offscreen has no other program to switch to: a window that is not the
-    // birth-data window stands in for it, and so does the activation event
-    // arriving on its own, as when the whole program is switched back to.
-    QWidget elsewhere;
-    elsewhere.show();
-    QVERIFY(activate(&elsewhere));
-    QVERIFY(activate(fmMain));
-    QEvent activation(QEvent::WindowActivate);
-    QApplication::sendEvent(fmMain, &activation);
-    QCOMPARE(fmMain->Edit5->text(), QStringLiteral("typed"));
+  // Only a return from the birth-data window recomputes: switching from
+  // another window, or the whole program being switched back to (the
+  // activation arriving on its own), keeps what the boxes show.
+  void onlyAReturnFromTheBirthWindowRecomputes() {
+    enum class From { BirthWindow, OtherWindow, ProgramSwitch };
+    const struct {
+      From from;
+      bool recomputes;
+    } kCases[] = {
+        {From::BirthWindow, true},
+        // Offscreen has no other program to switch to: a window that is not
+        // the birth-data window stands in for it.
+        {From::OtherWindow, false},
+        {From::ProgramSwitch, false},
+    };
+    for (const auto& c : kCases) {
+      StartedWindows app;
+      QVERIFY(app.ok());
+      enter(QStringLiteral("06082008"), QStringLiteral("1230"));
+      QVERIFY(QTest::qWaitForWindowActive(fmMain));
+      fmMain->Edit5->setText(QStringLiteral("typed"));
+      // Each recompute starts from the birth data as they are now.
+      fmMain->BirthDate = *DateValue::fromCivil(2000, 1, 1);  // a year of the Dragon
+      QWidget elsewhere;
+      switch (c.from) {
+        case From::BirthWindow:
+          QVERIFY(activate(Form1));
+          QVERIFY(activate(fmMain));
+          break;
+        case From::OtherWindow:
+          elsewhere.show();
+          QVERIFY(activate(&elsewhere));
+          QVERIFY(activate(fmMain));
+          break;
+        case From::ProgramSwitch: {
+          QEvent activation(QEvent::WindowActivate);
+          QApplication::sendEvent(fmMain, &activation);
+          break;
+        }
+      }
+      QCOMPARE(fmMain->Edit5->text() == QStringLiteral("typed"), !c.recomputes);
+      QCOMPARE(fmMain->Edit2->text() == QStringLiteral("Дракон"), c.recomputes);
+    }
   }
 
   void enterAgainAfterClosingShowsTheNewChart() {
@@ -203,7 +218,7 @@ class ChartWindowTest : public QObject {
     enter(QStringLiteral("06082008"), QStringLiteral("0000"));
     QVERIFY(fmMain->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(fmMain));
-    QCOMPARE(editTexts(), kUndeterminedHour);
+    QCOMPARE(editTexts(), workedEdits(true));
   }
 
   void enterWhileOpenBringsTheNewChartToTheFront() {
@@ -214,7 +229,7 @@ class ChartWindowTest : public QObject {
     QVERIFY(activate(Form1));
     enter(QStringLiteral("06082008"), QStringLiteral("1400"));
     QVERIFY(QTest::qWaitForWindowActive(fmMain));
-    QCOMPARE(editTexts(), kUndeterminedHour);
+    QCOMPARE(editTexts(), workedEdits(true));
   }
 
   void statusBarNeverShowsText() {

@@ -60,6 +60,17 @@ class ErrorDisplayTest : public QObject {
       box->button(QMessageBox::Ok)->click();
     });
     poll.start();
+    // Should the box never be found, close it anyway, so the test fails
+    // instead of hanging.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, [] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(w); box != nullptr && box->isVisible())
+          box->reject();
+      }
+    });
+    watchdog.start(5000);
     ErrorDisplay::showError(
         QStringLiteral("Invalid input value.  Use escape key to abandon changes"));
     QCOMPARE(title, QStringLiteral("Zentarile"));

@@ -1,6 +1,7 @@
 #include "GuiTest.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QWidget>
 #include <algorithm>
 #include <iterator>
@@ -46,6 +47,12 @@ void retype(MaskedEdit* field, const QString& text) {
   field->setFocus(Qt::TabFocusReason);
   field->selectAll();
   QTest::keyClicks(field, text);
+}
+
+void enter(const QString& date, const QString& time) {
+  retype(Form1->Year, date);
+  retype(Form1->Hours, time);
+  QTest::mouseClick(Form1->Button1, Qt::LeftButton);
 }
 
 bool activate(QWidget* window) {

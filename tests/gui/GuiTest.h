@@ -40,6 +40,10 @@ void playKeys(QWidget* widget, const QString& script);
 // Tabs into `field`, selects all and types `text`, as a user retyping it.
 void retype(MaskedEdit* field, const QString& text);
 
+// Types a birth date and time into the birth-data window (Form1) and presses
+// "Ввод"; the digits only ("06082008", "1230").
+void enter(const QString& date, const QString& time);
+
 // Makes `window` the active window and waits until it is.
 [[nodiscard]] bool activate(QWidget* window);
 

@@ -119,7 +119,7 @@ class MaskedEditTest : public QObject {
     Form form(kTimeMask, QStringLiteral("00:00"));
     QVERIFY(form.ready());
     playKeys(form.field, QStringLiteral("^ 905T"));
-    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents();  // the check after leaving is queued
     QVERIFY(form.next->hasFocus());
     QVERIFY(errors.messages().isEmpty());
   }
@@ -129,7 +129,7 @@ class MaskedEditTest : public QObject {
     Form form(kTimeMask, QStringLiteral("1"));  // loaded incomplete: "1_:__"
     QVERIFY(form.ready());
     playKeys(form.field, QStringLiteral(">>T"));
-    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents();  // the check after leaving is queued
     QVERIFY(form.next->hasFocus());
     QVERIFY(errors.messages().isEmpty());
   }
@@ -147,7 +147,7 @@ class MaskedEditTest : public QObject {
     QVERIFY(activate(&form.window));
     QVERIFY(form.field->hasFocus());
     playKeys(form.field, QStringLiteral("ET"));  // Escape, then leave again
-    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents();        // the check after leaving is queued
     QCOMPARE(form.field->text(), QStringLiteral("01.01.0001"));
     QVERIFY(form.next->hasFocus());
     QCOMPARE(errors.messages().size(), 1);
