@@ -4,6 +4,7 @@
 
 #include "core/Sign.h"
 #include "gui/ErrorDisplay.h"
+#include "lang/ChartTexts.h"
 #include "store/CardStore.h"
 
 namespace zentarile::gui {
@@ -37,12 +38,14 @@ QString CardTableModel::displayText(const NatalCard& card, CardColumn column) {
       bool ok = false;
       const Sign sign(card.day.toInt(&ok));
       if (!ok || !sign.ok()) return card.day;
-      return QString::fromUtf8(sign.name().data(), static_cast<qsizetype>(sign.name().size()));
+      return lang::chartText(sign.name());
     }
     case CardColumn::Owner:
-      return card.owner ? QStringLiteral("да") : QString();
+      return card.owner ? tr("да") : QString();
     default:
-      return card.text(column);
+      // The card keeps the chart's Russian texts; they are shown in the
+      // program's language. What the user typed is shown as typed.
+      return store::isChartColumn(column) ? lang::chartText(card.text(column)) : card.text(column);
   }
 }
 
@@ -106,7 +109,7 @@ QVariant CardTableModel::headerData(int section, Qt::Orientation orientation, in
       section >= static_cast<int>(kCardTableColumns.size())) {
     return QAbstractTableModel::headerData(section, orientation, role);
   }
-  return QString::fromUtf16(kCardTableColumns[static_cast<std::size_t>(section)].header);
+  return tr(kCardTableColumns[static_cast<std::size_t>(section)].header);
 }
 
 Qt::ItemFlags CardTableModel::flags(const QModelIndex& index) const {

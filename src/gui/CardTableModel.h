@@ -28,27 +28,27 @@ namespace zentarile::gui {
 
 struct CardTableColumn {
   store::CardColumn column;
-  const char16_t* header;
+  const char* header;  // in Russian; shown through CardTableModel::tr()
 };
 
 inline constexpr std::array<CardTableColumn, 17> kCardTableColumns = {{
-    {store::CardColumn::Name, u"Имя"},
-    {store::CardColumn::FamilyName, u"Фамилия"},
-    {store::CardColumn::BirthDate, u"Дата рождения"},
-    {store::CardColumn::BirthTime, u"Время"},
-    {store::CardColumn::Day, u"День"},
-    {store::CardColumn::Year, u"Год"},
-    {store::CardColumn::Month, u"Месяц"},
-    {store::CardColumn::Zodiak, u"Зодиак"},
-    {store::CardColumn::Hour, u"Час"},
-    {store::CardColumn::Avers, u"Аверс"},
-    {store::CardColumn::AltEgo, u"Синхрон"},
-    {store::CardColumn::Accept, u"Акцепт"},
-    {store::CardColumn::Revers, u"Реверс"},
-    {store::CardColumn::StressR, u"Cтрес-реактивность"},  // Latin C, as in the chart window
-    {store::CardColumn::Position, u"Позиционирование"},
-    {store::CardColumn::Owner, u"Владелец"},
-    {store::CardColumn::Comment, u"Комментарий"},
+    {store::CardColumn::Name, QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "Имя")},
+    {store::CardColumn::FamilyName, QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "Фамилия")},
+    {store::CardColumn::BirthDate, QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "Дата рождения")},
+    {store::CardColumn::BirthTime, QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "Время")},
+    {store::CardColumn::Day, QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "День")},
+    {store::CardColumn::Year, QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "Год")},
+    {store::CardColumn::Month, QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "Месяц")},
+    {store::CardColumn::Zodiak, QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "Зодиак")},
+    {store::CardColumn::Hour, QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "Час")},
+    {store::CardColumn::Avers, QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "Аверс")},
+    {store::CardColumn::AltEgo, QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "Синхрон")},
+    {store::CardColumn::Accept, QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "Акцепт")},
+    {store::CardColumn::Revers, QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "Реверс")},
+    {store::CardColumn::StressR, QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "Cтрес-реактивность")},  // Latin C, as in the chart window
+    {store::CardColumn::Position, QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "Позиционирование")},
+    {store::CardColumn::Owner, QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "Владелец")},
+    {store::CardColumn::Comment, QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "Комментарий")},
 }};
 
 // The table column that shows a card column.

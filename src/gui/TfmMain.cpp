@@ -11,12 +11,12 @@
 #include "gui/ChartPictureView.h"
 #include "gui/TForm1.h"
 #include "gui/WindowText.h"
+#include "lang/ChartTexts.h"
 #include "store/CardStore.h"
 
 namespace zentarile::gui {
 namespace {
 
-constexpr char16_t kCaption[] = u"Вирантная карта";
 constexpr DesignRect kOuter{432, 151, 715, 502};
 constexpr DesignRect kStatusBar{0, 451, 707, 19};
 constexpr int kEditWidth = 153;
@@ -63,7 +63,7 @@ constexpr CardMember kCardMembers[] = {
 
 }  // namespace
 
-TfmMain::TfmMain(QWidget* parent) : DesignedWindow(QString::fromUtf16(kCaption), kOuter, parent) {
+TfmMain::TfmMain(QWidget* parent) : DesignedWindow(tr("Вирантная карта"), kOuter, parent) {
   setObjectName(QStringLiteral("fmMain"));
   setAttribute(Qt::WA_QuitOnClose, false);  // closing only hides it
 
@@ -80,10 +80,10 @@ TfmMain::TfmMain(QWidget* parent) : DesignedWindow(QString::fromUtf16(kCaption),
   for (const ResultRow& row : kResultRows) {
     const ChartField& f = chartField(row.field);
     placeAt(edit[trailingNumber(f.edit) - 1], {row.editLeft, row.editTop, kEditWidth, kEditHeight});
-    label[trailingNumber(row.label)] = makeLabel(row.label, fromUtf8(f.caption), row.labelAt, this);
+    label[trailingNumber(row.label)] = makeLabel(row.label, lang::chartText(f.caption), row.labelAt, this);
   }
-  Label13 = makeLabel("Label13", QStringLiteral("Ваши роли в социуме"), {384, 104, 145, 16}, this);
-  Label9 = makeLabel("Label9", QStringLiteral("Ваши личностные роли"), {16, 280, 159, 16}, this);
+  Label13 = makeLabel("Label13", tr("Ваши роли в социуме"), {384, 104, 145, 16}, this);
+  Label9 = makeLabel("Label9", tr("Ваши личностные роли"), {16, 280, 159, 16}, this);
 
   Edit1 = edit[0], Edit2 = edit[1], Edit3 = edit[2], Edit4 = edit[3], Edit5 = edit[4];
   Edit6 = edit[5], Edit7 = edit[6], Edit8 = edit[7], Edit9 = edit[8], Edit10 = edit[9];
@@ -108,10 +108,12 @@ std::array<QLineEdit*, 11> TfmMain::edits() const {
 void TfmMain::END_PROG() {
   comingFromBirthWindow_ = false;
   const Chart chart = computeChart(BirthDate, BirthTime);
-  Edit1->setText(fromUtf8(chart.dayText));
+  // The boxes show the chart in the program's language; the card members
+  // keep core's Russian texts, which is what the card file stores.
+  Edit1->setText(lang::chartText(chart.dayText));
   const std::array<QLineEdit*, 11> edit = edits();
   const auto texts = editTexts(chart);  // Edit2 to Edit11
-  for (std::size_t i = 0; i < texts.size(); ++i) edit[i + 1]->setText(fromUtf8(texts[i]));
+  for (std::size_t i = 0; i < texts.size(); ++i) edit[i + 1]->setText(lang::chartText(texts[i]));
   for (const CardText& card : cardTexts(chart)) {
     for (const CardMember& m : kCardMembers) {
       if (m.name == card.member) this->*m.member = fromUtf8(card.text);
