@@ -27,7 +27,8 @@ void printText(std::ostream& out, const std::string& date, const std::string& ti
   writeLabelled(out, chartOutputText("Дата рождения"), date);
   writeLabelled(out, chartOutputText("Время"), time);
   for (FieldId id : kPrintOrder)
-    writeLabelled(out, chartOutputText(chartField(id).label), chartOutputText(fieldText(chart, id)));
+    writeLabelled(out, chartOutputText(chartField(id).label),
+                  chartOutputText(fieldText(chart, id)));
 }
 
 void printJson(std::ostream& out, const std::string& date, const std::string& time,

@@ -209,15 +209,13 @@ bool CardFileWindow::exportVisible(const QString& path) {
 }
 
 void CardFileWindow::askExport() {
-  const QString path = QFileDialog::getSaveFileName(this, tr("Экспорт в CSV"),
-                                                    QStringLiteral("natal_cards.csv"),
-                                                    QStringLiteral("CSV (*.csv)"));
+  const QString path = QFileDialog::getSaveFileName(
+      this, tr("Экспорт в CSV"), QStringLiteral("natal_cards.csv"), QStringLiteral("CSV (*.csv)"));
   if (!path.isEmpty()) exportVisible(path);
 }
 
 void CardFileWindow::updateCount() {
-  count_->setText(
-      tr("Карт: %1 из %2").arg(filter_->rowCount()).arg(cards_->rowCount()));
+  count_->setText(tr("Карт: %1 из %2").arg(filter_->rowCount()).arg(cards_->rowCount()));
 }
 
 bool CardFileWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -243,8 +241,7 @@ void CardFileWindow::showStoredCard(const NatalCard& card) {
   view->setObjectName(QStringLiteral("StoredCard"));
   view->setWindowTitle(tr("Карта (только чтение)"));
   auto* form = new QFormLayout(view);
-  form->addRow(
-      new QLabel(tr("Карта сохранена без даты рождения и показана как есть."), view));
+  form->addRow(new QLabel(tr("Карта сохранена без даты рождения и показана как есть."), view));
   for (const CardTableColumn& c : kCardTableColumns) {
     if (c.column == store::CardColumn::BirthDate || c.column == store::CardColumn::BirthTime)
       continue;

@@ -34,7 +34,8 @@ struct CardTableColumn {
 inline constexpr std::array<CardTableColumn, 17> kCardTableColumns = {{
     {store::CardColumn::Name, QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "Имя")},
     {store::CardColumn::FamilyName, QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "Фамилия")},
-    {store::CardColumn::BirthDate, QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "Дата рождения")},
+    {store::CardColumn::BirthDate,
+     QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "Дата рождения")},
     {store::CardColumn::BirthTime, QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "Время")},
     {store::CardColumn::Day, QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "День")},
     {store::CardColumn::Year, QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "Год")},
@@ -45,10 +46,14 @@ inline constexpr std::array<CardTableColumn, 17> kCardTableColumns = {{
     {store::CardColumn::AltEgo, QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "Синхрон")},
     {store::CardColumn::Accept, QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "Акцепт")},
     {store::CardColumn::Revers, QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "Реверс")},
-    {store::CardColumn::StressR, QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "Cтрес-реактивность")},  // Latin C, as in the chart window
-    {store::CardColumn::Position, QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "Позиционирование")},
+    {store::CardColumn::StressR,
+     QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel",
+                       "Cтрес-реактивность")},  // Latin C, as in the chart window
+    {store::CardColumn::Position,
+     QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "Позиционирование")},
     {store::CardColumn::Owner, QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "Владелец")},
-    {store::CardColumn::Comment, QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "Комментарий")},
+    {store::CardColumn::Comment,
+     QT_TRANSLATE_NOOP("zentarile::gui::CardTableModel", "Комментарий")},
 }};
 
 // The table column that shows a card column.

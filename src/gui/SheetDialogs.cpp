@@ -30,8 +30,7 @@ std::optional<DialogAnswers::SaveAnswer> askSaveFile(QWidget* parent, const QStr
   }
   QString filter = kPdfFilter;
   const QString filters = offerPng ? kPdfFilter + QStringLiteral(";;") + kPngFilter : kPdfFilter;
-  const QString name =
-      QFileDialog::getSaveFileName(
+  const QString name = QFileDialog::getSaveFileName(
       parent, QCoreApplication::translate("SheetDialogs", "Экспорт"), suggested, filters, &filter);
   if (name.isEmpty()) return std::nullopt;
   return DialogAnswers::SaveAnswer{name,

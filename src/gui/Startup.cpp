@@ -38,8 +38,7 @@ bool startZentarile() {
     return true;
   } catch (const std::exception& e) {
     const QString message = QString::fromLocal8Bit(e.what());
-    ErrorDisplay::showError(message.isEmpty() ? unknownStartupFailure()
-                                              : message);
+    ErrorDisplay::showError(message.isEmpty() ? unknownStartupFailure() : message);
   } catch (...) {
     ErrorDisplay::showError(unknownStartupFailure());
   }

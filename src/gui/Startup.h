@@ -1,8 +1,8 @@
 // Start-up of the windowed program, in this order: the application title
 // "Zentarile", the desktop entry's name (the application id
-// org.zentarile.Zentarile) and the window icon; the birth-data window (Form1), which is the main window; the
-// chart window (fmMain), hidden; then Form1 is shown and the event loop runs
-// until Form1 closes.
+// org.zentarile.Zentarile) and the window icon; the birth-data window (Form1), which is the main
+// window; the chart window (fmMain), hidden; then Form1 is shown and the event loop runs until
+// Form1 closes.
 //
 //   int main(int argc, char** argv) {
 //     QApplication app(argc, argv);

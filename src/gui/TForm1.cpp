@@ -40,22 +40,25 @@ constexpr std::array<const char*, 12> kMemo1Lines = {
 
 // Advice on entering the time.
 constexpr std::array<const char*, 16> kMemo2Lines = {
-    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "О времени в СГ."),                              // 1
-    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "1.Если Вы  родились после введения летнего "),  // 2
-    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "времени - отнимите"),                           // 3
-    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", " один час из летнего времени, при этом "),      // 4
-    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "поясное время в СГ не "),                       // 5
-    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "учитывается."),                                 // 6
-    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "2.Если Вы родились на границе ЧАСА по СГ,"),    // 7
-    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "(два астрономических часа), "),                 // 8
-    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "добавьте или отнимите несколько минут, "),      // 9
-    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "чтобы избежать попадения на стык двух "),       // 10
-    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "временных промежутков, "),                      // 11
-    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "запустите подсчет два раза, один раз - за "),   // 12
-    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "минуту до границы, "),                          // 13
-    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "второй раз - через минуту после."),             // 14
-    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "Сравните результаты, определите, какой из "),   // 15
-    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "них  Вам присущ."),                             // 16
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "О времени в СГ."),  // 1
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1",
+                      "1.Если Вы  родились после введения летнего "),                          // 2
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "времени - отнимите"),                         // 3
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", " один час из летнего времени, при этом "),    // 4
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "поясное время в СГ не "),                     // 5
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "учитывается."),                               // 6
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "2.Если Вы родились на границе ЧАСА по СГ,"),  // 7
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "(два астрономических часа), "),               // 8
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "добавьте или отнимите несколько минут, "),    // 9
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "чтобы избежать попадения на стык двух "),     // 10
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "временных промежутков, "),                    // 11
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1",
+                      "запустите подсчет два раза, один раз - за "),                  // 12
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "минуту до границы, "),               // 13
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "второй раз - через минуту после."),  // 14
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1",
+                      "Сравните результаты, определите, какой из "),  // 15
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "них  Вам присущ."),  // 16
 };
 
 template <std::size_t N>

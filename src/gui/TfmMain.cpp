@@ -80,7 +80,8 @@ TfmMain::TfmMain(QWidget* parent) : DesignedWindow(tr("Вирантная кар
   for (const ResultRow& row : kResultRows) {
     const ChartField& f = chartField(row.field);
     placeAt(edit[trailingNumber(f.edit) - 1], {row.editLeft, row.editTop, kEditWidth, kEditHeight});
-    label[trailingNumber(row.label)] = makeLabel(row.label, lang::chartText(f.caption), row.labelAt, this);
+    label[trailingNumber(row.label)] =
+        makeLabel(row.label, lang::chartText(f.caption), row.labelAt, this);
   }
   Label13 = makeLabel("Label13", tr("Ваши роли в социуме"), {384, 104, 145, 16}, this);
   Label9 = makeLabel("Label9", tr("Ваши личностные роли"), {16, 280, 159, 16}, this);

@@ -93,7 +93,8 @@ bool isChartText(std::string_view russian) {
 }
 
 QString chartText(std::string_view russian) {
-  if (const char* known = find(russian)) return QCoreApplication::translate(kChartTextContext, known);
+  if (const char* known = find(russian))
+    return QCoreApplication::translate(kChartTextContext, known);
   return QString::fromUtf8(russian.data(), static_cast<qsizetype>(russian.size()));
 }
 

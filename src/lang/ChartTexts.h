@@ -25,5 +25,8 @@ bool isChartText(std::string_view russian);
 // The text in the program's language; any other text comes back unchanged.
 QString chartText(std::string_view russian);
 QString chartText(const QString& russian);
+inline QString chartText(const char* russian) {
+  return chartText(std::string_view(russian));
+}
 
 }  // namespace zentarile::lang

@@ -28,7 +28,8 @@ void removeTranslators() {
 
 bool isEnglish(const QString& uiLanguage) {
   // "en", "en-US", "en_GB", "en-Latn-US": the language is the first part.
-  const QString language = uiLanguage.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
+  const QString language =
+      uiLanguage.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
   return language.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0;
 }
 
@@ -50,7 +51,7 @@ Language chooseLanguage(std::optional<Language> option, const QString& setting,
   if (option) return *option;
   if (const std::optional<Language> chosen = languageNamed(setting)) return *chosen;
   return !uiLanguages.isEmpty() && isEnglish(uiLanguages.front()) ? Language::English
-                                                                   : Language::Russian;
+                                                                  : Language::Russian;
 }
 
 QString languageSetting() {
@@ -64,8 +65,8 @@ Language usersLanguage(std::optional<Language> option) {
 }
 
 QString translationsFolder() {
-  const QString installedFolder =
-      QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(ZENTARILE_TRANSLATIONS_FROM_BIN));
+  const QString installedFolder = QDir(QCoreApplication::applicationDirPath())
+                                      .filePath(QStringLiteral(ZENTARILE_TRANSLATIONS_FROM_BIN));
   const QString buildFolder = QStringLiteral(ZENTARILE_BUILD_TRANSLATIONS);
   for (const QString& folder : {installedFolder, buildFolder}) {
     if (QFileInfo::exists(QDir(folder).filePath(QStringLiteral("zentarile_en.qm"))))

@@ -65,7 +65,8 @@ double paintColumn(QPainter& painter, const Row (&rows)[N], double left, double 
     const QRectF line(left, y, right - left, kRowHeight);
     if (row.heading) {
       painter.setFont(headingFont);
-      painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("ChartSheet", row.heading));
+      painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                       QCoreApplication::translate("ChartSheet", row.heading));
     } else {
       painter.setFont(labelFont);
       painter.drawText(line.adjusted(0, 0, valueLeft - right, 0), Qt::AlignLeft | Qt::AlignVCenter,
@@ -86,7 +87,8 @@ double labelWidth(const Row (&rows)[N]) {
   double width = 0;
   for (const Row& row : rows) {
     if (!row.heading)
-      width = std::max(width, metrics.horizontalAdvance(lang::chartText(chartField(row.field).label)));
+      width =
+          std::max(width, metrics.horizontalAdvance(lang::chartText(chartField(row.field).label)));
   }
   return width;
 }
@@ -186,10 +188,9 @@ void paintSheet(QPainter& painter, const QRectF& page, const ChartSheet& sheet) 
   };
   line(sheetTitle(), sheetFont(kTitleSize, QFont::Bold), 120);
   if (!sheet.name.isEmpty()) line(sheet.name, sheetFont(kNameSize, QFont::Bold), 90);
-  line(
-      QCoreApplication::translate("ChartSheet", "Дата рождения: %1    Время рождения: %2")
-          .arg(sheet.dateText, sheet.timeText),
-      sheetFont(kBirthSize), 80);
+  line(QCoreApplication::translate("ChartSheet", "Дата рождения: %1    Время рождения: %2")
+           .arg(sheet.dateText, sheet.timeText),
+       sheetFont(kBirthSize), 80);
   y += 30;
   painter.setPen(QPen(Qt::black, 4));
   painter.drawLine(QPointF(left, y), QPointF(right, y));

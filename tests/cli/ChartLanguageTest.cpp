@@ -65,8 +65,8 @@ TEST(ChartLanguage, OnlyRuAndEnAreLanguages) {
 TEST(ChartLanguage, EnglishSheetHasNoRussianButTheName) {
   QTemporaryDir dir;
   const std::string pdf = dir.filePath("sheet.pdf").toStdString();
-  const auto r = runCli({"chart", "06.08.2008", "12:30", "--lang", "en", "--pdf", pdf, "--name",
-                         "Анна Петрова"});
+  const auto r = runCli(
+      {"chart", "06.08.2008", "12:30", "--lang", "en", "--pdf", pdf, "--name", "Анна Петрова"});
   ASSERT_EQ(r.status, 0) << r.err;
   QProcess text;
   text.start("pdftotext", {"-enc", "UTF-8", QString::fromStdString(pdf), "-"});
@@ -74,10 +74,12 @@ TEST(ChartLanguage, EnglishSheetHasNoRussianButTheName) {
   QString words = QString::fromUtf8(text.readAllStandardOutput()).replace('\n', ' ').simplified();
   for (const char* expected : {"Virant chart", "Birth date: 06.08.2008", "Your social roles",
                                "Day Monkey", "Acceptance Vector"}) {
-    EXPECT_TRUE(words.contains(QString::fromUtf8(expected))) << expected << " in " << words.toStdString();
+    EXPECT_TRUE(words.contains(QString::fromUtf8(expected)))
+        << expected << " in " << words.toStdString();
   }
   words.remove(QStringLiteral("Анна Петрова"));
-  EXPECT_FALSE(words.contains(QRegularExpression(QStringLiteral("\\p{Cyrillic}")))) << words.toStdString();
+  EXPECT_FALSE(words.contains(QRegularExpression(QStringLiteral("\\p{Cyrillic}"))))
+      << words.toStdString();
 }
 
 }  // namespace

@@ -48,8 +48,7 @@ QStringList shownTexts(const QWidget* w) {
     const QAbstractItemModel* model = view->model();
     for (int c = 0; model && c < model->columnCount(); ++c) {
       add("header", model->headerData(c, Qt::Horizontal).toString());
-      for (int r = 0; r < model->rowCount(); ++r)
-        add("cell", model->index(r, c).data().toString());
+      for (int r = 0; r < model->rowCount(); ++r) add("cell", model->index(r, c).data().toString());
     }
   }
   return texts;
@@ -64,7 +63,8 @@ QStringList contextMenuTexts(QWidget* field) {
       menu->close();
     }
   });
-  QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2), field->mapToGlobal(QPoint(2, 2)));
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                          field->mapToGlobal(QPoint(2, 2)));
   QApplication::sendEvent(field, &event);
   return texts;
 }
@@ -73,9 +73,7 @@ class LanguageTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void cleanup() {
-    lang::installLanguage(*qApp, lang::Language::Russian, nullptr);
-  }
+  void cleanup() { lang::installLanguage(*qApp, lang::Language::Russian, nullptr); }
 
   void englishLeavesNoRussianInAnyWindow() {
     QString error;
@@ -83,7 +81,8 @@ class LanguageTest : public QObject {
     QTemporaryDir dir;
     StartedWindows app;
     QVERIFY(app.ok());
-    fmMain->setCardFileUrl(QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("cards.sqlite")));
+    fmMain->setCardFileUrl(QStringLiteral("sqlite:") +
+                           dir.filePath(QStringLiteral("cards.sqlite")));
     // Two charts saved, one with a known hour and one without, so that the
     // card file shows every kind of chart text the card file holds.
     for (const char* time : {"12:30", "00:00"}) {
@@ -114,8 +113,8 @@ class LanguageTest : public QObject {
         }
       }
     }
-    for (const QString& text : contextMenuTexts(Form1->Year) + app.errors().questions() +
-                                   app.errors().messages()) {
+    for (const QString& text :
+         contextMenuTexts(Form1->Year) + app.errors().questions() + app.errors().messages()) {
       ++seen;
       if (text.contains(kCyrillic)) russian << text;
     }
@@ -125,7 +124,8 @@ class LanguageTest : public QObject {
     QCOMPARE(Form1->windowTitle(), QStringLiteral("Virant chart"));
     QCOMPARE(fmMain->Edit1->text(), QStringLiteral("Monkey"));
     QCOMPARE(app.errors().questions().size(), 1);
-    QCOMPARE(contextMenuTexts(Form1->Year).size(), 3);
+    const QStringList menu = contextMenuTexts(Form1->Year);
+    for (const char* item : {"Copy", "Paste", "Select all"}) QVERIFY2(menu.contains(item), item);
   }
 
   void englishNeverReachesTheCardFile() {
@@ -179,7 +179,8 @@ class LanguageTest : public QObject {
     QCOMPARE(fmMain->windowTitle(), QStringLiteral("Вирантная карта"));
     QCOMPARE(Form1->Year->toolTip(), QStringLiteral("ДД ММ ГГГГ"));
     QCOMPARE(Form1->Hours->toolTip(), QStringLiteral("ввод не обязателен"));
-    QCOMPARE(Form1->Memo1->toPlainText().split('\n').first(), QStringLiteral("Петух            6-8 "));
+    QCOMPARE(Form1->Memo1->toPlainText().split('\n').first(),
+             QStringLiteral("Петух            6-8 "));
     QCOMPARE(Form1->Memo2->toPlainText().split('\n').last(), QStringLiteral("них  Вам присущ."));
   }
 };

@@ -28,8 +28,8 @@ std::set<std::string_view> everyCoreText() {
   for (int a = 1; a <= 12; ++a) {
     for (int b = 1; b <= 12; ++b) texts.insert(SignRelation(Sign(a), Sign(b)));
   }
-  for (unsigned month = 1; month <= 12; ++month) {
-    for (unsigned day = 1; day <= 31; ++day) {
+  for (std::uint16_t month = 1; month <= 12; ++month) {
+    for (std::uint16_t day = 1; day <= 31; ++day) {
       // Days a month lacks read as its last day or beyond: the zodiac is the same.
       texts.insert(zodiacMonth({2000, month, day}).zodiac);
     }

@@ -72,7 +72,8 @@ TEST(Language, InstallingSwitchesTheTextsAndBack) {
 }
 
 TEST(Language, TheEnglishTranslationIsFoundInTheBuildFolder) {
-  EXPECT_TRUE(QFileInfo::exists(translationsFolder() + "/zentarile_en.qm")) << translationsFolder().toStdString();
+  EXPECT_TRUE(QFileInfo::exists(translationsFolder() + "/zentarile_en.qm"))
+      << translationsFolder().toStdString();
 }
 
 }  // namespace

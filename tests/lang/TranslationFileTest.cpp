@@ -47,7 +47,8 @@ TEST(TranslationFile, EveryEnglishTextIsFinishedAndEnglish) {
     auto it = kPlaceholder.globalMatch(m.source);
     while (it.hasNext()) {
       const QString placeholder = it.next().captured();
-      EXPECT_TRUE(m.translation.contains(placeholder)) << source << " lacks " << placeholder.toStdString();
+      EXPECT_TRUE(m.translation.contains(placeholder))
+          << source << " lacks " << placeholder.toStdString();
     }
   }
 }
