@@ -17,6 +17,10 @@ _zentarile_cli() {
       COMPREPLY=($(compgen -W 'csv json' -- "$cur"))
       return
       ;;
+    --lang)
+      COMPREPLY=($(compgen -W 'ru en' -- "$cur"))
+      return
+      ;;
     --store)
       COMPREPLY=($(compgen -W 'sqlite: postgresql://' -- "$cur"))
       compopt -o nospace 2>/dev/null
@@ -47,7 +51,7 @@ _zentarile_cli() {
   local words
   case $command in
     '') words='chart batch cards --help --help-all --version' ;;
-    chart) words='--json --pdf --png --name --help' ;;
+    chart) words='--json --pdf --png --name --lang --help' ;;
     batch)
       words='--help'
       if [[ $cur != -* ]]; then

@@ -35,7 +35,8 @@ dpkg-deb -x "$deb" "$root"
 echo "== control fields"
 depends=$(dpkg-deb -f "$deb" Depends)
 # The plugins no linker sees, and one library dpkg-shlibdeps must have found.
-for needed in libqt6sql6-sqlite libqt6sql6-psql qt6-qpa-plugins libqt6widgets6 libc6; do
+for needed in libqt6sql6-sqlite libqt6sql6-psql qt6-qpa-plugins qt6-translations-l10n libqt6widgets6 \
+  libc6; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Maintainer)" = "Zentarile developers <dev@zentarile.org>" ] ||
@@ -49,7 +50,8 @@ for f in bin/zentarile bin/zentarile-cli bin/zentarile-cli-qt \
   share/man/man1/zentarile.1.gz share/man/man1/zentarile-cli.1.gz \
   share/man/man1/zentarile-cli-qt.1.gz \
   share/bash-completion/completions/zentarile-cli \
-  share/doc/zentarile/copyright share/doc/zentarile/changelog.gz; do
+  share/doc/zentarile/copyright share/doc/zentarile/changelog.gz \
+  share/zentarile/translations/zentarile_en.qm; do
   [ -s "$root/usr/$f" ] || fail "the package lacks /usr/$f"
 done
 
@@ -82,6 +84,9 @@ unset ZENTARILE_STORE
 [ "$("$bin/zentarile-cli" --version)" = "zentarile $version" ] || fail "zentarile-cli --version"
 "$bin/zentarile-cli" chart 06.08.2008 12:30 >"$tmp/chart.txt"
 grep -q '^Дата рождения: *06\.08\.2008$' "$tmp/chart.txt" || fail "chart printed: $(cat "$tmp/chart.txt")"
+# English comes from the installed translation, found from the program's folder.
+"$bin/zentarile-cli" chart 06.08.2008 12:30 --lang en >"$tmp/chart-en.txt"
+grep -q '^Day: *Monkey$' "$tmp/chart-en.txt" || fail "chart --lang en printed: $(cat "$tmp/chart-en.txt")"
 # The card commands run in zentarile-cli-qt, found beside zentarile-cli.
 store="sqlite:$tmp/cards.sqlite"
 "$bin/zentarile-cli" cards add 06.08.2008 12:30 --name Анна --store "$store" >/dev/null

@@ -12,6 +12,7 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libqt6opengl6-dev
   qt6-qpa-plugins qt6-wayland libgl-dev
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   fonts-dejavu-core fonts-liberation
 )
 if [ "${1:-}" = --test ]; then

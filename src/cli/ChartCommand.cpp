@@ -1,9 +1,10 @@
-// zentarile-cli chart DATE [TIME] [--json] [--pdf FILE] [--png FILE] [--name TEXT]
+// zentarile-cli chart DATE [TIME] [--json] [--pdf FILE] [--png FILE] [--name TEXT] [--lang ru|en]
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "cli/Arguments.h"
+#include "cli/ChartLanguage.h"
 #include "cli/ChartText.h"
 #include "cli/Commands.h"
 #include "cli/SheetOutput.h"
@@ -23,9 +24,11 @@ constexpr FieldId kPrintOrder[] = {
 
 void printText(std::ostream& out, const std::string& date, const std::string& time,
                const Chart& chart) {
-  writeLabelled(out, "Дата рождения", date);
-  writeLabelled(out, "Время", time);
-  for (FieldId id : kPrintOrder) writeLabelled(out, chartField(id).label, fieldText(chart, id));
+  writeLabelled(out, chartOutputText("Дата рождения"), date);
+  writeLabelled(out, chartOutputText("Время"), time);
+  for (FieldId id : kPrintOrder)
+    writeLabelled(out, chartOutputText(chartField(id).label),
+                  chartOutputText(fieldText(chart, id)));
 }
 
 void printJson(std::ostream& out, const std::string& date, const std::string& time,
@@ -48,6 +51,7 @@ void installChartCommand(CLI::App& app, Context& context) {
     std::string date;
     std::string time = std::string(kDefaultTimeText);
     bool json = false;
+    std::string lang = "ru";
     SheetOutput sheet;
   };
   auto options = std::make_shared<Options>();
@@ -66,11 +70,18 @@ void installChartCommand(CLI::App& app, Context& context) {
   CLI::Option* name = cmd->add_option("--name", options->sheet.name,
                                       "Person's name for the sheet (with --pdf/--png)")
                           ->check(kUtf8Text);
+  cmd->add_option("--lang", options->lang,
+                  "Language of the text and the sheet: ru (default) or en; JSON values stay as "
+                  "the card file keeps them")
+      ->check(CLI::IsMember({"ru", "en"}));
   cmd->final_callback([options, name, &context] {
     if (name->count() > 0 && !options->sheet.wanted())
       return context.fail(2, "--name is used only with --pdf or --png");
     const Expected<Birth> birth = readBirth(options->date, options->time);
     if (!birth) return context.fail(1, birth.error());
+    LanguageHold language;
+    if (const auto error = useChartLanguage(options->lang, language))
+      return context.fail(2, *error);
     // Files first: when one cannot be written, nothing is printed either.
     if (const auto error = writeSheetFiles(*birth, options->sheet)) return context.fail(2, *error);
     // A sheet on standard output is the output; text would corrupt it.

@@ -11,8 +11,13 @@ namespace zentarile::cli {
 bool needsQtProgram(const std::vector<std::string>& args) {
   if (args.size() == 1 && args[0] == "--version") return false;
   if (args.empty() || (args[0] != "chart" && args[0] != "batch")) return true;
-  for (const std::string& a : args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
     if (a.starts_with("--pdf") || a.starts_with("--png")) return true;
+    // Russian is all this program speaks; any other language is Qt's business
+    // (and so is the message for a language that does not exist).
+    if (a == "--lang" && (i + 1 == args.size() || args[i + 1] != "ru")) return true;
+    if (a.starts_with("--lang=") && a != "--lang=ru") return true;
   }
   return false;
 }

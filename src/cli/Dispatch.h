@@ -6,6 +6,7 @@
 //
 //   needsQtProgram({"chart", "06.08.2008"})                 // false
 //   needsQtProgram({"chart", "06.08.2008", "--pdf", "a"})   // true
+//   needsQtProgram({"chart", "06.08.2008", "--lang", "en"}) // true: translations are Qt's
 //   needsQtProgram({"cards", "list"})                       // true
 #pragma once
 

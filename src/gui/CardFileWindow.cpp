@@ -37,7 +37,7 @@ QString fromUtf8(const std::string& text) {
 CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
     : QWidget(parent, Qt::Window), store_(store) {
   setObjectName(QStringLiteral("CardFileWindow"));
-  setWindowTitle(QString::fromUtf16(kCardFileCaption));
+  setWindowTitle(tr("Картотека"));
   resize(kInitialSize);
 
   cards_ = new CardTableModel(store, this);
@@ -46,9 +46,9 @@ CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
 
   search_ = new QLineEdit(this);
   search_->setObjectName(QStringLiteral("Search"));
-  search_->setPlaceholderText(QStringLiteral("Имя, фамилия, знак, роль…"));
+  search_->setPlaceholderText(tr("Имя, фамилия, знак, роль…"));
   search_->setClearButtonEnabled(true);
-  auto* searchLabel = new QLabel(QStringLiteral("&Поиск:"), this);
+  auto* searchLabel = new QLabel(tr("&Поиск:"), this);
   searchLabel->setBuddy(search_);
 
   table_ = new QTableView(this);
@@ -74,15 +74,15 @@ CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
 
   count_ = new QLabel(this);
   count_->setObjectName(QStringLiteral("Count"));
-  open_ = new QPushButton(QStringLiteral("&Открыть"), this);
+  open_ = new QPushButton(tr("&Открыть"), this);
   open_->setObjectName(QStringLiteral("Open"));
-  delete_ = new QPushButton(QStringLiteral("&Удалить"), this);
+  delete_ = new QPushButton(tr("&Удалить"), this);
   delete_->setObjectName(QStringLiteral("Delete"));
-  export_ = new QPushButton(QStringLiteral("&Экспорт в CSV…"), this);
+  export_ = new QPushButton(tr("&Экспорт в CSV…"), this);
   export_->setObjectName(QStringLiteral("Export"));
-  printSheet_ = new QPushButton(QStringLiteral("Печать"), this);
+  printSheet_ = new QPushButton(tr("Печать"), this);
   printSheet_->setObjectName(QStringLiteral("PrintSheet"));
-  exportSheet_ = new QPushButton(QStringLiteral("Экспорт в PDF/PNG…"), this);
+  exportSheet_ = new QPushButton(tr("Экспорт в PDF/PNG…"), this);
   exportSheet_->setObjectName(QStringLiteral("ExportSheet"));
 
   auto* top = new QHBoxLayout;
@@ -166,8 +166,8 @@ void CardFileWindow::deleteRow(int viewRow) {
   const int row = filter_->mapToSource(filter_->index(viewRow, 0)).row();
   const NatalCard& card = cards_->card(row);
   QString who = (card.name + QLatin1Char(' ') + card.familyName).trimmed();
-  if (who.isEmpty()) who = QStringLiteral("без имени");
-  if (!ErrorDisplay::confirm(QStringLiteral("Удалить карту «%1» из картотеки?").arg(who))) return;
+  if (who.isEmpty()) who = tr("без имени");
+  if (!ErrorDisplay::confirm(tr("Удалить карту «%1» из картотеки?").arg(who))) return;
   const qint64 id = card.id;
   const Expected<store::Done> removed =
       store_->call<store::Done>([id](store::CardStore& cards) { return cards.remove(id); });
@@ -214,15 +214,13 @@ bool CardFileWindow::exportVisible(const QString& path) {
 }
 
 void CardFileWindow::askExport() {
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Экспорт в CSV"),
-                                                    QStringLiteral("natal_cards.csv"),
-                                                    QStringLiteral("CSV (*.csv)"));
+  const QString path = QFileDialog::getSaveFileName(
+      this, tr("Экспорт в CSV"), QStringLiteral("natal_cards.csv"), QStringLiteral("CSV (*.csv)"));
   if (!path.isEmpty()) exportVisible(path);
 }
 
 void CardFileWindow::updateCount() {
-  count_->setText(
-      QStringLiteral("Карт: %1 из %2").arg(filter_->rowCount()).arg(cards_->rowCount()));
+  count_->setText(tr("Карт: %1 из %2").arg(filter_->rowCount()).arg(cards_->rowCount()));
 }
 
 bool CardFileWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -246,10 +244,9 @@ void CardFileWindow::showStoredCard(const NatalCard& card) {
   auto* view = new QWidget(this, Qt::Window);
   view->setAttribute(Qt::WA_DeleteOnClose);
   view->setObjectName(QStringLiteral("StoredCard"));
-  view->setWindowTitle(QStringLiteral("Карта (только чтение)"));
+  view->setWindowTitle(tr("Карта (только чтение)"));
   auto* form = new QFormLayout(view);
-  form->addRow(
-      new QLabel(QStringLiteral("Карта сохранена без даты рождения и показана как есть."), view));
+  form->addRow(new QLabel(tr("Карта сохранена без даты рождения и показана как есть."), view));
   for (const store::CardColumn column : store::kTableColumns) {
     if (store::columnSpec(column).kind == store::ColumnKind::Birth) continue;
     auto* value = new QLineEdit(CardTableModel::displayText(card, column), view);

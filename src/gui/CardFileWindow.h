@@ -36,8 +36,6 @@ namespace zentarile::gui {
 class CardFilterModel;
 class CardTableModel;
 
-inline constexpr char16_t kCardFileCaption[] = u"Картотека";
-
 class CardFileWindow : public QWidget {
   Q_OBJECT
 

@@ -1,9 +1,12 @@
 #include "gui/CardTableModel.h"
 
+#include <QCoreApplication>
 #include <algorithm>
+#include <string>
 
 #include "core/ChartFields.h"
 #include "core/Sign.h"
+#include "lang/ChartTexts.h"
 #include "store/CardFileWorker.h"
 
 namespace zentarile::gui {
@@ -22,9 +25,8 @@ bool isTyped(CardColumn column) {
 QString columnHeader(CardColumn column) {
   const store::CardColumnSpec& spec = store::columnSpec(column);
   // Chart columns are headed as the chart window labels its results.
-  const std::string_view header =
-      spec.kind == store::ColumnKind::Chart ? chartField(spec.field).label : spec.header;
-  return QString::fromUtf8(header.data(), static_cast<qsizetype>(header.size()));
+  if (spec.kind == store::ColumnKind::Chart) return lang::chartText(chartField(spec.field).label);
+  return QCoreApplication::translate(store::kColumnHeaderContext, std::string(spec.header).c_str());
 }
 
 CardColumn tableColumnAt(int section) {
@@ -47,12 +49,14 @@ QString CardTableModel::displayText(const NatalCard& card, CardColumn column) {
       bool ok = false;
       const Sign sign(card.day.toInt(&ok));
       if (!ok || !sign.ok()) return card.day;
-      return QString::fromUtf8(sign.name().data(), static_cast<qsizetype>(sign.name().size()));
+      return lang::chartText(sign.name());
     }
     case CardColumn::Owner:
-      return card.owner ? QStringLiteral("да") : QString();
+      return card.owner ? tr("да") : QString();
     default:
-      return card.text(column);
+      // The card keeps the chart's Russian texts; they are shown in the
+      // program's language. What the user typed is shown as typed.
+      return store::isChartColumn(column) ? lang::chartText(card.text(column)) : card.text(column);
   }
 }
 

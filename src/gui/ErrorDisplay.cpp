@@ -44,8 +44,10 @@ bool ErrorDisplay::confirm(const QString& question) {
   QMessageBox box(QMessageBox::Question, QString::fromUtf16(kApplicationTitle), question,
                   QMessageBox::NoButton, QApplication::activeWindow());
   box.setObjectName(QStringLiteral("ConfirmBox"));
-  const QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-  QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+  const QPushButton* yes =
+      box.addButton(QCoreApplication::translate("ErrorDisplay", "Да"), QMessageBox::YesRole);
+  QPushButton* no =
+      box.addButton(QCoreApplication::translate("ErrorDisplay", "Нет"), QMessageBox::NoRole);
   box.setDefaultButton(no);
   box.setEscapeButton(no);
   box.exec();

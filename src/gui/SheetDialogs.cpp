@@ -1,5 +1,6 @@
 #include "gui/SheetDialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -29,8 +30,8 @@ std::optional<DialogAnswers::SaveAnswer> askSaveFile(QWidget* parent, const QStr
   }
   QString filter = kPdfFilter;
   const QString filters = offerPng ? kPdfFilter + QStringLiteral(";;") + kPngFilter : kPdfFilter;
-  const QString name =
-      QFileDialog::getSaveFileName(parent, QStringLiteral("Экспорт"), suggested, filters, &filter);
+  const QString name = QFileDialog::getSaveFileName(
+      parent, QCoreApplication::translate("SheetDialogs", "Экспорт"), suggested, filters, &filter);
   if (name.isEmpty()) return std::nullopt;
   return DialogAnswers::SaveAnswer{name,
                                    filter == kPngFilter ? SheetFormat::Png : SheetFormat::Pdf};
@@ -45,13 +46,13 @@ bool askPrinter(QWidget* parent, QPrinter& printer) {
     return true;
   }
   QPrintDialog dialog(&printer, parent);
-  dialog.setWindowTitle(QStringLiteral("Печать"));
+  dialog.setWindowTitle(QCoreApplication::translate("SheetDialogs", "Печать"));
   return dialog.exec() == QDialog::Accepted;
 }
 
 // "…/Documents/Вирантная карта Анна Петрова 06.08.2008"
 QString suggestedFileName(const sheet::ChartSheet& sheet) {
-  QStringList name = {QStringLiteral("Вирантная карта")};
+  QStringList name = {sheet::sheetTitle()};
   if (!sheet.name.isEmpty()) name << sheet.name;
   name << sheet.dateText;
   return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/') +

@@ -11,8 +11,10 @@
 namespace zentarile::gui {
 namespace {
 
-constexpr char16_t kUnknownStartupFailure[] =
-    u"Программа не смогла запуститься из-за непредвиденной ошибки";
+QString unknownStartupFailure() {
+  return QCoreApplication::translate("Startup",
+                                     "Программа не смогла запуститься из-за непредвиденной ошибки");
+}
 
 void createWindows(const QString& cardFileUrl) {
   QApplication::setApplicationName(QString::fromUtf16(kApplicationTitle));
@@ -39,10 +41,9 @@ bool startZentarile(const QString& cardFileUrl) {
     return true;
   } catch (const std::exception& e) {
     const QString message = QString::fromLocal8Bit(e.what());
-    ErrorDisplay::showError(message.isEmpty() ? QString::fromUtf16(kUnknownStartupFailure)
-                                              : message);
+    ErrorDisplay::showError(message.isEmpty() ? unknownStartupFailure() : message);
   } catch (...) {
-    ErrorDisplay::showError(QString::fromUtf16(kUnknownStartupFailure));
+    ErrorDisplay::showError(unknownStartupFailure());
   }
   destroyWindows();
   return false;

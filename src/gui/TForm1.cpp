@@ -18,51 +18,52 @@
 namespace zentarile::gui {
 namespace {
 
-constexpr char16_t kCaption[] = u"Вирантная карта";
 constexpr DesignRect kOuter{226, 169, 598, 561};
 constexpr int kMemoMargin = 2;
-constexpr char16_t kNewUserHint[] = u"Заполняется для новых пользователей";
 
 // The two-hour bands of the signs, as a reference beside the time field.
-constexpr std::array<const char16_t*, 12> kMemo1Lines = {
-    u"Петух            6-8 ",        // 1
-    u"Обезъяна   8-10 ",             // 2
-    u"Коза              10-12",      // 3
-    u"Лошадь       12-14",           // 4
-    u"Змея             14-16",       // 5
-    u"Дракон        16-18",          // 6
-    u"Кот                18-20   ",  // 7
-    u"Тигр             20-22 ",      // 8
-    u"Бык                22-24",     // 9
-    u"Крыса            0-2  ",       // 10
-    u"Кабан            2-4",         // 11
-    u"Собака        4-6",            // 12
+constexpr std::array<const char*, 12> kMemo1Lines = {
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "Петух            6-8 "),        // 1
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "Обезъяна   8-10 "),             // 2
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "Коза              10-12"),      // 3
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "Лошадь       12-14"),           // 4
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "Змея             14-16"),       // 5
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "Дракон        16-18"),          // 6
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "Кот                18-20   "),  // 7
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "Тигр             20-22 "),      // 8
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "Бык                22-24"),     // 9
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "Крыса            0-2  "),       // 10
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "Кабан            2-4"),         // 11
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "Собака        4-6"),            // 12
 };
 
 // Advice on entering the time.
-constexpr std::array<const char16_t*, 16> kMemo2Lines = {
-    u"О времени в СГ.",                              // 1
-    u"1.Если Вы  родились после введения летнего ",  // 2
-    u"времени - отнимите",                           // 3
-    u" один час из летнего времени, при этом ",      // 4
-    u"поясное время в СГ не ",                       // 5
-    u"учитывается.",                                 // 6
-    u"2.Если Вы родились на границе ЧАСА по СГ,",    // 7
-    u"(два астрономических часа), ",                 // 8
-    u"добавьте или отнимите несколько минут, ",      // 9
-    u"чтобы избежать попадения на стык двух ",       // 10
-    u"временных промежутков, ",                      // 11
-    u"запустите подсчет два раза, один раз - за ",   // 12
-    u"минуту до границы, ",                          // 13
-    u"второй раз - через минуту после.",             // 14
-    u"Сравните результаты, определите, какой из ",   // 15
-    u"них  Вам присущ.",                             // 16
+constexpr std::array<const char*, 16> kMemo2Lines = {
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "О времени в СГ."),  // 1
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1",
+                      "1.Если Вы  родились после введения летнего "),                          // 2
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "времени - отнимите"),                         // 3
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", " один час из летнего времени, при этом "),    // 4
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "поясное время в СГ не "),                     // 5
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "учитывается."),                               // 6
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "2.Если Вы родились на границе ЧАСА по СГ,"),  // 7
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "(два астрономических часа), "),               // 8
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "добавьте или отнимите несколько минут, "),    // 9
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "чтобы избежать попадения на стык двух "),     // 10
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "временных промежутков, "),                    // 11
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1",
+                      "запустите подсчет два раза, один раз - за "),                  // 12
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "минуту до границы, "),               // 13
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "второй раз - через минуту после."),  // 14
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1",
+                      "Сравните результаты, определите, какой из "),  // 15
+    QT_TRANSLATE_NOOP("zentarile::gui::TForm1", "них  Вам присущ."),  // 16
 };
 
 template <std::size_t N>
-QString joinLines(const std::array<const char16_t*, N>& lines) {
+QString joinLines(const std::array<const char*, N>& lines) {
   QStringList list;
-  for (const char16_t* line : lines) list.append(QString::fromUtf16(line));
+  for (const char* line : lines) list.append(TForm1::tr(line));
   return list.join(u'\n');
 }
 
@@ -77,28 +78,28 @@ QPlainTextEdit* makeMemo(const char* name, const QString& text, QWidget* parent)
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : DesignedWindow(QString::fromUtf16(kCaption), kOuter, parent) {
+TForm1::TForm1(QWidget* parent) : DesignedWindow(tr("Вирантная карта"), kOuter, parent) {
   setObjectName(QStringLiteral("Form1"));
-  const QString newUserHint = QString::fromUtf16(kNewUserHint);
+  const QString newUserHint = tr("Заполняется для новых пользователей");
 
-  Button1 = new QPushButton(QStringLiteral("Ввод"), this);
+  Button1 = new QPushButton(tr("Ввод"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
   placeAt(Button1, {16, 16, 153, 33});
   Button1->setAutoDefault(true);  // Enter presses it when it has the focus, as Space does
   connect(Button1, &QPushButton::clicked, this, &TForm1::time_changed);
 
-  Label3 = makeLabel("Label3", QStringLiteral("Дата рождения"), {16, 96, 107, 16}, this);
+  Label3 = makeLabel("Label3", tr("Дата рождения"), {16, 96, 107, 16}, this);
   Label3->setToolTip(newUserHint);
 
   Year = new MaskedEdit(u"!99/99/0000;1;_", QStringLiteral("01.01.0001"), this);
   Year->setObjectName(QStringLiteral("Year"));
-  Year->setToolTip(QStringLiteral("ДД ММ ГГГГ"));
+  Year->setToolTip(tr("ДД ММ ГГГГ"));
   placeAt(Year, {168, 96, 71, 24});
 
-  Label9 = makeLabel("Label9", QStringLiteral("Время"), {16, 160, 44, 16}, this);
+  Label9 = makeLabel("Label9", tr("Время"), {16, 160, 44, 16}, this);
   Label9->setToolTip(newUserHint);
 
-  Label4 = makeLabel("Label4", QStringLiteral("Часы по СГ"), {376, 16, 75, 16}, this);
+  Label4 = makeLabel("Label4", tr("Часы по СГ"), {376, 16, 75, 16}, this);
   Label4->setToolTip(newUserHint);
 
   Memo1 = makeMemo("Memo1", joinLines(kMemo1Lines), this);
@@ -120,7 +121,7 @@ TForm1::TForm1(QWidget* parent) : DesignedWindow(QString::fromUtf16(kCaption), k
 
   Hours = new MaskedEdit(u"!90:00;1;_", QStringLiteral("00:00"), this);
   Hours->setObjectName(QStringLiteral("Hours"));
-  Hours->setToolTip(QStringLiteral("ввод не обязателен"));
+  Hours->setToolTip(tr("ввод не обязателен"));
   placeAt(Hours, {176, 152, 41, 24});
 
   for (QWidget* w : std::initializer_list<QWidget*>{Label3, Label9, Label4, Year, Memo1, Hours}) {

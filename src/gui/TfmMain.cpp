@@ -9,13 +9,13 @@
 #include "core/ChartFields.h"
 #include "gui/ChartPictureView.h"
 #include "gui/WindowText.h"
+#include "lang/ChartTexts.h"
 #include "store/CardFileWorker.h"
 #include "store/NatalCard.h"
 
 namespace zentarile::gui {
 namespace {
 
-constexpr char16_t kCaption[] = u"Вирантная карта";
 constexpr DesignRect kOuter{432, 151, 715, 502};
 constexpr DesignRect kStatusBar{0, 451, 707, 19};
 constexpr int kEditWidth = 153;
@@ -63,7 +63,7 @@ store::CardColumn cardColumnOf(FieldId field) {
 }  // namespace
 
 TfmMain::TfmMain(const QString& cardFileUrl, QWidget* parent)
-    : DesignedWindow(QString::fromUtf16(kCaption), kOuter, parent),
+    : DesignedWindow(tr("Вирантная карта"), kOuter, parent),
       cardFileUrl_(cardFileUrl.isEmpty() ? store::configuredStoreUrl() : cardFileUrl) {
   setObjectName(QStringLiteral("fmMain"));
   setAttribute(Qt::WA_QuitOnClose, false);  // closing only hides it
@@ -78,10 +78,10 @@ TfmMain::TfmMain(const QString& cardFileUrl, QWidget* parent)
     placeAt(edit, {row.editLeft, row.editTop, kEditWidth, kEditHeight});
     this->*row.edit = edit;
     this->*row.label =
-        makeLabel(row.labelName, fromUtf8(chartField(row.field).caption), row.labelAt, this);
+        makeLabel(row.labelName, lang::chartText(chartField(row.field).caption), row.labelAt, this);
   }
-  Label13 = makeLabel("Label13", QStringLiteral("Ваши роли в социуме"), {384, 104, 145, 16}, this);
-  Label9 = makeLabel("Label9", QStringLiteral("Ваши личностные роли"), {16, 280, 159, 16}, this);
+  Label13 = makeLabel("Label13", tr("Ваши роли в социуме"), {384, 104, 145, 16}, this);
+  Label9 = makeLabel("Label9", tr("Ваши личностные роли"), {16, 280, 159, 16}, this);
 
   Edit1->setReadOnly(true);
   // Tab visits the boxes in their number order, Edit1 to Edit11.
@@ -125,9 +125,11 @@ void TfmMain::END_PROG() {
   comingFromBirthWindow_ = false;
   const Chart chart = computeChart(BirthDate, BirthTime);
   const store::NatalCard computed = store::cardFromChart(chart, BirthDate, BirthTime);
-  // The chart members only: name, family name, comment and owner stay.
+  // The boxes show the chart in the program's language; the card members
+  // keep core's Russian texts, which is what the card file stores. Name,
+  // family name, comment and owner stay as they are.
   for (const ResultRow& row : kResultRows) {
-    (this->*row.edit)->setText(fromUtf8(fieldText(chart, row.field)));
+    (this->*row.edit)->setText(lang::chartText(fieldText(chart, row.field)));
     this->*row.cardMember = computed.text(cardColumnOf(row.field));
   }
   Picture->setChart(chart);

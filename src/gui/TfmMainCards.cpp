@@ -18,12 +18,12 @@ constexpr DesignRect kCardsButton{384, 352, 257, 33};
 }  // namespace
 
 void TfmMain::installCardButtons() {
-  Button2 = new QPushButton(QStringLiteral("Сохранить в картотеку"), this);
+  Button2 = new QPushButton(tr("Сохранить в картотеку"), this);
   Button2->setObjectName(QStringLiteral("Button2"));
   Button2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  Button2->setToolTip(QStringLiteral("Сохранить карту в картотеку (Ctrl+S)"));
+  Button2->setToolTip(tr("Сохранить карту в картотеку (Ctrl+S)"));
   placeAt(Button2, kSaveButton);
-  Button3 = new QPushButton(QStringLiteral("Картотека"), this);
+  Button3 = new QPushButton(tr("Картотека"), this);
   Button3->setObjectName(QStringLiteral("Button3"));
   placeAt(Button3, kCardsButton);
   connect(Button2, &QPushButton::clicked, this, &TfmMain::Button2Click);

@@ -24,13 +24,13 @@ constexpr int kPictureBand = 362;
 }  // namespace
 
 void TfmMain::installSheetControls() {
-  PrintButton = new QPushButton(QStringLiteral("Печать"), this);
+  PrintButton = new QPushButton(tr("Печать"), this);
   PrintButton->setObjectName(QStringLiteral("PrintButton"));
-  PrintButton->setToolTip(QStringLiteral("Напечатать лист карты"));
+  PrintButton->setToolTip(tr("Напечатать лист карты"));
   placeAt(PrintButton, kPrintButton);
-  ExportButton = new QPushButton(QStringLiteral("Экспорт"), this);
+  ExportButton = new QPushButton(tr("Экспорт"), this);
   ExportButton->setObjectName(QStringLiteral("ExportButton"));
-  ExportButton->setToolTip(QStringLiteral("Сохранить лист карты в файл PDF или PNG"));
+  ExportButton->setToolTip(tr("Сохранить лист карты в файл PDF или PNG"));
   placeAt(ExportButton, kExportButton);
   Picture = new ChartPictureView(this);
 

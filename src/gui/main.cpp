@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "gui/Startup.h"
+#include "lang/Language.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr char kNoDisplay[] =
     "charts without one: zentarile-cli chart 06.08.2008 12:30\n";
 
 constexpr char kHelp[] =
-    "Usage: zentarile [--store URL]\n"
+    "Usage: zentarile [--store URL] [--lang ru|en]\n"
     "Sign charts from a birth date and time, with a card file: opens the birth-data window.\n"
     "\n"
     "Options:\n"
@@ -21,6 +22,9 @@ constexpr char kHelp[] =
     "               postgresql://USER@HOST[:PORT]/DBNAME (default: $ZENTARILE_STORE,\n"
     "               else the setting store/url, else\n"
     "               ~/.local/share/Zentarile/natal_cards.sqlite)\n"
+    "  --lang ru|en the windows' language for this run (default: the setting\n"
+    "               ui/language, else English when the desktop's language is\n"
+    "               English, else Russian)\n"
     "  -h, --help   print this help and exit\n"
     "  --version    print the program's version and exit\n"
     "\n"
@@ -69,6 +73,10 @@ int main(int argc, char** argv) {
   const QCommandLineOption store(QStringLiteral("store"), QStringLiteral("Card file URL"),
                                  QStringLiteral("URL"));
   options.addOption(store);
+  // --lang ru|en: the language for this run instead of ui/language or the desktop's.
+  const QCommandLineOption language(QStringLiteral("lang"), QStringLiteral("Language"),
+                                    QStringLiteral("ru|en"));
+  options.addOption(language);
   // QApplication has taken its own options out already: anything left that
   // is not ours is a mistake worth stopping for, not a silent no-op.
   if (!options.parse(QApplication::arguments())) {
@@ -76,5 +84,18 @@ int main(int argc, char** argv) {
                  qUtf8Printable(options.errorText()));
     return 2;
   }
+  std::optional<zentarile::lang::Language> chosen;
+  if (options.isSet(language)) {
+    chosen = zentarile::lang::languageNamed(options.value(language));
+    if (!chosen) {
+      std::fprintf(stderr, "zentarile: --lang: '%s' is not a language of ours; use ru or en\n",
+                   qUtf8Printable(options.value(language)));
+      return 2;
+    }
+  }
+  // Before the first window: every text is translated as it is made.
+  QString error;
+  if (!zentarile::lang::installLanguage(app, zentarile::lang::usersLanguage(chosen), &error))
+    std::fprintf(stderr, "zentarile: %s; the windows stay in Russian\n", qUtf8Printable(error));
   return zentarile::gui::runZentarile(app, options.value(store));
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/ChartFields.h"
+#include "lang/ChartTexts.h"
 #include "sheet/SheetStyle.h"
 
 namespace zentarile::sheet {
@@ -131,7 +132,7 @@ void layoutRing(const Chart& chart, PictureLayout& layout) {
   std::array<QStringList, 12> tagLines;
   for (const Tag& t : tags) {
     if (!t.sign || !t.sign->ok()) continue;
-    tagLines[t.sign->number() - 1] << toQString(chartField(t.field).label);
+    tagLines[t.sign->number() - 1] << lang::chartText(chartField(t.field).label);
   }
 
   QList<QRectF> taken;
@@ -142,7 +143,7 @@ void layoutRing(const Chart& chart, PictureLayout& layout) {
     layout.signMarked[n - 1] = marked;
 
     const QFont font = sheetFont(kNameSize, marked ? QFont::Bold : QFont::Normal);
-    const QString name = toQString(Sign(n).name());
+    const QString name = lang::chartText(Sign(n).name());
     const QRectF rect =
         rectBeyond(kRingCenter + u * (kRingRadius + kNameGap), u, textSize(font, name));
     layout.texts.push_back({rect, name, font, Qt::AlignCenter});
@@ -151,8 +152,8 @@ void layoutRing(const Chart& chart, PictureLayout& layout) {
 
   const QFont zodiacCaption = sheetFont(kCaptionSize);
   const QFont zodiacValue = sheetFont(kValueSize, QFont::Bold);
-  const QString caption = toQString(chartField(FieldId::Zodiac).label);
-  const QString zodiac = toQString(chart.zodiacText);
+  const QString caption = lang::chartText(chartField(FieldId::Zodiac).label);
+  const QString zodiac = lang::chartText(chart.zodiacText);
   const QSizeF captionSize = textSize(zodiacCaption, caption);
   const QSizeF zodiacSize = textSize(zodiacValue, zodiac);
   const QRectF captionRect = rectBeyond(kRingCenter, {0, -1}, captionSize);
@@ -200,8 +201,8 @@ void layoutRoles(const Chart& chart, PictureLayout& layout) {
     const QRectF box = rectAround(boxCentre(Corner(c)), kBoxSize);
     boxes[c] = box;
     layout.boxes.push_back({box, c == HourBox && undetermined});
-    const QString caption = toQString(chartField(cornerField[c]).label);
-    const QString value = toQString(fieldText(chart, cornerField[c]));
+    const QString caption = lang::chartText(chartField(cornerField[c]).label);
+    const QString value = lang::chartText(fieldText(chart, cornerField[c]));
     const QSizeF captionSize = textSize(captionFont, caption);
     const QSizeF valueSize = textSize(valueFont, value);
     const double top = box.center().y() - (captionSize.height() + valueSize.height()) / 2;
@@ -222,8 +223,8 @@ void layoutRoles(const Chart& chart, PictureLayout& layout) {
                              boxExit(boxes[a.second], from) - dir * kArrowGap,
                              a.first == HourBox && undetermined});
 
-    const QString caption = toQString(chartField(a.role).label);
-    const QString value = toQString(fieldText(chart, a.role));
+    const QString caption = lang::chartText(chartField(a.role).label);
+    const QString value = lang::chartText(fieldText(chart, a.role));
     const QSizeF captionSize = textSize(captionFont, caption);
     const QSizeF valueSize = textSize(valueFont, value);
     const QPointF at = from + (to - from) * a.labelAt;

@@ -1,5 +1,6 @@
 #include "sheet/ChartSheet.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -7,6 +8,7 @@
 #include <algorithm>
 
 #include "core/ChartFields.h"
+#include "lang/ChartTexts.h"
 #include "sheet/ChartPicture.h"
 #include "sheet/SheetStyle.h"
 
@@ -35,11 +37,11 @@ constexpr Row kLeftColumn[] = {
     {nullptr, FieldId::Day},  {nullptr, FieldId::Hour},
 };
 constexpr Row kRightColumn[] = {
-    {"Ваши роли в социуме", FieldId::Avers},
+    {QT_TRANSLATE_NOOP("ChartSheet", "Ваши роли в социуме"), FieldId::Avers},
     {nullptr, FieldId::Avers},
     {nullptr, FieldId::AltEgo},
     {nullptr, FieldId::Accept},
-    {"Ваши личностные роли", FieldId::Revers},
+    {QT_TRANSLATE_NOOP("ChartSheet", "Ваши личностные роли"), FieldId::Revers},
     {nullptr, FieldId::Revers},
     {nullptr, FieldId::StressR},
     {nullptr, FieldId::Position},
@@ -63,14 +65,15 @@ double paintColumn(QPainter& painter, const Row (&rows)[N], double left, double 
     const QRectF line(left, y, right - left, kRowHeight);
     if (row.heading) {
       painter.setFont(headingFont);
-      painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(row.heading));
+      painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                       QCoreApplication::translate("ChartSheet", row.heading));
     } else {
       painter.setFont(labelFont);
       painter.drawText(line.adjusted(0, 0, valueLeft - right, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                       toQString(chartField(row.field).label));
+                       lang::chartText(chartField(row.field).label));
       painter.setFont(valueFont);
       painter.drawText(line.adjusted(valueLeft - left, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                       toQString(fieldText(chart, row.field)));
+                       lang::chartText(fieldText(chart, row.field)));
     }
     y += kRowHeight;
   }
@@ -84,12 +87,17 @@ double labelWidth(const Row (&rows)[N]) {
   double width = 0;
   for (const Row& row : rows) {
     if (!row.heading)
-      width = std::max(width, metrics.horizontalAdvance(toQString(chartField(row.field).label)));
+      width =
+          std::max(width, metrics.horizontalAdvance(lang::chartText(chartField(row.field).label)));
   }
   return width;
 }
 
 }  // namespace
+
+QString sheetTitle() {
+  return QCoreApplication::translate("ChartSheet", "Вирантная карта");
+}
 
 QString personName(const QString& name, const QString& familyName) {
   QStringList parts;
@@ -178,11 +186,11 @@ void paintSheet(QPainter& painter, const QRectF& page, const ChartSheet& sheet) 
                      text);
     y += height;
   };
-  line(QStringLiteral("Вирантная карта"), sheetFont(kTitleSize, QFont::Bold), 120);
+  line(sheetTitle(), sheetFont(kTitleSize, QFont::Bold), 120);
   if (!sheet.name.isEmpty()) line(sheet.name, sheetFont(kNameSize, QFont::Bold), 90);
-  line(
-      QStringLiteral("Дата рождения: %1    Время рождения: %2").arg(sheet.dateText, sheet.timeText),
-      sheetFont(kBirthSize), 80);
+  line(QCoreApplication::translate("ChartSheet", "Дата рождения: %1    Время рождения: %2")
+           .arg(sheet.dateText, sheet.timeText),
+       sheetFont(kBirthSize), 80);
   y += 30;
   painter.setPen(QPen(Qt::black, 4));
   painter.drawLine(QPointF(left, y), QPointF(right, y));
@@ -202,7 +210,8 @@ void paintSheet(QPainter& painter, const QRectF& page, const ChartSheet& sheet) 
   y += pictureHeight + 40;
   painter.setFont(sheetFont(kNoteSize));
   painter.drawText(QRectF(left, y, right - left, 60), Qt::AlignHCenter | Qt::AlignTop,
-                   QStringLiteral("Стрелка роли ведёт от первого знака пары ко второму."));
+                   QCoreApplication::translate(
+                       "ChartSheet", "Стрелка роли ведёт от первого знака пары ко второму."));
   painter.restore();
 }
 

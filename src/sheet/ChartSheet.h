@@ -41,6 +41,10 @@ ChartSheet chartSheet(DateValue birthDate, DateValue birthTime, const QString& n
 
 // The name a sheet carries: name and family name, each trimmed, the empty
 // ones left out ("Анна", " Петрова " -> "Анна Петрова"; "", "" -> "").
+// "Вирантная карта" in the program's language: the sheet's heading, the
+// PDF's title and the print job's name.
+QString sheetTitle();
+
 QString personName(const QString& name, const QString& familyName);
 
 // A name as a sheet may show it: control characters dropped (a line break,

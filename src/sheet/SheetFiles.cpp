@@ -21,7 +21,7 @@ bool writeSheetsPdf(const QString& fileName, const QList<ChartSheet>& sheets, QS
     // The PDF goes straight to the file, a page at a time: a thousand sheets
     // never sit in memory at once.
     QPdfWriter pdf(&file.device());
-    pdf.setTitle(QStringLiteral("Вирантная карта"));
+    pdf.setTitle(sheetTitle());
     pdf.setCreator(QStringLiteral("Zentarile"));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     if (!paintSheets(pdf, sheets)) file.fail(QStringLiteral("the PDF could not be drawn"));

@@ -7,7 +7,7 @@
 namespace zentarile::sheet {
 
 void preparePrinter(QPrinter& printer) {
-  printer.setDocName(QStringLiteral("Вирантная карта"));
+  printer.setDocName(sheetTitle());
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setPageOrientation(QPageLayout::Portrait);
 }

@@ -104,14 +104,17 @@ struct CardColumnSpec {
   QString NatalCard::*text;  // the member that holds it; null for Owner
 };
 
+// The translation context of the headers (the windows show them translated).
+inline constexpr char kColumnHeaderContext[] = "CardColumn";
+
 inline constexpr std::array<CardColumnSpec, 17> kCardColumnSpecs = {{
     // clang-format off
     //  column                  name           key        header           kind                 field              file table member
     {CardColumn::Year,       "Year",        "year",     {},              ColumnKind::Chart,    FieldId::Year,     6,  5, &NatalCard::year},
     {CardColumn::Revers,     "REVERS",      "revers",   {},              ColumnKind::Chart,    FieldId::Revers,   12, 12, &NatalCard::revers},
     {CardColumn::Avers,      "AVERS",       "avers",    {},              ColumnKind::Chart,    FieldId::Avers,    11, 9, &NatalCard::avers},
-    {CardColumn::Name,       "Name",        "name",     "Имя",           ColumnKind::Personal, {},                2,  0, &NatalCard::name},
-    {CardColumn::FamilyName, "Family Name", "family",   "Фамилия",       ColumnKind::Personal, {},                3,  1, &NatalCard::familyName},
+    {CardColumn::Name,       "Name",        "name",     QT_TRANSLATE_NOOP("CardColumn", "Имя"),           ColumnKind::Personal, {},                2,  0, &NatalCard::name},
+    {CardColumn::FamilyName, "Family Name", "family",   QT_TRANSLATE_NOOP("CardColumn", "Фамилия"),       ColumnKind::Personal, {},                3,  1, &NatalCard::familyName},
     {CardColumn::Position,   "Position",    "position", {},              ColumnKind::Chart,    FieldId::Position, 14, 14, &NatalCard::position},
     {CardColumn::StressR,    "StressR",     "stressR",  {},              ColumnKind::Chart,    FieldId::StressR,  13, 13, &NatalCard::stressR},
     {CardColumn::Zodiak,     "Zodiak",      "zodiac",   {},              ColumnKind::Chart,    FieldId::Zodiac,   10, 7, &NatalCard::zodiak},
@@ -120,10 +123,10 @@ inline constexpr std::array<CardColumnSpec, 17> kCardColumnSpecs = {{
     {CardColumn::Month,      "Month",       "month",    {},              ColumnKind::Chart,    FieldId::Month,    7,  6, &NatalCard::month},
     {CardColumn::Day,        "Day",         "day",      {},              ColumnKind::Chart,    FieldId::Day,      8,  4, &NatalCard::day},
     {CardColumn::Hour,       "Hour",        "hour",     {},              ColumnKind::Chart,    FieldId::Hour,     9,  8, &NatalCard::hour},
-    {CardColumn::Owner,      "Owner",       "owner",    "Владелец",      ColumnKind::Owner,    {},                5,  15, nullptr},
-    {CardColumn::Comment,    "Comment",     "comment",  "Комментарий",   ColumnKind::Personal, {},                4,  16, &NatalCard::comment},
-    {CardColumn::BirthDate,  "BirthDate",   "date",     "Дата рождения", ColumnKind::Birth,    {},                0,  2, &NatalCard::birthDate},
-    {CardColumn::BirthTime,  "BirthTime",   "time",     "Время",         ColumnKind::Birth,    {},                1,  3, &NatalCard::birthTime},
+    {CardColumn::Owner,      "Owner",       "owner",    QT_TRANSLATE_NOOP("CardColumn", "Владелец"),      ColumnKind::Owner,    {},                5,  15, nullptr},
+    {CardColumn::Comment,    "Comment",     "comment",  QT_TRANSLATE_NOOP("CardColumn", "Комментарий"),   ColumnKind::Personal, {},                4,  16, &NatalCard::comment},
+    {CardColumn::BirthDate,  "BirthDate",   "date",     QT_TRANSLATE_NOOP("CardColumn", "Дата рождения"), ColumnKind::Birth,    {},                0,  2, &NatalCard::birthDate},
+    {CardColumn::BirthTime,  "BirthTime",   "time",     QT_TRANSLATE_NOOP("CardColumn", "Время"),         ColumnKind::Birth,    {},                1,  3, &NatalCard::birthTime},
     // clang-format on
 }};
 

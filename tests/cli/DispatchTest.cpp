@@ -17,6 +17,14 @@ TEST(Dispatch, OnlyPlainChartsAndBatchesStayInTheLeanProgram) {
       {{"batch"}, false},
       {{"chart", "06.08.2008", "--pdf", "a.pdf"}, true},
       {{"chart", "06.08.2008", "--png=a.png"}, true},
+      // Russian is what the lean program speaks; every other language is Qt's.
+      {{"chart", "06.08.2008", "--lang", "ru"}, false},
+      {{"chart", "06.08.2008", "--lang=ru"}, false},
+      {{"chart", "06.08.2008", "--lang", "en"}, true},
+      {{"chart", "06.08.2008", "--lang=en"}, true},
+      // A language that does not exist is refused by the program that knows them all.
+      {{"chart", "06.08.2008", "--lang", "de"}, true},
+      {{"chart", "06.08.2008", "--lang"}, true},
       {{"cards", "list"}, true},
       {{"--help"}, true},  // the full list of commands
       {{}, true},          // the usage message names every command too

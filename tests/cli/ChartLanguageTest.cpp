@@ -1,0 +1,86 @@
+// `chart --lang`: the text and the sheet in English, the data as it always was.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <nlohmann/json.hpp>
+
+#include "CliRunner.h"
+
+namespace zentarile {
+namespace {
+
+using test::runCli;
+
+TEST(ChartLanguage, EnglishTranslatesLabelsAndTexts) {
+  const auto r = runCli({"chart", "06.08.2008", "12:30", "--lang", "en"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "Birth date:         06.08.2008\n"
+            "Time:               12:30\n"
+            "Day:                Monkey\n"
+            "Year:               Rat\n"
+            "Month:              Dragon\n"
+            "Zodiac:             Leo\n"
+            "Hour:               Horse\n"
+            "Obverse:            Professor+4\n"
+            "Synchrony:          Knight-\n"
+            "Acceptance:         Vector\n"
+            "Reverse:            Vector\n"
+            "Stress reactivity:  Professor+4\n"
+            "Positioning:        Knight+\n");
+}
+
+TEST(ChartLanguage, UndeterminedHourAndRemovedDayReadInEnglish) {
+  const auto r = runCli({"chart", "31.10.1582", "--lang=en"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("Day:                removed\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Hour:               Undetermined\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Positioning:        Undetermined\n"), std::string::npos) << r.out;
+}
+
+TEST(ChartLanguage, RussianAfterEnglishIsRussianAgain) {
+  ASSERT_EQ(runCli({"chart", "06.08.2008", "--lang", "en"}).status, 0);
+  const auto r = runCli({"chart", "06.08.2008", "12:30", "--lang", "ru"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("День:               Обезъяна\n"), std::string::npos) << r.out;
+  EXPECT_EQ(runCli({"chart", "06.08.2008", "12:30"}).out, r.out);
+}
+
+TEST(ChartLanguage, JsonValuesStayAsTheCardFileKeepsThem) {
+  const auto english = runCli({"chart", "06.08.2008", "12:30", "--json", "--lang", "en"});
+  ASSERT_EQ(english.status, 0) << english.err;
+  EXPECT_EQ(english.out, runCli({"chart", "06.08.2008", "12:30", "--json"}).out);
+  EXPECT_EQ(nlohmann::json::parse(english.out)["revers"], "Вектор");
+}
+
+TEST(ChartLanguage, OnlyRuAndEnAreLanguages) {
+  const auto r = runCli({"chart", "06.08.2008", "--lang", "de"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("--lang"), std::string::npos) << r.err;
+}
+
+TEST(ChartLanguage, EnglishSheetHasNoRussianButTheName) {
+  QTemporaryDir dir;
+  const std::string pdf = dir.filePath("sheet.pdf").toStdString();
+  const auto r = runCli(
+      {"chart", "06.08.2008", "12:30", "--lang", "en", "--pdf", pdf, "--name", "Анна Петрова"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  QProcess text;
+  text.start("pdftotext", {"-enc", "UTF-8", QString::fromStdString(pdf), "-"});
+  ASSERT_TRUE(text.waitForFinished(30000));
+  QString words = QString::fromUtf8(text.readAllStandardOutput()).replace('\n', ' ').simplified();
+  for (const char* expected : {"Virant chart", "Birth date: 06.08.2008", "Your social roles",
+                               "Day Monkey", "Acceptance Vector"}) {
+    EXPECT_TRUE(words.contains(QString::fromUtf8(expected)))
+        << expected << " in " << words.toStdString();
+  }
+  words.remove(QStringLiteral("Анна Петрова"));
+  EXPECT_FALSE(words.contains(QRegularExpression(QStringLiteral("\\p{Cyrillic}"))))
+      << words.toStdString();
+}
+
+}  // namespace
+}  // namespace zentarile

@@ -1,0 +1,612 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>CardColumn</name>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Фамилия</source>
+        <translation>Family name</translation>
+    </message>
+    <message>
+        <source>Владелец</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>Комментарий</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Дата рождения</source>
+        <translation>Birth date</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
+    <name>ChartSheet</name>
+    <message>
+        <source>Ваши роли в социуме</source>
+        <translation>Your social roles</translation>
+    </message>
+    <message>
+        <source>Ваши личностные роли</source>
+        <translation>Your personal roles</translation>
+    </message>
+    <message>
+        <source>Вирантная карта</source>
+        <translation>Virant chart</translation>
+    </message>
+    <message>
+        <source>Дата рождения: %1    Время рождения: %2</source>
+        <translation>Birth date: %1    Birth time: %2</translation>
+    </message>
+    <message>
+        <source>Стрелка роли ведёт от первого знака пары ко второму.</source>
+        <translation>A role&apos;s arrow leads from the first sign of its pair to the second.</translation>
+    </message>
+</context>
+<context>
+    <name>ChartText</name>
+    <message>
+        <source>Крыса</source>
+        <translation>Rat</translation>
+    </message>
+    <message>
+        <source>Бык</source>
+        <translation>Ox</translation>
+    </message>
+    <message>
+        <source>Тигр</source>
+        <translation>Tiger</translation>
+    </message>
+    <message>
+        <source>Кот</source>
+        <translation>Cat</translation>
+    </message>
+    <message>
+        <source>Дракон</source>
+        <translation>Dragon</translation>
+    </message>
+    <message>
+        <source>Змея</source>
+        <translation>Snake</translation>
+    </message>
+    <message>
+        <source>Лошадь</source>
+        <translation>Horse</translation>
+    </message>
+    <message>
+        <source>Коза</source>
+        <translation>Goat</translation>
+    </message>
+    <message>
+        <source>Обезъяна</source>
+        <translation>Monkey</translation>
+    </message>
+    <message>
+        <source>Петух</source>
+        <translation>Rooster</translation>
+    </message>
+    <message>
+        <source>Собака</source>
+        <translation>Dog</translation>
+    </message>
+    <message>
+        <source>Кабан</source>
+        <translation>Boar</translation>
+    </message>
+    <message>
+        <source>изъят</source>
+        <translation>removed</translation>
+    </message>
+    <message>
+        <source>Не определен</source>
+        <translation>Undetermined</translation>
+    </message>
+    <message>
+        <source>Не определено</source>
+        <translation>Undetermined</translation>
+    </message>
+    <message>
+        <source>Козерог</source>
+        <translation>Capricorn</translation>
+    </message>
+    <message>
+        <source>Водолей</source>
+        <translation>Aquarius</translation>
+    </message>
+    <message>
+        <source>Рыбы</source>
+        <translation>Pisces</translation>
+    </message>
+    <message>
+        <source>Овен</source>
+        <translation>Aries</translation>
+    </message>
+    <message>
+        <source>Телец</source>
+        <translation>Taurus</translation>
+    </message>
+    <message>
+        <source>Близнецы</source>
+        <translation>Gemini</translation>
+    </message>
+    <message>
+        <source>Рак</source>
+        <translation>Cancer</translation>
+    </message>
+    <message>
+        <source>Лев</source>
+        <translation>Leo</translation>
+    </message>
+    <message>
+        <source>Дева</source>
+        <translation>Virgo</translation>
+    </message>
+    <message>
+        <source>Весы</source>
+        <translation>Libra</translation>
+    </message>
+    <message>
+        <source>Скорпион</source>
+        <translation>Scorpio</translation>
+    </message>
+    <message>
+        <source>Стрелец</source>
+        <translation>Sagittarius</translation>
+    </message>
+    <message>
+        <source>КОРОЛЬ</source>
+        <translation>KING</translation>
+    </message>
+    <message>
+        <source>Шут+</source>
+        <translation>Jester+</translation>
+    </message>
+    <message>
+        <source>Шут-</source>
+        <translation>Jester-</translation>
+    </message>
+    <message>
+        <source>Рыцарь+</source>
+        <translation>Knight+</translation>
+    </message>
+    <message>
+        <source>Рыцарь-</source>
+        <translation>Knight-</translation>
+    </message>
+    <message>
+        <source>Аристократ+</source>
+        <translation>Aristocrat+</translation>
+    </message>
+    <message>
+        <source>Аристократ-</source>
+        <translation>Aristocrat-</translation>
+    </message>
+    <message>
+        <source>Профессор+4</source>
+        <translation>Professor+4</translation>
+    </message>
+    <message>
+        <source>Профессор-4</source>
+        <translation>Professor-4</translation>
+    </message>
+    <message>
+        <source>Профессор+</source>
+        <translation>Professor+</translation>
+    </message>
+    <message>
+        <source>Профессор-</source>
+        <translation>Professor-</translation>
+    </message>
+    <message>
+        <source>Вождь+5</source>
+        <translation>Chief+5</translation>
+    </message>
+    <message>
+        <source>Вождь-5</source>
+        <translation>Chief-5</translation>
+    </message>
+    <message>
+        <source>Вождь+</source>
+        <translation>Chief+</translation>
+    </message>
+    <message>
+        <source>Вождь-</source>
+        <translation>Chief-</translation>
+    </message>
+    <message>
+        <source>Ферзь</source>
+        <translation>Queen</translation>
+    </message>
+    <message>
+        <source>Вектор</source>
+        <translation>Vector</translation>
+    </message>
+    <message>
+        <source>Вн.Вектор</source>
+        <translation>Inner Vector</translation>
+    </message>
+    <message>
+        <source>День :</source>
+        <translation>Day:</translation>
+    </message>
+    <message>
+        <source>День</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Год </source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Год</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Зодиак</source>
+        <translation>Zodiac</translation>
+    </message>
+    <message>
+        <source>Месяц </source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Месяц</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Час</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Аверс</source>
+        <translation>Obverse</translation>
+    </message>
+    <message>
+        <source>Реверс</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>Cтрес-реактивность</source>
+        <translation>Stress reactivity</translation>
+    </message>
+    <message>
+        <source>Позиционирование</source>
+        <translation>Positioning</translation>
+    </message>
+    <message>
+        <source>Синхрон</source>
+        <translation>Synchrony</translation>
+    </message>
+    <message>
+        <source>Акцепт</source>
+        <translation>Acceptance</translation>
+    </message>
+    <message>
+        <source>Дата рождения</source>
+        <translation>Birth date</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDisplay</name>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>SheetDialogs</name>
+    <message>
+        <source>Экспорт</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Программа не смогла запуститься из-за непредвиденной ошибки</source>
+        <translation>The program could not start because of an unexpected error</translation>
+    </message>
+</context>
+<context>
+    <name>zentarile::gui::CardFileWindow</name>
+    <message>
+        <source>Картотека</source>
+        <translation>Card file</translation>
+    </message>
+    <message>
+        <source>Имя, фамилия, знак, роль…</source>
+        <translation>Name, family name, sign, role…</translation>
+    </message>
+    <message>
+        <source>&amp;Поиск:</source>
+        <translation>&amp;Search:</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>&amp;Удалить</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Экспорт в CSV…</source>
+        <translation>E&amp;xport to CSV…</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Экспорт в PDF/PNG…</source>
+        <translation>Export to PDF/PNG…</translation>
+    </message>
+    <message>
+        <source>без имени</source>
+        <translation>without a name</translation>
+    </message>
+    <message>
+        <source>Удалить карту «%1» из картотеки?</source>
+        <translation>Delete the card “%1” from the card file?</translation>
+    </message>
+    <message>
+        <source>Экспорт в CSV</source>
+        <translation>Export to CSV</translation>
+    </message>
+    <message>
+        <source>Карт: %1 из %2</source>
+        <translation>Cards: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Карта (только чтение)</source>
+        <translation>Card (read only)</translation>
+    </message>
+    <message>
+        <source>Карта сохранена без даты рождения и показана как есть.</source>
+        <translation>The card was saved without a birth date and is shown as it is.</translation>
+    </message>
+</context>
+<context>
+    <name>zentarile::gui::CardTableModel</name>
+    <message>
+        <source>да</source>
+        <translation>yes</translation>
+    </message>
+</context>
+<context>
+    <name>zentarile::gui::HelpWindow</name>
+    <message>
+        <source>&lt;h3&gt;Ввод данных рождения&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Дата рождения&lt;/b&gt; — день, месяц и год в виде ДД.ММ.ГГГГ, например 06.08.2008. Годы от 1 до 9999; для дат до 1582 года учитывается разница между юлианским и григорианским календарями.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Время&lt;/b&gt; — часы и минуты в виде ЧЧ:ММ. Ввод не обязателен: при 00:00 знак часа не определяется, и три роли, зависящие от часа, показываются как «Не определен».&lt;/p&gt;&lt;p&gt;&lt;b&gt;Часы по СГ&lt;/b&gt; — сутки делятся на двенадцать двухчасовых промежутков, каждому соответствует свой знак (список справа). Время ровно на границе промежутков (чётный целый час, например 14:00) знак часа не определяет: прибавьте или отнимите минуту и сравните оба результата.&lt;/p&gt;&lt;p&gt;Незаполненные позиции показываются знаком «_». Клавиша Esc отменяет изменения в поле. Кнопка «Ввод» рассчитывает карту и открывает окно с результатом.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Entering the birth data&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Birth date&lt;/b&gt;: day, month and year as DD.MM.YYYY, for example 06.08.2008. Years from 1 to 9999; for dates before 1582 the difference between the Julian and the Gregorian calendar is taken into account.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Time&lt;/b&gt;: hours and minutes as HH:MM. It may be left out: at 00:00 the hour sign is not determined, and the three roles that depend on the hour are shown as “Undetermined”.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Hours (SG)&lt;/b&gt;: the day is divided into twelve two-hour bands, each with its own sign (the list on the right). A time exactly on the boundary of two bands (an even whole hour, for example 14:00) determines no hour sign: add or subtract a minute and compare both results.&lt;/p&gt;&lt;p&gt;Positions not yet filled in show as “_”. The Esc key undoes the changes in a field. The button “Enter” computes the chart and opens the window with the result.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Справка — Вирантная карта</source>
+        <translation>Help — Virant chart</translation>
+    </message>
+</context>
+<context>
+    <name>zentarile::gui::MaskedEdit</name>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Вставить</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Выделить всё</source>
+        <translation>Select all</translation>
+    </message>
+</context>
+<context>
+    <name>zentarile::gui::TForm1</name>
+    <message>
+        <source>Петух            6-8 </source>
+        <translation>Rooster          6-8</translation>
+    </message>
+    <message>
+        <source>Обезъяна   8-10 </source>
+        <translation>Monkey           8-10</translation>
+    </message>
+    <message>
+        <source>Коза              10-12</source>
+        <translation>Goat             10-12</translation>
+    </message>
+    <message>
+        <source>Лошадь       12-14</source>
+        <translation>Horse            12-14</translation>
+    </message>
+    <message>
+        <source>Змея             14-16</source>
+        <translation>Snake            14-16</translation>
+    </message>
+    <message>
+        <source>Дракон        16-18</source>
+        <translation>Dragon           16-18</translation>
+    </message>
+    <message>
+        <source>Кот                18-20   </source>
+        <translation>Cat              18-20</translation>
+    </message>
+    <message>
+        <source>Тигр             20-22 </source>
+        <translation>Tiger            20-22</translation>
+    </message>
+    <message>
+        <source>Бык                22-24</source>
+        <translation>Ox               22-24</translation>
+    </message>
+    <message>
+        <source>Крыса            0-2  </source>
+        <translation>Rat              0-2</translation>
+    </message>
+    <message>
+        <source>Кабан            2-4</source>
+        <translation>Boar             2-4</translation>
+    </message>
+    <message>
+        <source>Собака        4-6</source>
+        <translation>Dog              4-6</translation>
+    </message>
+    <message>
+        <source>О времени в СГ.</source>
+        <translation>About the time in the SG.</translation>
+    </message>
+    <message>
+        <source>1.Если Вы  родились после введения летнего </source>
+        <translation>1. If you were born after summer time </translation>
+    </message>
+    <message>
+        <source>времени - отнимите</source>
+        <translation>was introduced, subtract</translation>
+    </message>
+    <message>
+        <source> один час из летнего времени, при этом </source>
+        <translation> one hour from the summer time; the </translation>
+    </message>
+    <message>
+        <source>поясное время в СГ не </source>
+        <translation>time zone is not taken into account </translation>
+    </message>
+    <message>
+        <source>учитывается.</source>
+        <translation>in the SG.</translation>
+    </message>
+    <message>
+        <source>2.Если Вы родились на границе ЧАСА по СГ,</source>
+        <translation>2. If you were born on the boundary of an HOUR in the SG</translation>
+    </message>
+    <message>
+        <source>(два астрономических часа), </source>
+        <translation>(two astronomical hours), </translation>
+    </message>
+    <message>
+        <source>добавьте или отнимите несколько минут, </source>
+        <translation>add or subtract a few minutes </translation>
+    </message>
+    <message>
+        <source>чтобы избежать попадения на стык двух </source>
+        <translation>so as not to land on the joint of two </translation>
+    </message>
+    <message>
+        <source>временных промежутков, </source>
+        <translation>time bands: </translation>
+    </message>
+    <message>
+        <source>запустите подсчет два раза, один раз - за </source>
+        <translation>run the calculation twice, once for </translation>
+    </message>
+    <message>
+        <source>минуту до границы, </source>
+        <translation>a minute before the boundary, </translation>
+    </message>
+    <message>
+        <source>второй раз - через минуту после.</source>
+        <translation>once for a minute after it.</translation>
+    </message>
+    <message>
+        <source>Сравните результаты, определите, какой из </source>
+        <translation>Compare the results and decide which of </translation>
+    </message>
+    <message>
+        <source>них  Вам присущ.</source>
+        <translation>them is yours.</translation>
+    </message>
+    <message>
+        <source>Вирантная карта</source>
+        <translation>Virant chart</translation>
+    </message>
+    <message>
+        <source>Заполняется для новых пользователей</source>
+        <translation>Filled in for new users</translation>
+    </message>
+    <message>
+        <source>Ввод</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Дата рождения</source>
+        <translation>Birth date</translation>
+    </message>
+    <message>
+        <source>ДД ММ ГГГГ</source>
+        <translation>DD MM YYYY</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Часы по СГ</source>
+        <translation>Hours (SG)</translation>
+    </message>
+    <message>
+        <source>ввод не обязателен</source>
+        <translation>may be left out</translation>
+    </message>
+</context>
+<context>
+    <name>zentarile::gui::TfmMain</name>
+    <message>
+        <source>Вирантная карта</source>
+        <translation>Virant chart</translation>
+    </message>
+    <message>
+        <source>Ваши роли в социуме</source>
+        <translation>Your social roles</translation>
+    </message>
+    <message>
+        <source>Ваши личностные роли</source>
+        <translation>Your personal roles</translation>
+    </message>
+    <message>
+        <source>Сохранить в картотеку</source>
+        <translation>Save to the card file</translation>
+    </message>
+    <message>
+        <source>Сохранить карту в картотеку (Ctrl+S)</source>
+        <translation>Save the chart to the card file (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Картотека</source>
+        <translation>Card file</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Напечатать лист карты</source>
+        <translation>Print the chart sheet</translation>
+    </message>
+    <message>
+        <source>Экспорт</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Сохранить лист карты в файл PDF или PNG</source>
+        <translation>Save the chart sheet as a PDF or PNG file</translation>
+    </message>
+</context>
+</TS>
