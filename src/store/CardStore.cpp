@@ -305,6 +305,9 @@ Expected<Done> CardStore::remove(qint64 id) {
   if (!query.prepare(QString::fromLatin1(kDelete).arg(key_))) return failure(doing, query);
   query.addBindValue(id);
   if (!execPatiently(query)) return failure(doing, query);
+  // Deleted meanwhile by another program: the caller still shows it as there.
+  if (query.numRowsAffected() == 0)
+    return Error{"Cannot delete the card: it is no longer in the card file"};
   return Done{};
 }
 

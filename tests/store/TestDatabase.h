@@ -3,7 +3,9 @@
 // ZENTARILE_TEST_PG_URL, which ./test.sh exports), dropped afterwards.
 #pragma once
 
+#include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
@@ -13,6 +15,29 @@ namespace zentarile::test {
 enum class Backend { Sqlite, Postgres };
 
 std::string backendName(Backend backend);
+
+// The names of the columns every card file has, and of those plus the birth data.
+QStringList fifteenColumnNames();
+QStringList allColumnNames();
+
+// A connection of the test's own beside the store's: another program that
+// holds a lock on the card file, reads it or deletes a row from it.
+//
+//   Connection other(db->url());
+//   other.run("BEGIN IMMEDIATE");  // SQLite: no other writer until COMMIT or ROLLBACK
+class Connection {
+ public:
+  explicit Connection(const QString& url);
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  // Runs one statement; fails the test on error.
+  QSqlQuery run(const QString& sql);
+
+ private:
+  QString name_;
+};
 
 class TestDatabase {
  public:
@@ -29,6 +54,10 @@ class TestDatabase {
   void exec(const QString& sql);
   // The number of rows in natal_cards.
   long long rowCount();
+  // Makes natal_cards as another program might: the columns named (Owner a
+  // boolean, the rest texts), no key column, and `rule` (a CHECK or FOREIGN
+  // KEY clause) when given.
+  void createCardTable(const QStringList& columns, const QString& rule = {});
 
  private:
   explicit TestDatabase(Backend backend) : backend_(backend) {}
