@@ -66,14 +66,6 @@ class CardFileWorkerTest : public ::testing::TestWithParam<Backend> {
     return other;
   }
 
-  std::vector<NatalCard> readAll() {
-    CardStore store(*StoreUrl::parse(db_->url()));
-    EXPECT_TRUE(store.open(OpenMode::Existing));
-    Expected<std::vector<NatalCard>> all = store.cards();
-    EXPECT_TRUE(all) << all.error();
-    return all ? *all : std::vector<NatalCard>{};
-  }
-
   std::unique_ptr<TestDatabase> db_;
 };
 
@@ -120,7 +112,7 @@ TEST_P(CardFileWorkerTest, CallsBeforeOpenMeetAClosedCardFile) {
     ASSERT_FALSE(done) << c.what;
     EXPECT_EQ(done.error(), kClosed) << c.what;
   }
-  EXPECT_TRUE(readAll().empty());
+  EXPECT_TRUE(test::readCards(db_->url()).empty());
 }
 
 TEST_P(CardFileWorkerTest, BusyCardFileAnswersInTimeAndReportsTheOutcomeLater) {
@@ -155,7 +147,7 @@ TEST_P(CardFileWorkerTest, BusyCardFileAnswersInTimeAndReportsTheOutcomeLater) {
   ASSERT_EQ(outcomes.size(), 1);
   EXPECT_EQ(outcomes.at(0).at(0).toString().toStdString(), kDoneAfterAll);
   EXPECT_FALSE(worker->overdue());
-  EXPECT_EQ(readAll().size(), 1u);
+  EXPECT_EQ(test::readCards(db_->url()).size(), 1u);
 }
 
 TEST_P(CardFileWorkerTest, DestroyingTheWorkerFinishesTheCallsStillQueued) {
@@ -174,7 +166,7 @@ TEST_P(CardFileWorkerTest, DestroyingTheWorkerFinishesTheCallsStillQueued) {
   while (outcomes.size() < 2) ASSERT_TRUE(outcomes.wait(kWatchdogMs));
   for (const QList<QVariant>& outcome : outcomes)
     EXPECT_EQ(outcome.at(0).toString().toStdString(), kDoneAfterAll);
-  EXPECT_EQ(readAll().size(), 2u);
+  EXPECT_EQ(test::readCards(db_->url()).size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CardFileWorkerTest,

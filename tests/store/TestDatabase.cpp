@@ -1,16 +1,19 @@
 #include "TestDatabase.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
 
+#include "store/CardStore.h"
 #include "store/NatalCard.h"
 #include "store/StoreUrl.h"
 
@@ -70,6 +73,21 @@ QStringList fifteenColumnNames() {
     if (c.kind != store::ColumnKind::Birth) names << QLatin1String(c.name);
   }
   return names;
+}
+
+std::vector<store::NatalCard> readCards(const QString& url) {
+  store::CardStore store(*store::StoreUrl::parse(url));
+  const Expected<store::Done> opened = store.open();
+  EXPECT_TRUE(opened) << opened.error();
+  Expected<std::vector<store::NatalCard>> all = store.cards();
+  EXPECT_TRUE(all) << all.error();
+  return all ? *all : std::vector<store::NatalCard>{};
+}
+
+mode_t fileMode(const QString& path) {
+  struct stat info {};
+  EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
+  return info.st_mode & 0777;
 }
 
 std::string backendName(Backend backend) {

@@ -3,12 +3,17 @@
 // ZENTARILE_TEST_PG_URL, which ./test.sh exports), dropped afterwards.
 #pragma once
 
+#include <sys/types.h>
+
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "store/NatalCard.h"
 
 namespace zentarile::test {
 
@@ -19,6 +24,13 @@ std::string backendName(Backend backend);
 // The names of the columns every card file has, and of those plus the birth data.
 QStringList fifteenColumnNames();
 QStringList allColumnNames();
+
+// Every card of the card file a URL names, oldest first, read through a
+// store of its own (which makes an empty card file where there is none).
+std::vector<store::NatalCard> readCards(const QString& url);
+
+// The permission bits of a file or folder.
+mode_t fileMode(const QString& path);
 
 // A connection of the test's own beside the store's: another program that
 // holds a lock on the card file, reads it or deletes a row from it.
