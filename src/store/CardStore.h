@@ -108,7 +108,9 @@ class CardStore {
   // Every card, oldest first, at once (for the card-file window).
   Expected<std::vector<NatalCard>> cards();
 
-  // Changes one editable column (Name, FamilyName, Comment, Owner) of a row.
+  // Changes one editable column (Name, FamilyName, Comment, Owner) of a row,
+  // or deletes a row. A row that is gone (another program deleted it) is an
+  // error: "Cannot delete the card: it is no longer in the card file".
   Expected<Done> setText(qint64 id, CardColumn column, const QString& value);
   Expected<Done> remove(qint64 id);
 

@@ -129,15 +129,7 @@ TEST_P(CardImportTest, EqualCardsWithinOneImportAreAllKept) {
 TEST_P(CardImportTest, AnErrorPartWayImportsNothing) {
   // A table that refuses one name, as a database may refuse any row.
   db_->exec(QStringLiteral("DROP TABLE natal_cards"));
-  QStringList columns;
-  for (const CardColumnSpec& c : kCardColumnSpecs) {
-    columns << QStringLiteral("\"%1\" %2")
-                   .arg(QLatin1String(c.name), c.column == CardColumn::Owner
-                                                   ? QStringLiteral("BOOLEAN")
-                                                   : QStringLiteral("TEXT"));
-  }
-  db_->exec(QStringLiteral("CREATE TABLE natal_cards (%1, CHECK (\"Name\" <> 'Яд'))")
-                .arg(columns.join(QLatin1String(", "))));
+  db_->createCardTable(test::allColumnNames(), QStringLiteral("CHECK (\"Name\" <> 'Яд')"));
   ASSERT_TRUE(store_->open());
   ASSERT_TRUE(store_->append(personCard("15.03.1985", "09:05", "Борис")));
 

@@ -20,6 +20,8 @@ namespace zentarile::store {
 namespace {
 
 using test::Backend;
+using test::fileMode;
+using test::readCards;
 using test::TestDatabase;
 
 constexpr int kProcessTimeoutMs = 120000;
@@ -44,25 +46,16 @@ std::unique_ptr<QProcess> startHelper(const QStringList& args, const QString& as
   return process;
 }
 
-std::vector<NatalCard> readAll(const QString& url) {
-  CardStore store(*StoreUrl::parse(url));
-  const Expected<Done> opened = store.open();
-  EXPECT_TRUE(opened) << opened.error();
-  Expected<std::vector<NatalCard>> all = store.cards();
-  EXPECT_TRUE(all) << all.error();
-  return all ? *all : std::vector<NatalCard>{};
-}
-
 TEST(StoreFaults, TwoProcessesAppendingToOneFileLoseNothing) {
   auto db = sqliteDatabase();
-  ASSERT_EQ(readAll(db->url()).size(), 0u);  // creates the file and the table
+  ASSERT_EQ(readCards(db->url()).size(), 0u);  // creates the file and the table
   auto first = startHelper({db->url(), QStringLiteral("append"), QStringLiteral("1000")});
   auto second = startHelper({db->url(), QStringLiteral("append"), QStringLiteral("1000")});
   for (QProcess* p : {first.get(), second.get()}) {
     ASSERT_TRUE(p->waitForFinished(kProcessTimeoutMs));
     EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
   }
-  EXPECT_EQ(readAll(db->url()).size(), 2000u);
+  EXPECT_EQ(readCards(db->url()).size(), 2000u);
 }
 
 // A card file with three cards of its own, none equal to the helper's.
@@ -84,17 +77,11 @@ void waitFor(QProcess& process, const QByteArray& line) {
   }
 }
 
-mode_t modeOf(const QString& path) {
-  struct stat info {};
-  EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
-  return info.st_mode & 0777;
-}
-
 TEST(StoreFaults, KilledImportLeavesTheCardFileAsBefore) {
   auto db = sqliteDatabase();
   const mode_t umask = ::umask(0);  // the journal must not follow an open umask
   addThreeCards(db->url());
-  const std::vector<NatalCard> before = readAll(db->url());
+  const std::vector<NatalCard> before = readCards(db->url());
   auto import = startHelper({db->url(), QStringLiteral("import"), QStringLiteral("100000000")});
   ::umask(umask);
   // Far more than SQLite's page cache holds, so the file itself has been written to.
@@ -104,8 +91,8 @@ TEST(StoreFaults, KilledImportLeavesTheCardFileAsBefore) {
 
   const QString journal = db->path() + QStringLiteral("-journal");
   ASSERT_TRUE(QFile::exists(journal)) << "the import was not under way";
-  EXPECT_EQ(modeOf(journal), 0600u);
-  EXPECT_EQ(readAll(db->url()), before);
+  EXPECT_EQ(fileMode(journal), 0600u);
+  EXPECT_EQ(readCards(db->url()), before);
 }
 
 TEST(StoreFaults, ServerLostMidImportIsReportedAndNothingIsImported) {
@@ -155,7 +142,7 @@ TEST(StoreFaults, FullDiskMidImportIsReportedAndNothingIsImported) {
   const QString path = disk.filePath(QStringLiteral("natal_cards.sqlite"));
   const QString url = QStringLiteral("sqlite:") + path;
   addThreeCards(url);
-  const std::vector<NatalCard> before = readAll(url);
+  const std::vector<NatalCard> before = readCards(url);
 
   auto import = startHelper({url, QStringLiteral("import"), QStringLiteral("100000")});
   ASSERT_TRUE(import->waitForFinished(kProcessTimeoutMs));
@@ -163,7 +150,7 @@ TEST(StoreFaults, FullDiskMidImportIsReportedAndNothingIsImported) {
   EXPECT_EQ(import->readAllStandardError().toStdString(),
             "Cannot import the cards: cannot write the card file " + path.toStdString() +
                 ": No space left on device; nothing was imported.\n");
-  EXPECT_EQ(readAll(url), before);
+  EXPECT_EQ(readCards(url), before);
 }
 
 TEST(StoreFaults, ReadOnlyFileOrFolderGivesAClearErrorAndLosesNothing) {
@@ -211,7 +198,7 @@ TEST(StoreFaults, ReadOnlyFileOrFolderGivesAClearErrorAndLosesNothing) {
 
     QFile::setPermissions(folder, read | enter | QFile::WriteOwner);
     QFile::setPermissions(QFileInfo(folder).absolutePath(), read | enter | QFile::WriteOwner);
-    EXPECT_EQ(readAll(db->url()).size(), 1u);
+    EXPECT_EQ(readCards(db->url()).size(), 1u);
   }
 }
 

@@ -1,16 +1,20 @@
 #include "TestDatabase.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
 
+#include "store/CardStore.h"
+#include "store/NatalCard.h"
 #include "store/StoreUrl.h"
 
 namespace zentarile::test {
@@ -24,44 +28,67 @@ QString nextName(const char* prefix) {
       .arg(counter.fetchAndAddRelaxed(1));
 }
 
-// Runs statements against the database a URL names, on a connection of its own.
-class Connection {
- public:
-  explicit Connection(const QString& url) : name_(nextName("test_connection")) {
-    const store::StoreUrl parsed = *store::StoreUrl::parse(url);
-    QSqlDatabase db = QSqlDatabase::addDatabase(parsed.kind == store::StoreUrl::Kind::Sqlite
-                                                    ? QStringLiteral("QSQLITE")
-                                                    : QStringLiteral("QPSQL"),
-                                                name_);
-    if (parsed.kind == store::StoreUrl::Kind::Sqlite) {
-      QDir().mkpath(QFileInfo(parsed.path).absolutePath());
-      db.setDatabaseName(parsed.path);
-    } else {
-      db.setHostName(parsed.host);
-      if (parsed.port > 0) db.setPort(parsed.port);
-      db.setDatabaseName(parsed.database);
-      db.setUserName(parsed.user);
-    }
-    if (!db.open()) ADD_FAILURE() << "cannot connect: " << db.lastError().text().toStdString();
-  }
-  ~Connection() {
-    QSqlDatabase::database(name_, false).close();
-    QSqlDatabase::removeDatabase(name_);
-  }
-
-  QSqlQuery run(const QString& sql) {
-    QSqlQuery query(QSqlDatabase::database(name_, false));
-    if (!query.exec(sql)) {
-      ADD_FAILURE() << sql.toStdString() << ": " << query.lastError().text().toStdString();
-    }
-    return query;
-  }
-
- private:
-  QString name_;
-};
-
 }  // namespace
+
+Connection::Connection(const QString& url) : name_(nextName("test_connection")) {
+  const store::StoreUrl parsed = *store::StoreUrl::parse(url);
+  QSqlDatabase db = QSqlDatabase::addDatabase(parsed.kind == store::StoreUrl::Kind::Sqlite
+                                                  ? QStringLiteral("QSQLITE")
+                                                  : QStringLiteral("QPSQL"),
+                                              name_);
+  if (parsed.kind == store::StoreUrl::Kind::Sqlite) {
+    QDir().mkpath(QFileInfo(parsed.path).absolutePath());
+    db.setDatabaseName(parsed.path);
+  } else {
+    db.setHostName(parsed.host);
+    if (parsed.port > 0) db.setPort(parsed.port);
+    db.setDatabaseName(parsed.database);
+    db.setUserName(parsed.user);
+  }
+  if (!db.open()) ADD_FAILURE() << "cannot connect: " << db.lastError().text().toStdString();
+}
+
+Connection::~Connection() {
+  QSqlDatabase::database(name_, false).close();
+  QSqlDatabase::removeDatabase(name_);
+}
+
+QSqlQuery Connection::run(const QString& sql) {
+  QSqlQuery query(QSqlDatabase::database(name_, false));
+  if (!query.exec(sql)) {
+    ADD_FAILURE() << sql.toStdString() << ": " << query.lastError().text().toStdString();
+  }
+  return query;
+}
+
+QStringList allColumnNames() {
+  QStringList names;
+  for (const store::CardColumnSpec& c : store::kCardColumnSpecs) names << QLatin1String(c.name);
+  return names;
+}
+
+QStringList fifteenColumnNames() {
+  QStringList names;
+  for (const store::CardColumnSpec& c : store::kCardColumnSpecs) {
+    if (c.kind != store::ColumnKind::Birth) names << QLatin1String(c.name);
+  }
+  return names;
+}
+
+std::vector<store::NatalCard> readCards(const QString& url) {
+  store::CardStore store(*store::StoreUrl::parse(url));
+  const Expected<store::Done> opened = store.open();
+  EXPECT_TRUE(opened) << opened.error();
+  Expected<std::vector<store::NatalCard>> all = store.cards();
+  EXPECT_TRUE(all) << all.error();
+  return all ? *all : std::vector<store::NatalCard>{};
+}
+
+mode_t fileMode(const QString& path) {
+  struct stat info {};
+  EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
+  return info.st_mode & 0777;
+}
 
 std::string backendName(Backend backend) {
   return backend == Backend::Sqlite ? "Sqlite" : "Postgres";
@@ -98,6 +125,17 @@ TestDatabase::~TestDatabase() {
 
 void TestDatabase::exec(const QString& sql) {
   Connection(url_).run(sql);
+}
+
+void TestDatabase::createCardTable(const QStringList& columns, const QString& rule) {
+  QStringList definitions;
+  for (const QString& name : columns) {
+    const bool owner = name.compare(QLatin1String("Owner"), Qt::CaseInsensitive) == 0;
+    definitions << QStringLiteral("\"%1\" %2")
+                       .arg(name, owner ? QStringLiteral("BOOLEAN") : QStringLiteral("TEXT"));
+  }
+  if (!rule.isEmpty()) definitions << rule;
+  exec(QStringLiteral("CREATE TABLE natal_cards (%1)").arg(definitions.join(QLatin1String(", "))));
 }
 
 long long TestDatabase::rowCount() {

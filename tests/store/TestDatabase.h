@@ -3,16 +3,53 @@
 // ZENTARILE_TEST_PG_URL, which ./test.sh exports), dropped afterwards.
 #pragma once
 
+#include <sys/types.h>
+
+#include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "store/NatalCard.h"
 
 namespace zentarile::test {
 
 enum class Backend { Sqlite, Postgres };
 
 std::string backendName(Backend backend);
+
+// The names of the columns every card file has, and of those plus the birth data.
+QStringList fifteenColumnNames();
+QStringList allColumnNames();
+
+// Every card of the card file a URL names, oldest first, read through a
+// store of its own (which makes an empty card file where there is none).
+std::vector<store::NatalCard> readCards(const QString& url);
+
+// The permission bits of a file or folder.
+mode_t fileMode(const QString& path);
+
+// A connection of the test's own beside the store's: another program that
+// holds a lock on the card file, reads it or deletes a row from it.
+//
+//   Connection other(db->url());
+//   other.run("BEGIN IMMEDIATE");  // SQLite: no other writer until COMMIT or ROLLBACK
+class Connection {
+ public:
+  explicit Connection(const QString& url);
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  // Runs one statement; fails the test on error.
+  QSqlQuery run(const QString& sql);
+
+ private:
+  QString name_;
+};
 
 class TestDatabase {
  public:
@@ -29,6 +66,10 @@ class TestDatabase {
   void exec(const QString& sql);
   // The number of rows in natal_cards.
   long long rowCount();
+  // Makes natal_cards as another program might: the columns named (Owner a
+  // boolean, the rest texts), no key column, and `rule` (a CHECK or FOREIGN
+  // KEY clause) when given.
+  void createCardTable(const QStringList& columns, const QString& rule = {});
 
  private:
   explicit TestDatabase(Backend backend) : backend_(backend) {}
