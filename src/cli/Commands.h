@@ -7,6 +7,7 @@ namespace zentarile::cli {
 
 void installChartCommand(CLI::App& app, Context& context);
 void installBatchCommand(CLI::App& app, Context& context);
+void installCompareCommand(CLI::App& app, Context& context);
 // Built with the store (Qt); see ZENTARILE_WITH_STORE.
 void installCardsCommand(CLI::App& app, Context& context);
 

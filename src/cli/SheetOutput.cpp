@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "cli/QtQuiet.h"
+#include "sheet/ComparisonSheet.h"
 #include "sheet/OffscreenApplication.h"
 #include "sheet/SheetFiles.h"
 
@@ -26,6 +27,24 @@ std::optional<std::string> writeSheetFiles(const Birth& birth, const SheetOutput
   }
   if (!output.png.empty() &&
       !sheet::writeSheetPng(QFile::decodeName(output.png.c_str()), chartSheet, &error)) {
+    return error.toStdString();
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> writeComparisonFiles(const Birth& a, const Birth& b,
+                                                const ComparisonSheetOutput& output) {
+  if (!output.wanted()) return std::nullopt;
+  startSheetGraphics();
+  const sheet::SheetPage page = sheet::comparisonPage(sheet::comparisonSheet(
+      a, b, QString::fromStdString(output.nameA), QString::fromStdString(output.nameB)));
+  QString error;
+  if (!output.pdf.empty() &&
+      !sheet::writePagesPdf(QFile::decodeName(output.pdf.c_str()), {page}, &error)) {
+    return error.toStdString();
+  }
+  if (!output.png.empty() &&
+      !sheet::writePagePng(QFile::decodeName(output.png.c_str()), page, &error)) {
     return error.toStdString();
   }
   return std::nullopt;
