@@ -10,5 +10,8 @@ void installBatchCommand(CLI::App& app, Context& context);
 void installCompareCommand(CLI::App& app, Context& context);
 // Built with the store (Qt); see ZENTARILE_WITH_STORE.
 void installCardsCommand(CLI::App& app, Context& context);
+// `cards compare` and `cards relations`, under the `cards` command.
+void installCardsCompare(CLI::App& cards, Context& context);
+void installCardsRelations(CLI::App& cards, Context& context);
 
 }  // namespace zentarile::cli
