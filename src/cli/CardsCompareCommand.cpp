@@ -159,9 +159,9 @@ void installCardsRelations(CLI::App& cards, Context& context) {
           [](std::string& text) {
             static const std::set<std::string_view> kTexts = relationTexts();
             if (kTexts.count(text) > 0) return std::string();
-            std::string message = "not a relation; the relations are";
-            for (std::string_view t : kTexts)
-              message += (message.back() == 'e' ? " " : ", ") + std::string(t);
+            std::string message = "not a relation; the relations are ";
+            for (auto t = kTexts.begin(); t != kTexts.end(); ++t)
+              message += (t == kTexts.begin() ? "" : ", ") + std::string(*t);
             return message;
           },
           "TEXT"));
