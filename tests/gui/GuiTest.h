@@ -56,5 +56,6 @@ std::unique_ptr<QObject> makeBirthWindowTest();
 std::unique_ptr<QObject> makeChartWindowTest();
 std::unique_ptr<QObject> makeCardFileTest();
 std::unique_ptr<QObject> makeChartSheetWindowTest();
+std::unique_ptr<QObject> makeComparisonWindowTest();
 
 }  // namespace zentarile::gui

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
       {"DesignScaleTest", makeDesignScaleTest}, {"ErrorDisplayTest", makeErrorDisplayTest},
       {"MaskedEditTest", makeMaskedEditTest},   {"BirthWindowTest", makeBirthWindowTest},
       {"ChartWindowTest", makeChartWindowTest}, {"ChartSheetWindowTest", makeChartSheetWindowTest},
-      {"CardFileTest", makeCardFileTest},
+      {"CardFileTest", makeCardFileTest},       {"ComparisonWindowTest", makeComparisonWindowTest},
   };
   const char* only = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;
   std::vector<char*> args{argv[0]};
