@@ -17,6 +17,7 @@ constexpr double kColumnA = 630, kColumnB = 960;
 constexpr double kFirstRow = 100, kRowStep = 130;
 constexpr double kHeadTop = 20;     // the column heads "A" and "B"
 constexpr double kLabelOffset = 6;  // between the arrow and the texts beside it
+constexpr double kLegendLeft = 20, kLegendTop = 520, kLegendGap = 24;
 
 QString letterTag(const char* letter, FieldId field) {
   return QString::fromLatin1(letter) + QLatin1Char(' ') + toQString(chartField(field).label);
@@ -26,27 +27,32 @@ QString letterTag(const char* letter, FieldId field) {
 
 PictureLayout layoutComparisonPicture(const Comparison& comparison) {
   PictureLayout layout;
+  // One tag line per sign and field: "A Год", "B Год", or "AB Год" when
+  // both people have that sign there, so a dot never carries more than four.
   std::array<QStringList, 12> tags;
   for (const ComparedSign& row : comparison.rows) {
-    if (row.aSign && row.aSign->ok()) {
-      tags[row.aSign->number() - 1] << letterTag("A", row.field);
-      layout.signMarked[row.aSign->number() - 1] = true;
+    const auto sign = [](const std::optional<Sign>& s) { return s && s->ok() ? s->number() : 0; };
+    const int a = sign(row.aSign), b = sign(row.bSign);
+    if (a != 0) layout.signMarked[a - 1] = true;
+    if (b != 0) layout.signHollow[b - 1] = true;
+    if (a != 0 && a == b) {
+      tags[a - 1] << letterTag("AB", row.field);
+    } else {
+      if (a != 0) tags[a - 1] << letterTag("A", row.field);
+      if (b != 0) tags[b - 1] << letterTag("B", row.field);
     }
   }
-  for (const ComparedSign& row : comparison.rows) {
-    if (row.bSign && row.bSign->ok()) {
-      tags[row.bSign->number() - 1] << letterTag("B", row.field);
-      layout.signHollow[row.bSign->number() - 1] = true;
-    }
-  }
+  // The legend of the two marks sits below the ring, at the left, so the
+  // middle of the ring is free for the tags.
+  layoutRing(layout, tags, {});
   const QFont markFont = sheetFont(kCaptionSize, QFont::Bold);
-  const QSizeF markA = textSize(markFont, kMarkA), markB = textSize(markFont, kMarkB);
-  const QPointF c = ringCentre();
-  layoutRing(
-      layout, tags,
-      {{QRectF(c - QPointF(markA.width() / 2, markA.height()), markA), kMarkA, markFont,
-        Qt::AlignCenter},
-       {QRectF(c - QPointF(markB.width() / 2, 0), markB), kMarkB, markFont, Qt::AlignCenter}});
+  double legendX = kLegendLeft;
+  for (const QString& mark : {kMarkA, kMarkB}) {
+    const QSizeF size = textSize(markFont, mark);
+    layout.texts.push_back(
+        {QRectF(QPointF(legendX, kLegendTop), size), mark, markFont, Qt::AlignCenter});
+    legendX += size.width() + kLegendGap;
+  }
 
   const QFont headFont = sheetFont(kValueSize, QFont::Bold);
   for (const auto& [x, letter] : {std::pair{kColumnA, "A"}, std::pair{kColumnB, "B"}}) {

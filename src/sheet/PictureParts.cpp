@@ -124,7 +124,8 @@ void layoutRing(PictureLayout& layout, const std::array<QStringList, 12>& tagLin
     const QSizeF size = textSize(tagFont, text);
     std::optional<QRectF> placed;
     for (double r = kRingRadius - kTagInset; !placed && r >= kTagMinRadius; r -= kTagStep) {
-      for (double shift : {0.0, 8.0, -8.0}) {
+      // Wider shifts only where the near places are all taken.
+      for (double shift : {0.0, 8.0, -8.0, 16.0, -16.0, 24.0, -24.0}) {
         const QPointF u = unitFor(signAngle(n) + shift);
         const QRectF rect = rectBeyond(kRingCenter + u * r, -u, size);
         if (!overlapsAny(rect, taken)) {
