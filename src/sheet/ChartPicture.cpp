@@ -1,11 +1,6 @@
 #include "sheet/ChartPicture.h"
 
-#include <QFontMetricsF>
-#include <QPainter>
-#include <QPolygonF>
-#include <QtMath>
-#include <algorithm>
-#include <cmath>
+#include <optional>
 
 #include "core/ChartFields.h"
 #include "sheet/PictureParts.h"
