@@ -14,9 +14,9 @@
 //
 // Black on white with line styles only, so it survives a grey-scale printer.
 // Ring, boxes, arrows and painting are the parts of PictureParts.h, shared
-// with the comparison picture. The layout is computed apart from the painting so that it can be checked:
-// for every chart no two texts overlap, no text of an arrow covers a box, and
-// everything lies inside kPictureSize.
+// with the comparison picture. The layout is computed apart from the painting so that it can be
+// checked: for every chart no two texts overlap, no text of an arrow covers a box, and everything
+// lies inside kPictureSize.
 #pragma once
 
 #include <QRectF>
