@@ -21,12 +21,21 @@ _zentarile_cli() {
       COMPREPLY=($(compgen -W 'ru en' -- "$cur"))
       return
       ;;
+    --sign)
+      COMPREPLY=($(compgen -W 'year month day hour' -- "$cur"))
+      return
+      ;;
+    --relation)
+      local IFS=$'\n'
+      COMPREPLY=($(compgen -W $'КОРОЛЬ\nШут-\nШут+\nРыцарь-\nРыцарь+\nАристократ-\nАристократ+\nПрофессор-4\nПрофессор+4\nВождь-5\nВождь+5\nФерзь\nВождь-\nВождь+\nПрофессор-\nПрофессор+\nВектор\nВн.Вектор\nНе определен' -- "$cur"))
+      return
+      ;;
     --store)
       COMPREPLY=($(compgen -W 'sqlite: postgresql://' -- "$cur"))
       compopt -o nospace 2>/dev/null
       return
       ;;
-    --name | --family | --comment)
+    --name | --name-a | --name-b | --family | --comment)
       return
       ;;
   esac
@@ -36,7 +45,8 @@ _zentarile_cli() {
   for ((i = 1; i < COMP_CWORD; i++)); do
     word=${COMP_WORDS[i]}
     case $word in
-      --store | --pdf | --png | --format | --name | --family | --comment) ((i++)) ;;
+      --store | --pdf | --png | --format | --name | --name-a | --name-b | --family | --comment | \
+        --sign | --relation) ((i++)) ;;
       -*) ;;
       *)
         if [[ -z $command ]]; then
@@ -50,8 +60,9 @@ _zentarile_cli() {
 
   local words
   case $command in
-    '') words='chart batch cards --help --help-all --version' ;;
+    '') words='chart batch compare cards --help --help-all --version' ;;
     chart) words='--json --pdf --png --name --lang --help' ;;
+    compare) words='--json --pdf --png --name-a --name-b --help' ;;
     batch)
       words='--help'
       if [[ $cur != -* ]]; then
@@ -62,8 +73,10 @@ _zentarile_cli() {
       ;;
     cards)
       case $sub in
-        '') words='list add export import --store --help' ;;
+        '') words='list add export import compare relations --store --help' ;;
         list) words='--json --store --help' ;;
+        compare) words='--json --pdf --png --store --help' ;;
+        relations) words='--sign --relation --json --store --help' ;;
         add) words='--name --family --comment --owner --store --help' ;;
         export | import)
           if [[ $sub == export ]]; then

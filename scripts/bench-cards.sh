@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times `zentarile-cli cards import` of 100,000 cards (one transaction) into a
 # new card file, the same import again (every card skipped), and measures the
-# peak memory of `cards list` and `cards export` of all of them, on SQLite and
+# peak memory of `cards list` and `cards export` of all of them, and the
+# relations of the first card to all others (`cards relations`), on SQLite and
 # on a throwaway PostgreSQL server on loopback (scripts/test-postgres.sh;
 # skipped when no server can be started).
 # Usage: scripts/bench-cards.sh [build-dir] [count]
@@ -37,6 +38,12 @@ bench() {  # bench NAME STORE
     "$cli" cards export --store "$store" >/dev/null
   /usr/bin/time -f "$name export (JSON): wall %e s, peak RSS %M KiB" \
     "$cli" cards export --format json --store "$store" >/dev/null
+  /usr/bin/time -f "$name relations:     wall %e s, peak RSS %M KiB" \
+    "$cli" cards relations 1 --store "$store" >/dev/null
+  /usr/bin/time -f "$name relations (JSON, hour): wall %e s, peak RSS %M KiB" \
+    "$cli" cards relations 1 --sign hour --json --store "$store" >/dev/null
+  /usr/bin/time -f "$name relations КОРОЛЬ: wall %e s, peak RSS %M KiB" \
+    "$cli" cards relations 1 --relation КОРОЛЬ --store "$store" >/dev/null
 }
 
 bench SQLite "sqlite:$work/cards.sqlite"

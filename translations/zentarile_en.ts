@@ -299,6 +299,17 @@
     </message>
 </context>
 <context>
+    <name>ComparisonSheet</name>
+    <message>
+        <source>Вирантная карта: сравнение</source>
+        <translation>Virant chart: comparison</translation>
+    </message>
+    <message>
+        <source>Стрелка ведёт от знака A к знаку B; под ней — отношение B к A.</source>
+        <translation>The arrow leads from A's sign to B's; below it, B's relation to A.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorDisplay</name>
     <message>
         <source>Да</source>
@@ -391,6 +402,33 @@
     <message>
         <source>да</source>
         <translation>yes</translation>
+    </message>
+</context>
+<context>
+    <name>zentarile::gui::ComparisonWindow</name>
+    <message>
+        <source>Вирантная карта: сравнение</source>
+        <translation>Virant chart: comparison</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Напечатать лист сравнения</source>
+        <translation>Print the comparison sheet</translation>
+    </message>
+    <message>
+        <source>Экспорт</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Сохранить лист сравнения в файл PDF или PNG</source>
+        <translation>Save the comparison sheet as a PDF or PNG file</translation>
+    </message>
+    <message>
+        <source>Сравнение</source>
+        <translation>Comparison</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@ namespace {
 
 // One card as an element of the array that nlohmann's dump(2) would write
 // for all of them: each line indented by one more level.
-std::string jsonElement(const store::NatalCard& card) {
+std::string jsonElement(const store::NatalCard& card, CardJsonArray::Extra extra) {
   nlohmann::ordered_json j;
   j["id"] = card.id;
   for (const store::CardColumn column : store::kFileColumns) {
@@ -20,6 +20,7 @@ std::string jsonElement(const store::NatalCard& card) {
       j[key] = store::fileText(card, column);
     }
   }
+  for (const auto& [key, value] : extra) j[std::string(key)] = value;
   // The dump escapes line breaks inside texts, so each '\n' ends a line.
   std::string text = "  " + j.dump(2);
   for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 3)) {
@@ -30,14 +31,22 @@ std::string jsonElement(const store::NatalCard& card) {
 
 }  // namespace
 
+bool CardJsonArray::add(const store::NatalCard& card, Extra extra) {
+  out_ << (first_ ? "[\n" : ",\n") << jsonElement(card, extra);
+  first_ = false;
+  return static_cast<bool>(out_);
+}
+
+void CardJsonArray::finish() {
+  out_ << (first_ ? "[]\n" : "\n]\n");
+}
+
 Expected<store::Done> writeCardsJson(std::ostream& out, const CardSource& cards) {
-  bool first = true;
-  const Expected<store::Done> read = cards([&](const store::NatalCard& card) {
-    out << (first ? "[\n" : ",\n") << jsonElement(card);
-    first = false;
-    return static_cast<bool>(out);  // output that fails needs no more cards
-  });
-  out << (first ? "[]\n" : "\n]\n");
+  CardJsonArray array(out);
+  // Output that fails needs no more cards.
+  const Expected<store::Done> read =
+      cards([&](const store::NatalCard& card) { return array.add(card); });
+  array.finish();
   return read;
 }
 

@@ -18,8 +18,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <iosfwd>
 #include <string_view>
+#include <utility>
 
 #include "core/Expected.h"
 #include "store/CardCsv.h"
@@ -37,6 +39,25 @@ using CardWriter = Expected<store::Done> (*)(std::ostream& out, const CardSource
 struct CardFormat {
   std::string_view name;  // as --format takes it
   CardWriter write;
+};
+
+// A JSON array of cards written one at a time, as writeCardsJson() writes
+// it; each object may carry more keys after the card's own.
+//   CardJsonArray array(out);
+//   array.add(card, {{"ab", "Шут+"}, {"ba", "Шут-"}});
+//   array.finish();   // "]" (or "[]" for none)
+class CardJsonArray {
+ public:
+  using Extra = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+
+  explicit CardJsonArray(std::ostream& out) : out_(out) {}
+  // False once the output has failed.
+  bool add(const store::NatalCard& card, Extra extra = {});
+  void finish();
+
+ private:
+  std::ostream& out_;
+  bool first_ = true;
 };
 
 // A JSON array of objects keyed as the CSV columns, plus the card's id.

@@ -1,4 +1,4 @@
-// zentarile-cli cards list|add|export|import
+// zentarile-cli cards list|add|export|import (compare and relations: CardsCompareCommand.cpp)
 //
 // Only these commands start Qt (for its database drivers); chart and batch
 // never touch it.
@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "cli/Arguments.h"
+#include "cli/CardFile.h"
 #include "cli/CardFormats.h"
 #include "cli/ChartText.h"
 #include "cli/Commands.h"
@@ -34,57 +35,6 @@ namespace {
 using store::CardStore;
 using store::NatalCard;
 using store::OpenMode;
-constexpr const char* kStoreHelp =
-    "Card file URL: sqlite:PATH or postgresql://USER@HOST[:PORT]/DBNAME (default: "
-    "$ZENTARILE_STORE, else the setting store/url, else "
-    "~/.local/share/Zentarile/natal_cards.sqlite)";
-
-// What a command may do about a card file that is not there.
-enum class Access {
-  Read,   // list, export: nothing is created, so a mistyped path says so
-  Write,  // add, import: the file where its folder exists, folders only for the default
-};
-
-// Opens the card file the option names; on failure says why (status 2).
-std::unique_ptr<CardStore> openStore(Context& context, std::string urlOption, Access access) {
-  if (urlOption.empty()) urlOption = context.cardFile;
-  const QString text =
-      urlOption.empty() ? store::configuredStoreUrl() : QString::fromStdString(urlOption);
-  const Expected<store::StoreUrl> url = store::StoreUrl::parse(text);
-  if (!url) {
-    context.fail(2, url.error());
-    return nullptr;
-  }
-  const OpenMode mode = access == Access::Write ? store::savingMode(*url) : OpenMode::Existing;
-  auto cards = std::make_unique<CardStore>(*url);
-  if (const Expected<store::Done> opened = cards->open(mode); !opened) {
-    context.fail(2, opened.error());
-    return nullptr;
-  }
-  return cards;
-}
-
-// A value as one cell of the list: tabs, line breaks and every other control
-// character escaped, so a cell neither splits the row nor drives the terminal.
-std::string cell(const std::string& text) {
-  return terminalText(text);
-}
-
-void printListHeader(std::ostream& out) {
-  out << "id";
-  for (const store::CardColumn column : store::kFileColumns) {
-    out << '\t' << store::columnSpec(column).key;
-  }
-  out << '\n';
-}
-
-void printListRow(std::ostream& out, const NatalCard& card) {
-  out << card.id;
-  for (const store::CardColumn column : store::kFileColumns) {
-    out << '\t' << cell(store::fileText(card, column));
-  }
-  out << '\n';
-}
 
 // The cards of the card file in one order, read one at a time.
 CardSource cardsIn(CardStore& cardFile, CardStore::Order order) {
@@ -362,6 +312,8 @@ void installCardsCommand(CLI::App& app, Context& context) {
   installAdd(*cards, context);
   installExport(*cards, context);
   installImport(*cards, context);
+  installCardsCompare(*cards, context);
+  installCardsRelations(*cards, context);
 }
 
 }  // namespace zentarile::cli

@@ -1,9 +1,9 @@
 // zentarile-cli chart DATE [TIME] [--json] [--pdf FILE] [--png FILE] [--name TEXT] [--lang ru|en]
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "cli/Arguments.h"
+#include "cli/ChartJson.h"
 #include "cli/ChartLanguage.h"
 #include "cli/ChartText.h"
 #include "cli/Commands.h"
@@ -33,15 +33,7 @@ void printText(std::ostream& out, const std::string& date, const std::string& ti
 
 void printJson(std::ostream& out, const std::string& date, const std::string& time,
                const Chart& chart) {
-  nlohmann::ordered_json j;
-  j["date"] = date;
-  j["time"] = time;
-  for (const ChartField& f : kChartFields) j[std::string(f.key)] = fieldText(chart, f.id);
-  j["daySign"] = chart.daySign.number();
-  j["yearSign"] = chart.yearSign.number();
-  j["monthSign"] = chart.monthSign.number();
-  j["hourSign"] = chart.hourSign ? nlohmann::ordered_json(chart.hourSign->number()) : nullptr;
-  out << j.dump(2) << '\n';
+  out << chartJson(date, time, chart).dump(2) << '\n';
 }
 
 }  // namespace

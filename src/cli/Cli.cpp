@@ -88,6 +88,7 @@ int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
                        "Print the program's version");
   installChartCommand(app, context);
   installBatchCommand(app, context);
+  installCompareCommand(app, context);
 #ifdef ZENTARILE_WITH_STORE
   installCardsCommand(app, context);
 #endif

@@ -4,6 +4,7 @@
 //   zentarile-cli chart 06.08.2008 --json         the same as one JSON object
 //   zentarile-cli batch people.csv > charts.csv   many charts, CSV in and out
 //   zentarile-cli chart 06.08.2008 --pdf k.pdf    the chart sheet as PDF (or --png)
+//   zentarile-cli compare "06.08.2008 12:30" 15.03.1985   two charts sign by sign
 //   zentarile-cli cards add 06.08.2008 12:30      the chart saved in the card file
 //
 // runCli() is the whole program with its streams handed in, so tests can run

@@ -10,7 +10,8 @@ namespace zentarile::cli {
 
 bool needsQtProgram(const std::vector<std::string>& args) {
   if (args.size() == 1 && args[0] == "--version") return false;
-  if (args.empty() || (args[0] != "chart" && args[0] != "batch")) return true;
+  if (args.empty() || (args[0] != "chart" && args[0] != "batch" && args[0] != "compare"))
+    return true;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a.starts_with("--pdf") || a.starts_with("--png")) return true;

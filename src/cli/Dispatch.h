@@ -1,5 +1,5 @@
 // Which program runs a command line. zentarile-cli itself carries only the
-// chart engine: `chart` and `batch` start in a blink and keep a small
+// chart engine: `chart`, `batch` and `compare` start in a blink and keep a small
 // footprint over millions of lines. The card file and chart sheets need Qt,
 // and so does the full command list of --help; those command lines go to
 // zentarile-cli-qt, installed beside it, with the arguments unchanged.

@@ -3,26 +3,45 @@
 #include <QFile>
 
 #include "cli/QtRuntime.h"
+#include "sheet/ComparisonSheet.h"
 #include "sheet/SheetFiles.h"
 
 namespace zentarile::cli {
+namespace {
+
+// One page as the PDF and PNG files asked for; the message of the first
+// failure, or nothing. The options took only UTF-8 names, so decoding gives
+// the same name back.
+std::optional<std::string> writePageFiles(const sheet::SheetPage& page, const std::string& pdf,
+                                          const std::string& png) {
+  QString error;
+  if (!pdf.empty() && !sheet::writePagesPdf(QFile::decodeName(pdf.c_str()), {page}, &error)) {
+    return error.toStdString();
+  }
+  if (!png.empty() && !sheet::writePagePng(QFile::decodeName(png.c_str()), page, &error)) {
+    return error.toStdString();
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<std::string> writeSheetFiles(const Birth& birth, const SheetOutput& output) {
   if (!output.wanted()) return std::nullopt;
   QtRuntime qt(QtRuntime::Kind::Graphics);
-  const sheet::ChartSheet chartSheet =
-      sheet::chartSheet(birth.date, birth.time, QString::fromStdString(output.name));
-  QString error;
-  // The options took only UTF-8 names, so decoding gives the same name back.
-  if (!output.pdf.empty() &&
-      !sheet::writeSheetsPdf(QFile::decodeName(output.pdf.c_str()), {chartSheet}, &error)) {
-    return error.toStdString();
-  }
-  if (!output.png.empty() &&
-      !sheet::writeSheetPng(QFile::decodeName(output.png.c_str()), chartSheet, &error)) {
-    return error.toStdString();
-  }
-  return std::nullopt;
+  return writePageFiles(sheet::chartPage(sheet::chartSheet(birth.date, birth.time,
+                                                           QString::fromStdString(output.name))),
+                        output.pdf, output.png);
+}
+
+std::optional<std::string> writeComparisonFiles(const Birth& a, const Birth& b,
+                                                const ComparisonSheetOutput& output) {
+  if (!output.wanted()) return std::nullopt;
+  QtRuntime qt(QtRuntime::Kind::Graphics);
+  return writePageFiles(
+      sheet::comparisonPage(sheet::comparisonSheet(a, b, QString::fromStdString(output.nameA),
+                                                   QString::fromStdString(output.nameB))),
+      output.pdf, output.png);
 }
 
 }  // namespace zentarile::cli

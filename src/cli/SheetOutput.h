@@ -28,4 +28,18 @@ struct SheetOutput {
 // failure, or nothing.
 std::optional<std::string> writeSheetFiles(const Birth& birth, const SheetOutput& output);
 
+// The comparison sheet of `compare A B --pdf FILE` (and `cards compare`).
+struct ComparisonSheetOutput {
+  std::string pdf;    // empty: no PDF
+  std::string png;    // empty: no PNG
+  std::string nameA;  // the people's names on the sheet; empty leaves a name out
+  std::string nameB;
+
+  bool wanted() const { return !pdf.empty() || !png.empty(); }
+};
+
+// As writeSheetFiles(), for the comparison of two births.
+std::optional<std::string> writeComparisonFiles(const Birth& a, const Birth& b,
+                                                const ComparisonSheetOutput& output);
+
 }  // namespace zentarile::cli

@@ -9,4 +9,10 @@ std::optional<std::string> writeSheetFiles(const Birth&, const SheetOutput& outp
   return "this build of zentarile-cli cannot write PDF or PNG files";
 }
 
+std::optional<std::string> writeComparisonFiles(const Birth&, const Birth&,
+                                                const ComparisonSheetOutput& output) {
+  if (!output.wanted()) return std::nullopt;
+  return "this build of zentarile-cli cannot write PDF or PNG files";
+}
+
 }  // namespace zentarile::cli

@@ -50,13 +50,18 @@ bool askPrinter(QWidget* parent, QPrinter& printer) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-// "…/Documents/Вирантная карта Анна Петрова 06.08.2008"
-QString suggestedFileName(const sheet::ChartSheet& sheet) {
+// "Вирантная карта Анна Петрова 06.08.2008", in the program's language
+QString suggestedName(const sheet::ChartSheet& sheet) {
   QStringList name = {sheet::sheetTitle()};
   if (!sheet.name.isEmpty()) name << sheet.name;
   name << sheet.dateText;
-  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/') +
-         name.join(QLatin1Char(' '));
+  return name.join(QLatin1Char(' '));
+}
+
+QList<sheet::SheetPage> pagesOf(const QList<sheet::ChartSheet>& sheets) {
+  QList<sheet::SheetPage> pages;
+  for (const sheet::ChartSheet& s : sheets) pages << sheet::chartPage(s);
+  return pages;
 }
 
 }  // namespace
@@ -68,26 +73,37 @@ QString withSuffixFor(const QString& fileName, SheetFormat format) {
 }
 
 bool printSheets(QWidget* parent, const QList<sheet::ChartSheet>& sheets) {
+  return printSheetPages(parent, pagesOf(sheets));
+}
+
+bool exportSheets(QWidget* parent, const QList<sheet::ChartSheet>& sheets) {
+  if (sheets.isEmpty()) return false;
+  return exportSheetPages(parent, pagesOf(sheets), suggestedName(sheets.front()));
+}
+
+bool printSheetPages(QWidget* parent, const QList<sheet::SheetPage>& pages) {
   QPrinter printer(QPrinter::HighResolution);
   sheet::preparePrinter(printer);
   if (!askPrinter(parent, printer)) return false;
   QString error;
-  if (!sheet::printSheets(printer, sheets, &error)) {
+  if (!sheet::printPages(printer, pages, &error)) {
     ErrorDisplay::showError(error);
     return false;
   }
   return true;
 }
 
-bool exportSheets(QWidget* parent, const QList<sheet::ChartSheet>& sheets) {
-  if (sheets.isEmpty()) return false;
-  const auto answer = askSaveFile(parent, suggestedFileName(sheets.front()), sheets.size() == 1);
+bool exportSheetPages(QWidget* parent, const QList<sheet::SheetPage>& pages, const QString& name) {
+  if (pages.isEmpty()) return false;
+  const QString suggested =
+      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/') + name;
+  const auto answer = askSaveFile(parent, suggested, pages.size() == 1);
   if (!answer) return false;
   const QString file = withSuffixFor(answer->fileName, answer->filter);
   QString error;
   const bool written = answer->filter == SheetFormat::Png
-                           ? sheet::writeSheetPng(file, sheets.front(), &error)
-                           : sheet::writeSheetsPdf(file, sheets, &error);
+                           ? sheet::writePagePng(file, pages.front(), &error)
+                           : sheet::writePagesPdf(file, pages, &error);
   if (!written) ErrorDisplay::showError(error);
   return written;
 }

@@ -3,6 +3,7 @@
 //
 //   printSheets(this, {sheet});                        // "Печать"
 //   exportSheets(this, {sheet});                       // "Экспорт"
+//   exportSheetPages(this, {comparisonPage(pair)}, "Сравнение Анна Борис");
 //
 // The save dialog proposes "Вирантная карта NAME DATE" in the documents
 // folder and offers PDF and PNG (PNG only for a single sheet); the filter
@@ -17,6 +18,7 @@
 
 #include "sheet/ChartSheet.h"
 #include "sheet/SheetFiles.h"
+#include "sheet/SheetPage.h"
 
 class QWidget;
 
@@ -27,6 +29,12 @@ bool printSheets(QWidget* parent, const QList<sheet::ChartSheet>& sheets);
 
 // Saves the sheets where the user says; false when cancelled or failed.
 bool exportSheets(QWidget* parent, const QList<sheet::ChartSheet>& sheets);
+
+// The same for sheets of any kind, as pages (sheet/SheetPage.h). The save
+// dialog proposes `name` (no folder, no suffix) in the documents
+// folder, and offers PNG only for a single page.
+bool printSheetPages(QWidget* parent, const QList<sheet::SheetPage>& pages);
+bool exportSheetPages(QWidget* parent, const QList<sheet::SheetPage>& pages, const QString& name);
 
 // The name the user gave, completed with the suffix of the chosen type.
 QString withSuffixFor(const QString& fileName, sheet::SheetFormat format);

@@ -15,13 +15,9 @@
 namespace zentarile::sheet {
 namespace {
 
-constexpr double kMargin = 150;
 constexpr double kRightColumnAt = 850;  // where the roles start
-constexpr double kRowHeight = 80;
-constexpr int kTitleSize = 80;
-constexpr int kNameSize = 58;
-constexpr int kBirthSize = 46;
-constexpr int kRowSize = 44;
+constexpr double kRowHeight = kSheetRowHeight;
+constexpr int kRowSize = kSheetRowSize;
 constexpr int kNoteSize = 34;
 
 // One row of the results: a heading of the window, or a result.
@@ -169,33 +165,12 @@ ChartSheet chartSheet(DateValue birthDate, DateValue birthTime, const QString& n
 }
 
 void paintSheet(QPainter& painter, const QRectF& page, const ChartSheet& sheet) {
-  painter.save();
-  const double scale =
-      std::min(page.width() / kSheetSize.width(), page.height() / kSheetSize.height());
-  painter.translate(page.center() - QPointF(kSheetSize.width(), kSheetSize.height()) * scale / 2);
-  painter.scale(scale, scale);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.setPen(Qt::black);
-
-  const double left = kMargin, right = kSheetSize.width() - kMargin;
-  double y = kMargin;
-  auto line = [&](const QString& text, const QFont& font, double height) {
-    painter.setFont(font);
-    painter.drawText(QRectF(left, y, right - left, height), Qt::AlignHCenter | Qt::AlignVCenter,
-                     text);
-    y += height;
-  };
-  line(sheetTitle(), sheetFont(kTitleSize, QFont::Bold), 120);
-  if (!sheet.name.isEmpty()) line(sheet.name, sheetFont(kNameSize, QFont::Bold), 90);
-  line(QCoreApplication::translate("ChartSheet", "Дата рождения: %1    Время рождения: %2")
-           .arg(sheet.dateText, sheet.timeText),
-       sheetFont(kBirthSize), 80);
-  y += 30;
-  painter.setPen(QPen(Qt::black, 4));
-  painter.drawLine(QPointF(left, y), QPointF(right, y));
-  painter.setPen(Qt::black);
-  y += 40;
+  beginSheetPage(painter, page);
+  const double left = kSheetMargin, right = kSheetSize.width() - kSheetMargin;
+  QList<HeadingLine> heading;
+  if (!sheet.name.isEmpty()) heading.push_back({sheet.name, true});
+  heading.push_back({birthLine(sheet.dateText, sheet.timeText), false});
+  double y = paintHeading(painter, sheetTitle(), heading);
 
   const double leftBottom =
       paintColumn(painter, kLeftColumn, left, left + labelWidth(kLeftColumn) + 40, kRightColumnAt,
@@ -215,28 +190,18 @@ void paintSheet(QPainter& painter, const QRectF& page, const ChartSheet& sheet) 
   painter.restore();
 }
 
+SheetPage chartPage(const ChartSheet& sheet) {
+  return [sheet](QPainter& painter, const QRectF& page) { paintSheet(painter, page, sheet); };
+}
+
 bool paintSheets(QPagedPaintDevice& device, const QList<ChartSheet>& sheets) {
-  QPainter painter;
-  if (!painter.begin(&device)) return false;
-  const QRectF page(0, 0, device.width(), device.height());
-  for (qsizetype i = 0; i < sheets.size(); ++i) {
-    if (i > 0 && !device.newPage()) return false;
-    paintSheet(painter, page, sheets[i]);
-  }
-  return painter.end();
+  QList<SheetPage> pages;
+  for (const ChartSheet& sheet : sheets) pages << chartPage(sheet);
+  return paintPages(device, pages);
 }
 
 QImage sheetImage(const ChartSheet& sheet, int dotsPerInch) {
-  const double pixelsPerUnit = dotsPerInch / 254.0;  // a unit is 0.1 mm
-  QImage image(qRound(kSheetSize.width() * pixelsPerUnit),
-               qRound(kSheetSize.height() * pixelsPerUnit), QImage::Format_RGB32);
-  image.fill(Qt::white);
-  const int dotsPerMeter = qRound(dotsPerInch / 0.0254);
-  image.setDotsPerMeterX(dotsPerMeter);
-  image.setDotsPerMeterY(dotsPerMeter);
-  QPainter painter(&image);
-  paintSheet(painter, QRectF(image.rect()), sheet);
-  return image;
+  return pageImage(chartPage(sheet), dotsPerInch);
 }
 
 }  // namespace zentarile::sheet

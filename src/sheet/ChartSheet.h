@@ -8,6 +8,7 @@
 //                                       *DateValue::fromTime(12, 30), "Анна Петрова");
 //   QPdfWriter pdf(&file);
 //   paintSheets(pdf, {sheet});          // one page per sheet
+//   paintPages(pdf, {chartPage(sheet)});   // the same
 //
 // Nothing here fails: any chart gives a complete page.
 #pragma once
@@ -19,14 +20,12 @@
 
 #include "core/Chart.h"
 #include "core/DateValue.h"
+#include "sheet/SheetPage.h"
 
 class QPainter;
 class QPagedPaintDevice;
 
 namespace zentarile::sheet {
-
-// The page in its own units, tenths of a millimetre: A4 portrait.
-inline constexpr QSizeF kSheetSize{2100, 2970};
 
 struct ChartSheet {
   QString name;      // empty: the line is left out
@@ -58,6 +57,9 @@ QString sheetName(const QString& name);
 // "06.08.2008" and "12:30" ("12:30:15" when there are seconds).
 QString dateText(DateValue date);
 QString timeText(DateValue time);
+
+// The sheet as a page, for the routines of SheetPage.h and SheetFiles.h.
+SheetPage chartPage(const ChartSheet& sheet);
 
 // Draws one sheet into `page`, which should have A4's proportions; the sheet
 // is scaled to fit and centred.

@@ -12,7 +12,18 @@
 namespace zentarile::sheet {
 
 bool writeSheetsPdf(const QString& fileName, const QList<ChartSheet>& sheets, QString* error) {
-  if (sheets.isEmpty()) {
+  QList<SheetPage> pages;
+  for (const ChartSheet& sheet : sheets) pages << chartPage(sheet);
+  return writePagesPdf(fileName, pages, error);
+}
+
+bool writeSheetPng(const QString& fileName, const ChartSheet& sheet, QString* error,
+                   int dotsPerInch) {
+  return writePagePng(fileName, chartPage(sheet), error, dotsPerInch);
+}
+
+bool writePagesPdf(const QString& fileName, const QList<SheetPage>& pages, QString* error) {
+  if (pages.isEmpty()) {
     *error = QStringLiteral("cannot write '%1': there is no chart to write").arg(fileName);
     return false;
   }
@@ -24,15 +35,14 @@ bool writeSheetsPdf(const QString& fileName, const QList<ChartSheet>& sheets, QS
     pdf.setTitle(sheetTitle());
     pdf.setCreator(QStringLiteral("Zentarile"));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    if (!paintSheets(pdf, sheets)) file.fail(QStringLiteral("the PDF could not be drawn"));
+    if (!paintPages(pdf, pages)) file.fail(QStringLiteral("the PDF could not be drawn"));
   }
   if (file.commit()) return true;
   *error = file.errorString();
   return false;
 }
 
-bool writeSheetPng(const QString& fileName, const ChartSheet& sheet, QString* error,
-                   int dotsPerInch) {
+bool writePagePng(const QString& fileName, const SheetPage& page, QString* error, int dotsPerInch) {
   // Encoded in memory first: the image library's own reports of a failed
   // write are noise on the terminal and say nothing of the reason; the file's
   // own write says it ("No space left on device").
@@ -40,7 +50,7 @@ bool writeSheetPng(const QString& fileName, const ChartSheet& sheet, QString* er
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
-  if (!writer.write(sheetImage(sheet, dotsPerInch))) {
+  if (!writer.write(pageImage(page, dotsPerInch))) {
     *error = QStringLiteral("cannot write '%1': %2").arg(fileName, writer.errorString());
     return false;
   }

@@ -13,7 +13,13 @@ void preparePrinter(QPrinter& printer) {
 }
 
 bool printSheets(QPrinter& printer, const QList<ChartSheet>& sheets, QString* error) {
-  if (paintSheets(printer, sheets)) return true;
+  QList<SheetPage> pages;
+  for (const ChartSheet& sheet : sheets) pages << chartPage(sheet);
+  return printPages(printer, pages, error);
+}
+
+bool printPages(QPrinter& printer, const QList<SheetPage>& pages, QString* error) {
+  if (paintPages(printer, pages)) return true;
   if (!printer.outputFileName().isEmpty()) {
     *error = QStringLiteral("cannot print to '%1'").arg(printer.outputFileName());
   } else if (!printer.printerName().isEmpty()) {

@@ -19,6 +19,9 @@ namespace zentarile::sheet {
 // A4 portrait, a document name for the print queue.
 void preparePrinter(QPrinter& printer);
 
+// One page per page given, each fitted to the printable area.
+bool printPages(QPrinter& printer, const QList<SheetPage>& pages, QString* error);
+
 // One page per sheet, each fitted to the printable area.
 bool printSheets(QPrinter& printer, const QList<ChartSheet>& sheets, QString* error);
 

@@ -64,7 +64,7 @@ TEST(Usage, UnknownCommandsNameTheNearestOne) {
       // Nothing near: the commands there are.
       {{"horoscope"},
        "zentarile-cli: unknown command 'horoscope'; the commands are chart, batch, "
-       "cards\n"},
+       "compare, cards\n"},
   };
   for (const auto& c : kCases) {
     const CliRun r = runCli(c.args);

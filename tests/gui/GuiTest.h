@@ -61,5 +61,6 @@ std::unique_ptr<QObject> makeChartWindowTest();
 std::unique_ptr<QObject> makeCardFileTest();
 std::unique_ptr<QObject> makeChartSheetWindowTest();
 std::unique_ptr<QObject> makeLanguageTest();
+std::unique_ptr<QObject> makeComparisonWindowTest();
 
 }  // namespace zentarile::gui

@@ -12,10 +12,15 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   using namespace zentarile::gui;
   const TestClass classes[] = {
-      {"DesignScaleTest", makeDesignScaleTest}, {"ErrorDisplayTest", makeErrorDisplayTest},
-      {"MaskedEditTest", makeMaskedEditTest},   {"BirthWindowTest", makeBirthWindowTest},
-      {"ChartWindowTest", makeChartWindowTest}, {"ChartSheetWindowTest", makeChartSheetWindowTest},
-      {"CardFileTest", makeCardFileTest},       {"LanguageTest", makeLanguageTest},
+      {"DesignScaleTest", makeDesignScaleTest},
+      {"ErrorDisplayTest", makeErrorDisplayTest},
+      {"MaskedEditTest", makeMaskedEditTest},
+      {"BirthWindowTest", makeBirthWindowTest},
+      {"ChartWindowTest", makeChartWindowTest},
+      {"ChartSheetWindowTest", makeChartSheetWindowTest},
+      {"CardFileTest", makeCardFileTest},
+      {"LanguageTest", makeLanguageTest},
+      {"ComparisonWindowTest", makeComparisonWindowTest},
   };
   const char* only = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;
   std::vector<char*> args{argv[0]};

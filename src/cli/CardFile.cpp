@@ -1,0 +1,51 @@
+#include "cli/CardFile.h"
+
+#include <ostream>
+
+#include "core/TerminalText.h"
+#include "store/CardCsv.h"
+
+namespace zentarile::cli {
+
+using store::CardStore;
+using store::OpenMode;
+
+// Opens the card file the option names; on failure says why (status 2).
+std::unique_ptr<CardStore> openStore(Context& context, std::string urlOption, Access access) {
+  if (urlOption.empty()) urlOption = context.cardFile;
+  const QString text =
+      urlOption.empty() ? store::configuredStoreUrl() : QString::fromStdString(urlOption);
+  const Expected<store::StoreUrl> url = store::StoreUrl::parse(text);
+  if (!url) {
+    context.fail(2, url.error());
+    return nullptr;
+  }
+  const OpenMode mode = access == Access::Write ? store::savingMode(*url) : OpenMode::Existing;
+  auto cards = std::make_unique<CardStore>(*url);
+  if (const Expected<store::Done> opened = cards->open(mode); !opened) {
+    context.fail(2, opened.error());
+    return nullptr;
+  }
+  return cards;
+}
+
+void printListHeader(std::ostream& out, std::initializer_list<std::string_view> extra) {
+  out << "id";
+  for (const store::CardColumn column : store::kFileColumns) {
+    out << '\t' << store::columnSpec(column).key;
+  }
+  for (std::string_view head : extra) out << '\t' << head;
+  out << '\n';
+}
+
+void printListRow(std::ostream& out, const store::NatalCard& card,
+                  std::initializer_list<std::string_view> extra) {
+  out << card.id;
+  for (const store::CardColumn column : store::kFileColumns) {
+    out << '\t' << terminalText(store::fileText(card, column));
+  }
+  for (std::string_view cell : extra) out << '\t' << terminalText(cell);
+  out << '\n';
+}
+
+}  // namespace zentarile::cli

@@ -1,0 +1,86 @@
+#include "sheet/SheetPage.h"
+
+#include <QCoreApplication>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <algorithm>
+
+#include "sheet/SheetStyle.h"
+
+namespace zentarile::sheet {
+namespace {
+
+constexpr int kTitleSize = 80;
+constexpr int kNameSize = 58;
+constexpr int kBirthSize = 46;
+
+}  // namespace
+
+bool paintPages(QPagedPaintDevice& device, const QList<SheetPage>& pages) {
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  const QRectF page(0, 0, device.width(), device.height());
+  for (qsizetype i = 0; i < pages.size(); ++i) {
+    if (i > 0 && !device.newPage()) return false;
+    pages[i](painter, page);
+  }
+  return painter.end();
+}
+
+QImage pageImage(const SheetPage& page, int dotsPerInch) {
+  const double pixelsPerUnit = dotsPerInch / 254.0;  // a unit is 0.1 mm
+  QImage image(qRound(kSheetSize.width() * pixelsPerUnit),
+               qRound(kSheetSize.height() * pixelsPerUnit), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  const int dotsPerMeter = qRound(dotsPerInch / 0.0254);
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
+  QPainter painter(&image);
+  page(painter, QRectF(image.rect()));
+  return image;
+}
+
+void beginSheetPage(QPainter& painter, const QRectF& page) {
+  painter.save();
+  const double scale =
+      std::min(page.width() / kSheetSize.width(), page.height() / kSheetSize.height());
+  painter.translate(page.center() - QPointF(kSheetSize.width(), kSheetSize.height()) * scale / 2);
+  painter.scale(scale, scale);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setPen(Qt::black);
+}
+
+double paintCentredLine(QPainter& painter, double y, double height, const QString& text,
+                        const QFont& font) {
+  painter.setFont(font);
+  painter.drawText(QRectF(kSheetMargin, y, kSheetSize.width() - 2 * kSheetMargin, height),
+                   Qt::AlignHCenter | Qt::AlignVCenter, text);
+  return y + height;
+}
+
+void paintRule(QPainter& painter, double y) {
+  painter.save();
+  painter.setPen(QPen(Qt::black, 4));
+  painter.drawLine(QPointF(kSheetMargin, y), QPointF(kSheetSize.width() - kSheetMargin, y));
+  painter.restore();
+}
+
+double paintHeading(QPainter& painter, const QString& title, const QList<HeadingLine>& lines) {
+  double y =
+      paintCentredLine(painter, kSheetMargin, 120, title, sheetFont(kTitleSize, QFont::Bold));
+  for (const HeadingLine& line : lines) {
+    y = line.isName ? paintCentredLine(painter, y, 90, line.text, sheetFont(kNameSize, QFont::Bold))
+                    : paintCentredLine(painter, y, 80, line.text, sheetFont(kBirthSize));
+  }
+  y += 30;
+  paintRule(painter, y);
+  return y + 40;
+}
+
+QString birthLine(const QString& date, const QString& time) {
+  return QCoreApplication::translate("ChartSheet", "Дата рождения: %1    Время рождения: %2")
+      .arg(date, time);
+}
+
+}  // namespace zentarile::sheet
