@@ -22,11 +22,13 @@ trap stop_test_postgres EXIT
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== Sanitizer build and tests (core, cli)"
+# Without the Qt rooms: every test labelled core or cli, whatever suites those
+# rooms grow, runs instrumented.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZENTARILE_SANITIZE=ON \
-  -DZENTARILE_BENCHMARKS=OFF
-cmake --build build-asan -j "$jobs" --target core_tests cli_tests
+  -DZENTARILE_WITH_QT=OFF -DZENTARILE_BENCHMARKS=OFF
+cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" -R '^(Csv|CsvParser|TerminalText|DateValue|DateTimeText|YearSign|DaySign|ZodiacMonth|HourSign|SignRelation|Chart|ChartCommand|Batch|Cli)\.'
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" -L '^(core|cli)$'
 
 echo "== Fuzz targets (clang, libFuzzer, ASan/UBSan): a short fixed run each"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 \

@@ -55,6 +55,7 @@ struct TestClass {
 
 std::unique_ptr<QObject> makeDesignScaleTest();
 std::unique_ptr<QObject> makeErrorDisplayTest();
+std::unique_ptr<QObject> makeEditMaskTest();
 std::unique_ptr<QObject> makeMaskedEditTest();
 std::unique_ptr<QObject> makeBirthWindowTest();
 std::unique_ptr<QObject> makeChartWindowTest();

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   const TestClass classes[] = {
       {"DesignScaleTest", makeDesignScaleTest},
       {"ErrorDisplayTest", makeErrorDisplayTest},
-      {"MaskedEditTest", makeMaskedEditTest},
+      {"EditMaskTest", makeEditMaskTest}, {"MaskedEditTest", makeMaskedEditTest},
       {"BirthWindowTest", makeBirthWindowTest},
       {"ChartWindowTest", makeChartWindowTest},
       {"ChartSheetWindowTest", makeChartSheetWindowTest},

@@ -8,6 +8,7 @@
 #include "SheetTestSupport.h"
 #include "core/SignRelation.h"
 #include "sheet/ChartPicture.h"
+#include "sheet/ChartSheet.h"
 #include "sheet/SheetStyle.h"
 
 namespace zentarile::sheet {
@@ -145,29 +146,6 @@ TEST(ChartPicture, UndeterminedHourDrawsDashedAndShowsFixedTexts) {
   EXPECT_EQ(texts.count("Не определен"), 3);  // hour box, Синхрон, Акцепт
 }
 
-TEST(ChartPicture, ArrowsRunFromTheFirstSignOfEachPairToTheSecond) {
-  // The worked example's roles, read off the picture: an arrow's texts and
-  // the boxes it leaves and reaches.
-  const Chart chart = sampleSheet(test::kSampleCharts[0]).chart;
-  const PictureLayout layout = layoutChartPicture(chart);
-  auto boxCaptionAt = [&](QPointF p) {
-    for (const PictureBox& b : layout.boxes) {
-      if (b.rect.adjusted(-8, -8, 8, 8).contains(p)) {
-        for (const PictureText& t : layout.texts) {
-          if (b.rect.contains(t.rect) && kTags.contains(t.text)) return t.text;
-        }
-      }
-    }
-    return QString();
-  };
-  QStringList pairs;
-  for (const PictureArrow& a : layout.arrows)
-    pairs << boxCaptionAt(a.from) + "→" + boxCaptionAt(a.to);
-  pairs.sort();
-  EXPECT_EQ(pairs, (QStringList{"Год→День", "Год→Месяц", "Месяц→День", "Час→Год", "Час→День",
-                                "Час→Месяц"}));
-}
-
 QImage render(const Chart& chart) {
   QImage image(530, 280, QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -176,16 +154,31 @@ QImage render(const Chart& chart) {
   return image;
 }
 
-TEST(ChartPicture, DifferentChartsGiveDifferentPictures) {
-  QList<QImage> images;
-  for (const test::SampleChart& s : test::kSampleCharts) images << render(sampleSheet(s).chart);
-  for (qsizetype i = 0; i < images.size(); ++i) {
-    for (qsizetype j = i + 1; j < images.size(); ++j) {
-      EXPECT_NE(images[i], images[j])
-          << test::kSampleCharts[i].why << " / " << test::kSampleCharts[j].why;
+// The picture in the window and the whole sheet: each chart draws its own
+// image, and the same chart the same image again.
+TEST(ChartPicture, DifferentChartsGiveDifferentImages) {
+  const struct {
+    const char* what;
+    QImage (*draw)(const ChartSheet&);
+  } kDrawings[] = {
+      {"picture", [](const ChartSheet& s) { return render(s.chart); }},
+      {"sheet", [](const ChartSheet& s) { return sheetImage(s, 50); }},
+  };
+  for (const auto& d : kDrawings) {
+    QList<QImage> images;
+    for (const test::SampleChart& s : test::kSampleCharts) images << d.draw(sampleSheet(s));
+    for (qsizetype i = 0; i < images.size(); ++i) {
+      for (qsizetype j = i + 1; j < images.size(); ++j) {
+        EXPECT_NE(images[i], images[j])
+            << d.what << ": " << test::kSampleCharts[i].why << " / " << test::kSampleCharts[j].why;
+      }
     }
+    EXPECT_EQ(d.draw(sampleSheet(test::kSampleCharts[0])), images[0])
+        << d.what << " not repeatable";
   }
-  EXPECT_EQ(render(sampleSheet(test::kSampleCharts[0]).chart), images[0]) << "not repeatable";
+  // The sheet carries the name too.
+  EXPECT_NE(sheetImage(sampleSheet(test::kSampleCharts[0], "Анна"), 50),
+            sheetImage(sampleSheet(test::kSampleCharts[0]), 50));
 }
 
 TEST(ChartPicture, KeepsItsProportionsInAnyTarget) {

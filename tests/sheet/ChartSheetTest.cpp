@@ -123,13 +123,6 @@ TEST(ChartSheet, ImageIsA4AtTheAskedResolution) {
   EXPECT_EQ(image.dotsPerMeterX(), 5906);
 }
 
-TEST(ChartSheet, DifferentChartsGiveDifferentSheets) {
-  const QImage a = sheetImage(sampleSheet(kSampleCharts[0]), 50);
-  EXPECT_NE(a, sheetImage(sampleSheet(kSampleCharts[1]), 50));
-  EXPECT_NE(a, sheetImage(sampleSheet(kSampleCharts[0], "Анна"), 50));
-  EXPECT_EQ(a, sheetImage(sampleSheet(kSampleCharts[0]), 50));
-}
-
 TEST(ChartSheet, DateAndTimeTexts) {
   const struct {
     const char* date;
