@@ -21,4 +21,18 @@ const CLI::Validator kFileName(
     },
     "FILE");
 
+void addSheetFileOptions(CLI::App* command, std::string& pdf, std::string& png,
+                         const std::string& sheet) {
+  command
+      ->add_option("--pdf", pdf,
+                   "Also write the " + sheet +
+                       " (A4) as a PDF file ('-': standard output, instead of the text)")
+      ->check(kFileName);
+  command
+      ->add_option(
+          "--png", png,
+          "Also write the " + sheet + " as a PNG image ('-': standard output, instead of the text)")
+      ->check(kFileName);
+}
+
 }  // namespace zentarile::cli

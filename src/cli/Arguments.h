@@ -9,6 +9,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <string>
 
 namespace zentarile::cli {
 
@@ -16,5 +17,10 @@ namespace zentarile::cli {
 extern const CLI::Validator kUtf8Text;
 // A file name: not empty, and UTF-8 ("-" is standard output where allowed).
 extern const CLI::Validator kFileName;
+
+// The options --pdf FILE and --png FILE that write `sheet` ("chart sheet",
+// "comparison sheet") as files besides the text, '-' meaning standard output.
+void addSheetFileOptions(CLI::App* command, std::string& pdf, std::string& png,
+                         const std::string& sheet);
 
 }  // namespace zentarile::cli

@@ -92,14 +92,7 @@ void installCardsCompare(CLI::App& cards, Context& context) {
   cmd->add_option("ID1", options->a, "The first card's number (A)")->required();
   cmd->add_option("ID2", options->b, "The second card's number (B)")->required();
   cmd->add_flag("--json", options->json, "Print one JSON object");
-  cmd->add_option("--pdf", options->sheet.pdf,
-                  "Also write the comparison sheet (A4) as a PDF file ('-': standard output, "
-                  "instead of the text)")
-      ->check(kFileName);
-  cmd->add_option("--png", options->sheet.png,
-                  "Also write the comparison sheet as a PNG image ('-': standard output, "
-                  "instead of the text)")
-      ->check(kFileName);
+  addSheetFileOptions(cmd, options->sheet.pdf, options->sheet.png, "comparison sheet");
   cmd->add_option("--store", options->store, kStoreHelp)->check(kUtf8Text);
   cmd->final_callback([options, &context] {
     // Drawing needs the graphical application object.

@@ -51,14 +51,7 @@ void installChartCommand(CLI::App& app, Context& context) {
   cmd->add_option("DATE", options->date, "Birth date, dd.mm.yyyy")->required();
   cmd->add_option("TIME", options->time, "Birth time, hh:mm (default 00:00: hour not given)");
   cmd->add_flag("--json", options->json, "Print one JSON object");
-  cmd->add_option("--pdf", options->sheet.pdf,
-                  "Also write the chart sheet (A4) as a PDF file ('-': standard output, "
-                  "instead of the text)")
-      ->check(kFileName);
-  cmd->add_option("--png", options->sheet.png,
-                  "Also write the chart sheet as a PNG image ('-': standard output, instead of "
-                  "the text)")
-      ->check(kFileName);
+  addSheetFileOptions(cmd, options->sheet.pdf, options->sheet.png, "chart sheet");
   CLI::Option* name = cmd->add_option("--name", options->sheet.name,
                                       "Person's name for the sheet (with --pdf/--png)")
                           ->check(kUtf8Text);

@@ -22,14 +22,7 @@ void installCompareCommand(CLI::App& app, Context& context) {
       ->required();
   cmd->add_option("B", options->b, "Second person, written the same way")->required();
   cmd->add_flag("--json", options->json, "Print one JSON object");
-  cmd->add_option("--pdf", options->sheet.pdf,
-                  "Also write the comparison sheet (A4) as a PDF file ('-': standard output, "
-                  "instead of the text)")
-      ->check(kFileName);
-  cmd->add_option("--png", options->sheet.png,
-                  "Also write the comparison sheet as a PNG image ('-': standard output, "
-                  "instead of the text)")
-      ->check(kFileName);
+  addSheetFileOptions(cmd, options->sheet.pdf, options->sheet.png, "comparison sheet");
   CLI::Option* nameA = cmd->add_option("--name-a", options->sheet.nameA,
                                        "First person's name for the sheet (with --pdf/--png)")
                            ->check(kUtf8Text);
