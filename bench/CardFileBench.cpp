@@ -1,9 +1,11 @@
-// The card-file window with 100,000 cards: filling it, and one keystroke in
-// the search box (filter, then the table repainted). Runs offscreen:
+// The card-file window with 100,000 cards: filling it, one keystroke in the
+// search box (filter, then the table repainted), and "Отношения" on one card
+// (both relation columns for every card). Runs offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bench/card_file_bench
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -104,6 +106,40 @@ void BM_SearchKeystroke(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SearchKeystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// "Отношения" on one card of 100,000: both columns computed for every card
+// (its stored birth data read, its chart computed, the sign related both
+// ways, its search text rebuilt), then the table reset and repainted. The
+// argument is the sign: 0 Год, 1 Месяц, 2 День, 3 Час.
+void BM_ShowRelations(benchmark::State& state) {
+  Fixture& f = fixture();
+  f.window.searchBox()->clear();
+  f.window.relationSignBox()->setCurrentIndex(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    f.window.showRelationsOfRow(500);
+    f.window.table()->viewport()->repaint();
+    QApplication::processEvents();
+    state.PauseTiming();
+    f.window.hideRelations();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.SetLabel("100,000 cards");
+}
+BENCHMARK(BM_ShowRelations)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The model's share alone: choosing the card and computing both columns.
+void BM_RelationsInTheModel(benchmark::State& state) {
+  gui::CardTableModel& cards = *fixture().window.cards();
+  for (auto _ : state) {
+    cards.showRelations(500, FieldId::Year);
+    state.PauseTiming();
+    cards.hideRelations();
+    state.ResumeTiming();
+  }
+  state.SetLabel("100,000 cards");
+}
+BENCHMARK(BM_RelationsInTheModel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
