@@ -36,7 +36,7 @@ QString birthText(const store::NatalCard& card) {
 }  // namespace
 
 void CardFileWindow::installRelations(QBoxLayout* window, QBoxLayout* buttons) {
-  relationsAction_ = new QAction(tr("&Отношения"), this);
+  relationsAction_ = new QAction(tr("О&тношения"), this);
   relationsAction_->setObjectName(QStringLiteral("RelationsAction"));
   relationsAction_->setToolTip(tr("Отношения выбранной карты ко всем остальным"));
   compareAction_ = new QAction(tr("&Сравнить"), this);

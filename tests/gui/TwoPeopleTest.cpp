@@ -131,7 +131,7 @@ class TwoPeopleTest : public QObject {
     const int stored_columns = rows->columnCount();
     auto* relations = window->findChild<QPushButton*>(QStringLiteral("Relations"));
     QVERIFY(relations != nullptr);
-    QCOMPARE(relations->text(), QStringLiteral("&Отношения"));
+    QCOMPARE(relations->text(), QStringLiteral("О&тношения"));
 
     // Newest first: Вера (01.01.2000 00:00) 0, Борис 1, Анна 2.
     table->selectRow(2);
