@@ -81,13 +81,13 @@ class TwoPeopleTest : public QObject {
     model.setCards(
         {cardOf("Анна", "06.08.2008", "12:30"), stored, cardOf("Борис", "15.03.1985", "09:05")});
     // Newest first: Борис 0, Без даты 1, Анна 2.
-    const int stored_columns = model.columnCount();
+    const int storedColumns = model.columnCount();
     QCOMPARE(model.relationColumn(RelationColumn::AtoCard), -1);
     QVERIFY(!model.showRelations(1, FieldId::Year));  // no birth data, no chart to relate
     QVERIFY(!model.relationsShown());
 
     QVERIFY(model.showRelations(2, FieldId::Month));
-    QCOMPARE(model.columnCount(), stored_columns + 2);
+    QCOMPARE(model.columnCount(), storedColumns + 2);
     const int ab = model.relationColumn(RelationColumn::AtoCard);
     const int ba = model.relationColumn(RelationColumn::CardToA);
     QCOMPARE(model.headerData(ab, Qt::Horizontal).toString(), QStringLiteral("Месяц: A → карта"));
@@ -112,7 +112,7 @@ class TwoPeopleTest : public QObject {
     again[0].id = 7;
     model.removeCardAt(2);  // A gone: nothing to relate to
     QVERIFY(!model.relationsShown());
-    QCOMPARE(model.columnCount(), stored_columns);
+    QCOMPARE(model.columnCount(), storedColumns);
     QVERIFY(!model.searchText(0).contains(QStringLiteral("вектор")));
     model.setCards(again);
     QVERIFY(model.showRelations(1, FieldId::Year));
@@ -128,7 +128,7 @@ class TwoPeopleTest : public QObject {
     QVERIFY(window != nullptr);
     QTableView* table = window->table();
     const QAbstractItemModel* rows = table->model();
-    const int stored_columns = rows->columnCount();
+    const int storedColumns = rows->columnCount();
     auto* relations = window->findChild<QPushButton*>(QStringLiteral("Relations"));
     QVERIFY(relations != nullptr);
     QCOMPARE(relations->text(), QStringLiteral("О&тношения"));
@@ -137,7 +137,7 @@ class TwoPeopleTest : public QObject {
     table->selectRow(2);
     QVERIFY(relations->isEnabled());
     QTest::mouseClick(relations, Qt::LeftButton);
-    QCOMPARE(rows->columnCount(), stored_columns + 2);
+    QCOMPARE(rows->columnCount(), storedColumns + 2);
     const int ab = window->cards()->relationColumn(RelationColumn::AtoCard);
     const int ba = window->cards()->relationColumn(RelationColumn::CardToA);
     QVERIFY(window->relationSignBox()->isVisible());
@@ -168,7 +168,7 @@ class TwoPeopleTest : public QObject {
 
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("HideRelations")),
                       Qt::LeftButton);
-    QCOMPARE(rows->columnCount(), stored_columns);
+    QCOMPARE(rows->columnCount(), storedColumns);
     QVERIFY(!window->relationSignBox()->isVisible());
     window->searchBox()->setText(QStringLiteral("вн.вектор"));
     QCOMPARE(rows->rowCount(), 0);
