@@ -1,9 +1,11 @@
-// The card-file window with 100,000 cards: filling it, and one keystroke in
-// the search box (filter, then the table repainted). Runs offscreen:
+// The card-file window with 100,000 cards: filling it, one keystroke in the
+// search box (filter, then the table repainted), and "Отношения" on one card
+// (both relation columns for every card). Runs offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bench/card_file_bench
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -12,6 +14,7 @@
 #include "core/Chart.h"
 #include "gui/CardFileWindow.h"
 #include "gui/CardTableModel.h"
+#include "store/CardFileWorker.h"
 #include "store/CardStore.h"
 
 namespace {
@@ -39,7 +42,7 @@ std::vector<store::NatalCard> makeCards() {
 
 // The window is filled once; a closed store is enough, nothing is saved.
 struct Fixture {
-  store::CardStore store{
+  store::CardFileWorker store{
       *store::StoreUrl::parse(QStringLiteral("sqlite:/nonexistent/cards.sqlite"))};
   gui::CardFileWindow window{&store};
   Fixture() {
@@ -57,7 +60,7 @@ Fixture& fixture() {
 void BM_FillWindow(benchmark::State& state) {
   const std::vector<store::NatalCard> cards = makeCards();
   for (auto _ : state) {
-    store::CardStore closed(
+    store::CardFileWorker closed(
         *store::StoreUrl::parse(QStringLiteral("sqlite:/nonexistent/cards.sqlite")));
     gui::CardFileWindow window(&closed);
     window.cards()->setCards(cards);
@@ -71,10 +74,19 @@ BENCHMARK(BM_FillWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
 // card and filling the table.
 void BM_OpenFromSqlite(benchmark::State& state) {
   QTemporaryDir dir;
-  store::CardStore cards(*store::StoreUrl::parse(QStringLiteral("sqlite:") +
-                                                 dir.filePath(QStringLiteral("cards.sqlite"))));
-  if (!cards.open() || !cards.appendAll(makeCards())) {
-    state.SkipWithError("cannot make the card file");
+  const store::StoreUrl url = *store::StoreUrl::parse(QStringLiteral("sqlite:") +
+                                                      dir.filePath(QStringLiteral("cards.sqlite")));
+  {
+    store::CardStore made(url);
+    if (!made.open() || !made.appendAll(makeCards())) {
+      state.SkipWithError("cannot make the card file");
+      return;
+    }
+  }
+  // The window reads through the card file's own thread, as in the program.
+  store::CardFileWorker cards(url);
+  if (!cards.open(store::OpenMode::Existing)) {
+    state.SkipWithError("cannot open the card file");
     return;
   }
   for (auto _ : state) {
@@ -104,6 +116,40 @@ void BM_SearchKeystroke(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SearchKeystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// "Отношения" on one card of 100,000: both columns computed for every card
+// (its stored birth data read, its chart computed, the sign related both
+// ways, its search text rebuilt), then the table reset and repainted. The
+// argument is the sign: 0 Год, 1 Месяц, 2 День, 3 Час.
+void BM_ShowRelations(benchmark::State& state) {
+  Fixture& f = fixture();
+  f.window.searchBox()->clear();
+  f.window.relationSignBox()->setCurrentIndex(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    f.window.showRelationsOfRow(500);
+    f.window.table()->viewport()->repaint();
+    QApplication::processEvents();
+    state.PauseTiming();
+    f.window.hideRelations();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.SetLabel("100,000 cards");
+}
+BENCHMARK(BM_ShowRelations)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The model's share alone: choosing the card and computing both columns.
+void BM_RelationsInTheModel(benchmark::State& state) {
+  gui::CardTableModel& cards = *fixture().window.cards();
+  for (auto _ : state) {
+    cards.showRelations(500, FieldId::Year);
+    state.PauseTiming();
+    cards.hideRelations();
+    state.ResumeTiming();
+  }
+  state.SetLabel("100,000 cards");
+}
+BENCHMARK(BM_RelationsInTheModel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

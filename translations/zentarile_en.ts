@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>Стрелка ведёт от знака A к знаку B; под ней — отношение B к A.</source>
-        <translation>The arrow leads from A's sign to B's; below it, B's relation to A.</translation>
+        <translation>The arrow leads from A&apos;s sign to B&apos;s; below it, B&apos;s relation to A.</translation>
     </message>
 </context>
 <context>
@@ -336,6 +336,25 @@
     <message>
         <source>Программа не смогла запуститься из-за непредвиденной ошибки</source>
         <translation>The program could not start because of an unexpected error</translation>
+    </message>
+</context>
+<context>
+    <name>zentarile::gui::CardChoiceDialog</name>
+    <message>
+        <source>Имя, фамилия, знак, роль…</source>
+        <translation>Name, family name, sign, role…</translation>
+    </message>
+    <message>
+        <source>&amp;Поиск:</source>
+        <translation>&amp;Search:</translation>
+    </message>
+    <message>
+        <source>Выбрать</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -396,12 +415,60 @@
         <source>Карта сохранена без даты рождения и показана как есть.</source>
         <translation>The card was saved without a birth date and is shown as it is.</translation>
     </message>
+    <message>
+        <source>Отношения выбранной карты ко всем остальным</source>
+        <translation>The relations of the selected card to every other</translation>
+    </message>
+    <message>
+        <source>&amp;Сравнить</source>
+        <translation>&amp;Compare</translation>
+    </message>
+    <message>
+        <source>Сравнить две выбранные карты (Ctrl+R)</source>
+        <translation>Compare the two selected cards (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>З&amp;нак:</source>
+        <translation>Si&amp;gn:</translation>
+    </message>
+    <message>
+        <source>Скрыть</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Убрать столбцы отношений</source>
+        <translation>Remove the relation columns</translation>
+    </message>
+    <message>
+        <source>A: %1, %2</source>
+        <translation>A: %1, %2</translation>
+    </message>
+    <message>
+        <source>О&amp;тношения</source>
+        <translation>&amp;Relations</translation>
+    </message>
 </context>
 <context>
     <name>zentarile::gui::CardTableModel</name>
     <message>
         <source>да</source>
         <translation>yes</translation>
+    </message>
+    <message>
+        <source>%1: A → карта</source>
+        <translation>%1: A → card</translation>
+    </message>
+    <message>
+        <source>%1: карта → A</source>
+        <translation>%1: card → A</translation>
+    </message>
+    <message>
+        <source>Отношение выбранной карты (A) к этой карте</source>
+        <translation>The relation of the chosen card (A) to this card</translation>
+    </message>
+    <message>
+        <source>Отношение этой карты к выбранной карте (A)</source>
+        <translation>The relation of this card to the chosen card (A)</translation>
     </message>
 </context>
 <context>
@@ -645,6 +712,22 @@
     <message>
         <source>Сохранить лист карты в файл PDF или PNG</source>
         <translation>Save the chart sheet as a PDF or PNG file</translation>
+    </message>
+    <message>
+        <source>Сравнить…</source>
+        <translation>Compare…</translation>
+    </message>
+    <message>
+        <source>Сравнить эту карту с картой из картотеки</source>
+        <translation>Compare this chart with a card from the card file</translation>
+    </message>
+    <message>
+        <source>В картотеке нет карты с датой рождения, чтобы сравнить</source>
+        <translation>The card file has no card with a birth date to compare with</translation>
+    </message>
+    <message>
+        <source>Сравнить с картой из картотеки</source>
+        <translation>Compare with a card from the card file</translation>
     </message>
 </context>
 </TS>

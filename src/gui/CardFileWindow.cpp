@@ -55,7 +55,8 @@ CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
   table_->setObjectName(QStringLiteral("Table"));
   table_->setModel(filter_);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Two cards are compared; one opens, so opening acts on the current row.
+  table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   // Double-click opens a card, so editing starts by typing, F2 or a click
   // on the selected cell.
   table_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
@@ -100,6 +101,7 @@ CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
   layout->addLayout(top);
   layout->addWidget(table_);
   layout->addLayout(bottom);
+  installRelations(layout, bottom);
 
   connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
     filter_->setSearch(text);

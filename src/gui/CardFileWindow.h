@@ -11,6 +11,15 @@
 // - "Удалить" (or Delete) removes the selected card after a confirmation.
 // - "Экспорт в CSV…" writes the rows the search leaves visible.
 // - "Печать" and "Экспорт в PDF/PNG…" give the selected card's chart sheet.
+// - "Отношения" (button or context menu, one card selected) makes that card
+//   A and adds two columns: A's relation to every other card and back, on the
+//   sign picked in the bar above the table (Год at first); "Скрыть" removes
+//   them. The columns are searched like the others; A's row is bold.
+// - "Сравнить" (button, context menu or Ctrl+R, two cards selected) opens
+//   the comparison window: the upper row of the table is A, the lower B.
+//
+// Rows are selected as in any list (Ctrl- and Shift-click); opening,
+// deleting, printing and exporting a sheet act on the current row.
 //
 // Errors go to the error display; the window never blocks on the database
 // longer than the card file's connection timeout.
@@ -22,6 +31,9 @@
 #include "sheet/ChartSheet.h"
 #include "store/NatalCard.h"
 
+class QAction;
+class QBoxLayout;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -35,6 +47,7 @@ namespace zentarile::gui {
 
 class CardFilterModel;
 class CardTableModel;
+class ComparisonWindow;
 
 class CardFileWindow : public QWidget {
   Q_OBJECT
@@ -61,6 +74,21 @@ class CardFileWindow : public QWidget {
   // file, as the chart window's "Печать" and "Экспорт" do.
   void printRow(int viewRow);
   void exportRow(int viewRow);
+  // Makes a row's card A and shows the relations on the sign of the bar;
+  // false after saying why (a card without birth data).
+  bool showRelationsOfRow(int viewRow);
+  void hideRelations();
+  // The comparison window of two rows' cards (A, B), shown; nullptr after
+  // saying why.
+  ComparisonWindow* compareRows(int viewRowA, int viewRowB);
+  // The selected rows of the view, top to bottom.
+  QList<int> selectedViewRows() const;
+
+  QAction* relationsAction() const { return relationsAction_; }
+  QAction* compareAction() const { return compareAction_; }
+  // The sign of the relations: Год, Месяц, День, Час.
+  QComboBox* relationSignBox() const { return relationSign_; }
+  QLabel* relationPerson() const { return relationPerson_; }
 
   CardTableModel* cards() const { return cards_; }
   CardFilterModel* filter() const { return filter_; }
@@ -81,6 +109,13 @@ class CardFileWindow : public QWidget {
   void showStoredCard(const store::NatalCard& card);
   // The chart sheet of a table row's card; nothing after saying why.
   std::optional<sheet::ChartSheet> sheetOfRow(int viewRow);
+  void installRelations(QBoxLayout* window, QBoxLayout* buttons);
+  void updateSelectionActions();
+  void relationSignChosen();
+  void compareSelected();
+  // The source row of the current index, kept across a reset of the model.
+  int currentSourceRow() const;
+  void setCurrentSourceRow(int sourceRow);
 
   store::CardFileWorker* store_;
   CardTableModel* cards_;
@@ -93,6 +128,11 @@ class CardFileWindow : public QWidget {
   QPushButton* export_;
   QPushButton* printSheet_;
   QPushButton* exportSheet_;
+  QAction* relationsAction_;
+  QAction* compareAction_;
+  QWidget* relationBar_;
+  QLabel* relationPerson_;
+  QComboBox* relationSign_;
 };
 
 }  // namespace zentarile::gui

@@ -1,10 +1,13 @@
 #include "gui/CardTableModel.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/ChartFields.h"
+#include "core/Comparison.h"
 #include "core/Sign.h"
 #include "lang/ChartTexts.h"
 #include "store/CardFileWorker.h"
@@ -19,6 +22,24 @@ using store::NatalCard;
 bool isTyped(CardColumn column) {
   return store::isPersonalColumn(column) && column != CardColumn::Owner;
 }
+
+constexpr int kStoredColumns = static_cast<int>(store::kTableColumns.size());
+constexpr QChar kColumnSeparator(0x1F);  // no one types it, so no match spans two columns
+
+// The relation texts of 100,000 rows are a score of constants: each is
+// translated and lowered once per computation, not once per row.
+class RelationTexts {
+ public:
+  const QString& lowered(std::string_view text) {
+    for (const auto& [russian, shown] : texts_) {
+      if (russian == text) return shown;
+    }
+    return texts_.emplace_back(text, lang::chartText(text).toLower()).second;
+  }
+
+ private:
+  std::vector<std::pair<std::string_view, QString>> texts_;
+};
 
 }  // namespace
 
@@ -64,7 +85,7 @@ QString CardTableModel::makeSearchText(const NatalCard& card) {
   QString text;
   for (const CardColumn column : store::kTableColumns) {
     text += displayText(card, column);
-    text += QChar(0x1F);  // a separator no one types, so no match spans two columns
+    text += kColumnSeparator;
   }
   return text.toLower();
 }
@@ -76,6 +97,14 @@ void CardTableModel::setCards(std::vector<NatalCard> oldestFirst) {
   search_.clear();
   search_.reserve(cards_.size());
   for (const NatalCard& card : cards_) search_.push_back(makeSearchText(card));
+  // The chosen card stays chosen when the card file still has it.
+  if (chosen_ >= 0) {
+    const qint64 id = chosenId_;
+    const auto at = std::find_if(cards_.begin(), cards_.end(),
+                                 [id](const NatalCard& c) { return id != 0 && c.id == id; });
+    chosen_ = at == cards_.end() ? -1 : static_cast<int>(at - cards_.begin());
+    if (chosen_ >= 0) computeRelations();
+  }
   endResetModel();
 }
 
@@ -83,14 +112,90 @@ void CardTableModel::prependCard(NatalCard card) {
   beginInsertRows({}, 0, 0);
   search_.insert(search_.begin(), makeSearchText(card));
   cards_.insert(cards_.begin(), std::move(card));
+  if (chosen_ >= 0) {
+    ++chosen_;
+    relations_.insert(relations_.begin(), relationOf(cards_.front()));
+    searchWithRelations_.insert(searchWithRelations_.begin(), searchWithRelation(0));
+  }
   endInsertRows();
 }
 
 void CardTableModel::removeCardAt(int row) {
+  const bool removesA = row == chosen_;
   beginRemoveRows({}, row, row);
   cards_.erase(cards_.begin() + row);
   search_.erase(search_.begin() + row);
+  if (chosen_ >= 0) {
+    relations_.erase(relations_.begin() + row);
+    searchWithRelations_.erase(searchWithRelations_.begin() + row);
+    if (row < chosen_) --chosen_;
+  }
   endRemoveRows();
+  // Without A there is nothing to relate to.
+  if (removesA) hideRelations();
+}
+
+bool CardTableModel::showRelations(int row, FieldId sign) {
+  if (row < 0 || row >= rowCount() || !isComparedSign(sign)) return false;
+  const std::optional<store::CardBirth> birth = store::cardBirth(card(row));
+  if (!birth) return false;
+  beginResetModel();
+  chosen_ = row;
+  chosenId_ = card(row).id;
+  sign_ = sign;
+  chosenChart_ = computeChart(birth->date, birth->time);
+  computeRelations();
+  endResetModel();
+  return true;
+}
+
+void CardTableModel::hideRelations() {
+  if (chosen_ < 0) return;
+  beginResetModel();
+  chosen_ = -1;
+  relations_ = {};
+  searchWithRelations_ = {};
+  endResetModel();
+}
+
+int CardTableModel::relationColumn(RelationColumn column) const {
+  if (chosen_ < 0) return -1;
+  return kStoredColumns + (column == RelationColumn::AtoCard ? 0 : 1);
+}
+
+CardTableModel::Relation CardTableModel::relationOf(const NatalCard& other) const {
+  const std::optional<store::CardBirth> birth = store::cardBirth(other);
+  if (!birth) return {};
+  const ComparedSign row = compareSign(chosenChart_, computeChart(birth->date, birth->time), sign_);
+  return {row.ab, row.ba};
+}
+
+void CardTableModel::computeRelations() {
+  const std::size_t count = cards_.size();
+  relations_.assign(count, Relation{});
+  for (std::size_t row = 0; row < count; ++row) {
+    if (static_cast<int>(row) != chosen_) relations_[row] = relationOf(cards_[row]);
+  }
+  RelationTexts texts;
+  searchWithRelations_.clear();
+  searchWithRelations_.reserve(count);
+  for (std::size_t row = 0; row < count; ++row) {
+    const QString& aToCard = texts.lowered(relations_[row].aToCard);
+    const QString& cardToA = texts.lowered(relations_[row].cardToA);
+    QString text;
+    text.reserve(search_[row].size() + aToCard.size() + cardToA.size() + 1);
+    text += search_[row];
+    text += aToCard;
+    text += kColumnSeparator;
+    text += cardToA;
+    searchWithRelations_.push_back(std::move(text));
+  }
+}
+
+QString CardTableModel::searchWithRelation(std::size_t row) const {
+  const Relation& r = relations_[row];
+  return search_[row] + lang::chartText(r.aToCard).toLower() + kColumnSeparator +
+         lang::chartText(r.cardToA).toLower();
 }
 
 int CardTableModel::rowCount(const QModelIndex& parent) const {
@@ -98,11 +203,23 @@ int CardTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int CardTableModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(store::kTableColumns.size());
+  if (parent.isValid()) return 0;
+  return chosen_ < 0 ? kStoredColumns : kStoredColumns + 2;
 }
 
 QVariant CardTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
+  // The chosen card stays marked wherever the search or a sort puts it.
+  if (role == Qt::FontRole && index.row() == chosen_) {
+    QFont bold;
+    bold.setBold(true);
+    return bold;
+  }
+  if (index.column() >= kStoredColumns) {
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    const Relation& r = relations_[static_cast<std::size_t>(index.row())];
+    return lang::chartText(index.column() == kStoredColumns ? r.aToCard : r.cardToA);
+  }
   const NatalCard& c = card(index.row());
   const CardColumn column = tableColumnAt(index.column());
   if (column == CardColumn::Owner) {
@@ -116,16 +233,30 @@ QVariant CardTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant CardTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-      section >= static_cast<int>(store::kTableColumns.size())) {
+  if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) {
     return QAbstractTableModel::headerData(section, orientation, role);
   }
+  if (section >= kStoredColumns) {
+    // A is the chosen card; the sign is named where the header has room.
+    const QString sign = lang::chartText(chartField(sign_).label);
+    if (role == Qt::DisplayRole) {
+      return section == kStoredColumns ? tr("%1: A → карта").arg(sign)
+                                       : tr("%1: карта → A").arg(sign);
+    }
+    if (role == Qt::ToolTipRole) {
+      return section == kStoredColumns ? tr("Отношение выбранной карты (A) к этой карте")
+                                       : tr("Отношение этой карты к выбранной карте (A)");
+    }
+    return QAbstractTableModel::headerData(section, orientation, role);
+  }
+  if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
   return columnHeader(tableColumnAt(section));
 }
 
 Qt::ItemFlags CardTableModel::flags(const QModelIndex& index) const {
   Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-  if (!index.isValid() || !store_ || !store_->canEdit()) return flags;
+  if (!index.isValid() || index.column() >= kStoredColumns || !store_ || !store_->canEdit())
+    return flags;
   const CardColumn column = tableColumnAt(index.column());
   if (isTyped(column)) flags |= Qt::ItemIsEditable;
   if (column == CardColumn::Owner) flags |= Qt::ItemIsUserCheckable;
@@ -133,7 +264,7 @@ Qt::ItemFlags CardTableModel::flags(const QModelIndex& index) const {
 }
 
 bool CardTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (!index.isValid() || !store_) return false;
+  if (!index.isValid() || index.column() >= kStoredColumns || !store_) return false;
   NatalCard& c = cards_[static_cast<std::size_t>(index.row())];
   const CardColumn column = tableColumnAt(index.column());
   QString text;
@@ -154,7 +285,9 @@ bool CardTableModel::setData(const QModelIndex& index, const QVariant& value, in
     return false;
   }
   c.setText(column, text);
-  search_[static_cast<std::size_t>(index.row())] = makeSearchText(c);
+  const auto row = static_cast<std::size_t>(index.row());
+  search_[row] = makeSearchText(c);
+  if (chosen_ >= 0) searchWithRelations_[row] = searchWithRelation(row);
   emit dataChanged(index, index, {role, Qt::DisplayRole});
   return true;
 }

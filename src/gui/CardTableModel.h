@@ -11,12 +11,25 @@
 // The day column shows the day sign's name, which the card keeps as its
 // number. Each row also has a lower-case search text over all its columns,
 // so that filtering 100,000 cards is one substring search per row.
+//
+// Relations: one card is chosen (A) and two more columns follow the stored
+// ones, "A → карта" and "карта → A": on one sign (Год by default), how A's
+// sign relates to each card's and back, computed once from the birth data of
+// both when the card or the sign is chosen. They are ordinary columns (shown,
+// searched and sorted like the others); the chosen card's row is bold and has
+// no relations of its own, nor has a card without birth data.
+//
+//   model.showRelations(3, FieldId::Year);   // row 3 is A; columns 15 and 16 appear
+//   model.index(0, model.relationColumn(RelationColumn::AtoCard)).data();  // "Шут+"
+//   model.hideRelations();                   // back to the stored columns
 #pragma once
 
 #include <QAbstractTableModel>
 #include <QString>
+#include <string_view>
 #include <vector>
 
+#include "core/ChartFields.h"
 #include "store/NatalCard.h"
 
 namespace zentarile::store {
@@ -36,6 +49,8 @@ class CardTableModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
+  enum class RelationColumn { AtoCard, CardToA };
+
   explicit CardTableModel(store::CardFileWorker* store, QObject* parent = nullptr);
 
   // Replaces all rows; `oldestFirst` as CardStore::cards() gives them.
@@ -45,8 +60,24 @@ class CardTableModel : public QAbstractTableModel {
   void removeCardAt(int row);
 
   const store::NatalCard& card(int row) const { return cards_[static_cast<std::size_t>(row)]; }
-  // All of a row's texts, lower case, for the search box.
-  const QString& searchText(int row) const { return search_[static_cast<std::size_t>(row)]; }
+  // All of a row's texts, lower case, for the search box; the relations too
+  // while they are shown.
+  const QString& searchText(int row) const {
+    return (chosen_ < 0 ? search_ : searchWithRelations_)[static_cast<std::size_t>(row)];
+  }
+
+  // Chooses the card of `row` as A and shows its relations on `sign` (Year,
+  // Month, Day or Hour) to every other card; the model is reset once. False,
+  // and nothing changes, when that card has no usable birth data.
+  bool showRelations(int row, FieldId sign);
+  void hideRelations();
+  bool relationsShown() const { return chosen_ >= 0; }
+  // The chosen card's row, -1 when no relations are shown; it follows the
+  // card when rows are added or removed above it.
+  int chosenRow() const { return chosen_; }
+  FieldId relationSign() const { return sign_; }
+  // The table column of a relation; -1 while relations are not shown.
+  int relationColumn(RelationColumn column) const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -66,11 +97,27 @@ class CardTableModel : public QAbstractTableModel {
   void saveFailed(const QString& message);
 
  private:
+  struct Relation {
+    std::string_view aToCard;  // empty: no relation (A itself, no birth data)
+    std::string_view cardToA;
+  };
+
   static QString makeSearchText(const store::NatalCard& card);
+  // Relates A's chart to every card and builds the search texts with them.
+  void computeRelations();
+  Relation relationOf(const store::NatalCard& card) const;
+  QString searchWithRelation(std::size_t row) const;
 
   store::CardFileWorker* store_;
   std::vector<store::NatalCard> cards_;  // newest first
   std::vector<QString> search_;
+
+  int chosen_ = -1;  // A's row; -1: no relations shown
+  qint64 chosenId_ = 0;
+  FieldId sign_ = FieldId::Year;
+  Chart chosenChart_;
+  std::vector<Relation> relations_;  // by row, while shown
+  std::vector<QString> searchWithRelations_;
 };
 
 }  // namespace zentarile::gui

@@ -90,6 +90,7 @@ TfmMain::TfmMain(const QString& cardFileUrl, QWidget* parent)
 
   installCardButtons();
   installSheetControls();
+  installCompareButton();
 }
 
 std::array<QLineEdit*, 11> TfmMain::edits() const {

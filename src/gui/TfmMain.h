@@ -47,6 +47,7 @@ namespace zentarile::gui {
 
 class CardFileWindow;
 class ChartPictureView;
+class ComparisonWindow;
 
 class TfmMain : public DesignedWindow {
   Q_OBJECT
@@ -87,6 +88,8 @@ class TfmMain : public DesignedWindow {
   QPushButton* PrintButton;   // "Печать": the chart sheet on a printer
   QPushButton* ExportButton;  // "Экспорт": the chart sheet as a PDF or PNG file
   ChartPictureView* Picture;  // the chart's picture, redrawn by END_PROG
+  // "Сравнить…": this chart against a card of the card file (compareWithCard()).
+  QPushButton* CompareButton;
 
   // Written by the birth-data window; the chart is computed from them.
   DateValue BirthDate;
@@ -130,6 +133,10 @@ class TfmMain : public DesignedWindow {
   CardFileWindow* cardFileWindow();
   // The sheet of the chart on show, under the name of the card it came from.
   sheet::ChartSheet currentSheet() const;
+  // Asks for a card of the card file (CardChoiceDialog.h) and shows the
+  // comparison of the chart on show (A) with it (B); nullptr when cancelled
+  // or after the error display has said why.
+  ComparisonWindow* compareWithCard();
 
  public slots:
   // The birth data "Ввод" hands over: the chart of it, in front.
@@ -157,6 +164,7 @@ class TfmMain : public DesignedWindow {
   store::CardFileWorker* openCardFile();
   void reopenCard(const store::NatalCard& card);
   void installSheetControls();
+  void installCompareButton();
   void placePicture();
 
   // The birth-data window was active since the last recompute: the next

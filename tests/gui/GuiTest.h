@@ -63,5 +63,6 @@ std::unique_ptr<QObject> makeCardFileTest();
 std::unique_ptr<QObject> makeChartSheetWindowTest();
 std::unique_ptr<QObject> makeLanguageTest();
 std::unique_ptr<QObject> makeComparisonWindowTest();
+std::unique_ptr<QObject> makeTwoPeopleTest();
 
 }  // namespace zentarile::gui

@@ -1,7 +1,9 @@
 // Saves what a person sees of both windows after entering the worked example
-// (06.08.2008, 12:30): run under a real X server, e.g. scripts/screenshot.sh.
+// (06.08.2008, 12:30), and of the comparison window with the worked pair
+// (and 15.03.1985, 09:05): run under a real X server, e.g. scripts/screenshot.sh.
 //
-//   gui_screenshot OUTDIR   ->  OUTDIR/birth-window.png, OUTDIR/chart-window.png
+//   gui_screenshot OUTDIR   ->  OUTDIR/birth-window.png, OUTDIR/chart-window.png,
+//                               OUTDIR/comparison-window.png
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -10,6 +12,8 @@
 #include <QTest>
 #include <cstdio>
 
+#include "core/DateTimeText.h"
+#include "gui/ComparisonWindow.h"
 #include "gui/MaskedEdit.h"
 #include "gui/Startup.h"
 #include "gui/TForm1.h"
@@ -57,6 +61,15 @@ int main(int argc, char** argv) {
   QTest::mouseClick(Form1->Button1, Qt::LeftButton);
   if (!QTest::qWaitForWindowExposed(fmMain)) return 1;
   ok = saveWindow(fmMain, out.filePath(QStringLiteral("chart-window.png"))) && ok;
+
+  ComparisonWindow pair;
+  pair.setPeople({QStringLiteral("Анна"),
+                  {*zentarile::parseDate("06.08.2008"), *zentarile::parseTime("12:30")}},
+                 {QStringLiteral("Борис"),
+                  {*zentarile::parseDate("15.03.1985"), *zentarile::parseTime("09:05")}});
+  pair.show();
+  if (!QTest::qWaitForWindowExposed(&pair)) return 1;
+  ok = saveWindow(&pair, out.filePath(QStringLiteral("comparison-window.png"))) && ok;
   destroyWindows();
   return ok ? 0 : 1;
 }

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
       {"CardFileTest", makeCardFileTest},
       {"LanguageTest", makeLanguageTest},
       {"ComparisonWindowTest", makeComparisonWindowTest},
+      {"TwoPeopleTest", makeTwoPeopleTest},
   };
   const char* only = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;
   std::vector<char*> args{argv[0]};

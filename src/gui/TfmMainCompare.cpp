@@ -1,0 +1,61 @@
+// The chart window's "Сравнить…": the chart on screen (A) against a card
+// chosen from the card file (B), in a comparison window.
+#include <QPushButton>
+#include <algorithm>
+
+#include "gui/CardChoiceDialog.h"
+#include "gui/ComparisonWindow.h"
+#include "gui/ErrorDisplay.h"
+#include "gui/TfmMain.h"
+#include "sheet/ChartSheet.h"
+#include "store/CardFileWorker.h"
+
+namespace zentarile::gui {
+namespace {
+
+// Right of the personal roles, between "Акцепт" (Edit11 ends at 232 + 24)
+// and "Сохранить в картотеку" (from 304), as wide as the buttons below.
+constexpr DesignRect kCompareButton{384, 264, 257, 33};
+
+}  // namespace
+
+void TfmMain::installCompareButton() {
+  CompareButton = new QPushButton(tr("Сравнить…"), this);
+  CompareButton->setObjectName(QStringLiteral("CompareButton"));
+  CompareButton->setToolTip(tr("Сравнить эту карту с картой из картотеки"));
+  placeAt(CompareButton, kCompareButton);
+  connect(CompareButton, &QPushButton::clicked, this, [this] { compareWithCard(); });
+}
+
+ComparisonWindow* TfmMain::compareWithCard() {
+  store::CardFileWorker* table = openCardFile();
+  if (table == nullptr) return nullptr;
+  Expected<std::vector<store::NatalCard>> all = table->call<std::vector<store::NatalCard>>(
+      [](store::CardStore& cards) { return cards.cards(); });
+  if (!all) {
+    ErrorDisplay::showError(QString::fromStdString(all.error()));
+    return nullptr;
+  }
+  // A card without birth data has no chart to compare.
+  if (std::none_of(all->begin(), all->end(),
+                   [](const store::NatalCard& c) { return store::cardBirth(c).has_value(); })) {
+    ErrorDisplay::showError(tr("В картотеке нет карты с датой рождения, чтобы сравнить"));
+    return nullptr;
+  }
+  const std::optional<store::NatalCard> card =
+      chooseCard(this, std::move(all.value()), tr("Сравнить с картой из картотеки"));
+  if (!card) return nullptr;
+  const std::optional<store::CardBirth> birth = store::cardBirth(*card);
+  if (!birth) return nullptr;  // never offered
+  auto* window = new ComparisonWindow(this);
+  window->setWindowFlag(Qt::Window);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setPeople({sheet::personName(cardName, cardFamilyName), {BirthDate, BirthTime}},
+                    {sheet::personName(card->name, card->familyName), {birth->date, birth->time}});
+  window->show();
+  window->raise();
+  window->activateWindow();
+  return window;
+}
+
+}  // namespace zentarile::gui
