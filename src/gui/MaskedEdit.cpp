@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 
 #include "gui/ErrorDisplay.h"
 
@@ -16,7 +19,7 @@ MaskedEdit::MaskedEdit(QStringView mask, const QString& text, QWidget* parent)
     : QLineEdit(parent), mask_(mask) {
   setMaxLength(mask_.length());
   setDragEnabled(false);
-  setAcceptDrops(false);
+  setAcceptDrops(true);  // read as a paste
   setMaskedText(text);
 }
 
@@ -90,13 +93,20 @@ void MaskedEdit::blankAt(int pos) {
   setShown(shown, pos);
 }
 
-void MaskedEdit::pasteDigits() {
-  // Separators in the pasted text are dropped: the mask supplies its own.
-  QString digits;
-  for (const QChar c : QApplication::clipboard()->text()) {
-    if (c.isDigit() || c == u' ') digits += c;
+void MaskedEdit::pasteClipboard() {
+  pasteWhole(QApplication::clipboard()->text());
+}
+
+bool MaskedEdit::pasteWhole(const QString& pasted) {
+  // Digits taken one by one from a date written another way would land in
+  // the wrong parts ("2008-08-06" as 20.08.0806): the paste is read whole.
+  const QString placed = mask_.readPaste(pasted);
+  if (placed.isEmpty()) {
+    ErrorDisplay::beep();
+    return false;
   }
-  typeText(digits);
+  setShown(placed, mask_.length());
+  return true;
 }
 
 void MaskedEdit::restoreEntryText() {
@@ -117,7 +127,7 @@ void MaskedEdit::keyPressEvent(QKeyEvent* event) {
     }
     restoreEntryText();
   } else if (event->matches(QKeySequence::Paste)) {
-    pasteDigits();
+    pasteClipboard();
   } else if (event->matches(QKeySequence::Cut)) {
     copy();
     blankSelection();
@@ -185,11 +195,55 @@ void MaskedEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
   QAction* copyAction = menu.addAction(tr("Копировать"), this, &QLineEdit::copy);
   copyAction->setEnabled(hasSelectedText());
-  QAction* pasteAction = menu.addAction(tr("Вставить"), this, &MaskedEdit::pasteDigits);
+  QAction* pasteAction = menu.addAction(tr("Вставить"), this, &MaskedEdit::pasteClipboard);
   pasteAction->setEnabled(!isReadOnly() && !QApplication::clipboard()->text().isEmpty());
   menu.addSeparator();
   menu.addAction(tr("Выделить всё"), this, &QLineEdit::selectAll);
   menu.exec(event->globalPos());
+}
+
+void MaskedEdit::mouseReleaseEvent(QMouseEvent* event) {
+  // The middle button pastes the selection; Qt's own would insert it as typed.
+  if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+      QApplication::clipboard()->supportsSelection()) {
+    setFocus(Qt::MouseFocusReason);
+    pasteWhole(QApplication::clipboard()->text(QClipboard::Selection));
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void MaskedEdit::dragEnterEvent(QDragEnterEvent* event) {
+  if (!isReadOnly() && event->mimeData()->hasText()) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void MaskedEdit::dragMoveEvent(QDragMoveEvent* event) {
+  // Wherever it is dropped, the text is read whole: no caret to follow.
+  if (!isReadOnly() && event->mimeData()->hasText()) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void MaskedEdit::dropEvent(QDropEvent* event) {
+  if (isReadOnly() || !event->mimeData()->hasText()) {
+    event->ignore();
+    return;
+  }
+  setFocus(Qt::OtherFocusReason);
+  if (pasteWhole(event->mimeData()->text())) {
+    // A copy, never a move: the text stays where it came from.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+  } else {
+    event->ignore();
+  }
 }
 
 }  // namespace zentarile::gui

@@ -11,7 +11,11 @@
 //   blank beeps, takes the focus back with the caret on that position and
 //   shows "Invalid input value.  Use escape key to abandon changes." through
 //   the error display;
-// - Escape returns the field to the text it had when it got the focus.
+// - Escape returns the field to the text it had when it got the focus;
+// - a paste (Ctrl+V, Shift+Insert, the menu, a middle click, a drop) is read
+//   as a whole (EditMask::readPaste): a complete date or time is placed as
+//   the field writes it, " 2008-08-06 " as "06.08.2008"; anything else beeps
+//   and leaves the field as it was.
 #pragma once
 
 #include <QLineEdit>
@@ -47,12 +51,18 @@ class MaskedEdit : public QLineEdit {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void typeText(const QString& typed);
   void blankSelection();
   void blankAt(int pos);
-  void pasteDigits();
+  void pasteClipboard();
+  // Places a pasted or dropped text; false (after a beep) when it is refused.
+  bool pasteWhole(const QString& pasted);
   void restoreEntryText();
   void checkAfterLeaving();
   void setShown(const QString& shown, int cursor);
