@@ -68,6 +68,12 @@ void MaskedEdit::typeText(const QString& typed) {
     shown = text();
   }
   for (const QChar c : typed) {
+    if (!mask_.isEditable(cursor) || !mask_.accepts(cursor, c)) {
+      if (const int next = completePart(shown, cursor, c); next != cursor) {
+        cursor = next;
+        continue;
+      }
+    }
     const int pos = mask_.nextEditable(cursor);
     if (pos >= mask_.length()) break;
     if (!mask_.accepts(pos, c)) continue;
@@ -91,6 +97,26 @@ void MaskedEdit::blankAt(int pos) {
   QString shown = text();
   if (mask_.isEditable(pos)) shown[pos] = mask_.blank();
   setShown(shown, pos);
+}
+
+int MaskedEdit::completePart(QString& shown, int cursor, QChar separator) const {
+  // Only inside a part, after at least one of its positions: at a part's
+  // start the separator just confirms what was typed ("06" then ".").
+  if (cursor <= 0 || cursor >= mask_.length() || !mask_.isEditable(cursor - 1)) return cursor;
+  int start = cursor;
+  while (mask_.isEditable(start - 1)) --start;
+  int end = cursor;
+  while (mask_.isEditable(end)) ++end;
+  // The separator must be the one that ends this part: "." the day, ":" the hour.
+  if (end >= mask_.length() || shown[end] != separator) return cursor;
+  QString digits;
+  for (int i = start; i < cursor; ++i) {
+    if (shown[i].isDigit()) digits += shown[i];
+  }
+  if (digits.isEmpty()) return cursor;
+  const QString part = digits.rightJustified(end - start, u'0');
+  for (int i = start; i < end; ++i) shown[i] = part[i - start];
+  return mask_.nextEditable(end);
 }
 
 void MaskedEdit::pasteClipboard() {

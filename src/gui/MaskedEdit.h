@@ -12,6 +12,8 @@
 //   shows "Invalid input value.  Use escape key to abandon changes." through
 //   the error display;
 // - Escape returns the field to the text it had when it got the focus;
+// - typing the separator inside a part completes it with leading zeros and
+//   goes on to the next part: "6." gives "06.__.____";
 // - a paste (Ctrl+V, Shift+Insert, the menu, a middle click, a drop) is read
 //   as a whole (EditMask::readPaste): a complete date or time is placed as
 //   the field writes it, " 2008-08-06 " as "06.08.2008"; anything else beeps
@@ -63,6 +65,9 @@ class MaskedEdit : public QLineEdit {
   void pasteClipboard();
   // Places a pasted or dropped text; false (after a beep) when it is refused.
   bool pasteWhole(const QString& pasted);
+  // `separator` typed at `cursor`: completes the part it ends; the new caret
+  // (`cursor` itself when there is nothing to complete).
+  int completePart(QString& shown, int cursor, QChar separator) const;
   void restoreEntryText();
   void checkAfterLeaving();
   void setShown(const QString& shown, int cursor);

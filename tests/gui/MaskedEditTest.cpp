@@ -231,6 +231,35 @@ class MaskedEditTest : public QObject {
     QTest::mouseClick(form.field, Qt::MiddleButton);
     QCOMPARE(form.field->text(), QStringLiteral("06.08.2008"));
   }
+
+  // Typing the separator inside a part completes it with a leading zero and
+  // moves on; at a part's start it is skipped as before.
+  void separatorCompletesThePart() {
+    const struct {
+      const char16_t* mask;
+      const char16_t* initial;
+      const char16_t* keys;
+      const char16_t* shown;
+    } kCases[] = {
+        {kDateMask, u"01.01.0001", u"^6.", u"06.__.____"},
+        {kDateMask, u"01.01.0001", u"^6.8.2008", u"06.08.2008"},
+        {kDateMask, u"01.01.0001", u"^06.8.2008", u"06.08.2008"},
+        // Typed over the old day without selecting: the digits before the caret count.
+        {kDateMask, u"01.01.0001", u"H6.", u"06.01.0001"},
+        // The year has no separator after it: nothing to complete.
+        {kDateMask, u"01.01.0001", u"^06082.", u"06.08.2___"},
+        // The date's separator does nothing in the time, and the other way round.
+        {kDateMask, u"01.01.0001", u"^6:", u"6_.__.____"},
+        {kTimeMask, u"00:00", u"^9:05", u"09:05"},
+        {kTimeMask, u"00:00", u"^9.", u"9_:__"},
+    };
+    for (const auto& c : kCases) {
+      Form form(c.mask, QString::fromUtf16(c.initial));
+      QVERIFY(form.ready());
+      playKeys(form.field, QString::fromUtf16(c.keys));
+      QCOMPARE(form.field->text(), QString::fromUtf16(c.shown));
+    }
+  }
 };
 
 }  // namespace
