@@ -137,6 +137,11 @@ TForm1::TForm1(QWidget* parent) : DesignedWindow(tr("Вирантная карт
 
   auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
   connect(f1, &QShortcut::activated, this, &TForm1::showHelp);
+
+  // Enter in a field is "Ввод", as in a dialog; Tab still walks the window.
+  for (MaskedEdit* field : {Year, Hours}) {
+    connect(field, &QLineEdit::returnPressed, Button1, &QPushButton::click);
+  }
 }
 
 void TForm1::time_changed() {

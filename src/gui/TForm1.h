@@ -11,6 +11,8 @@
 // are converted before either is handed on, so the chart window never
 // combines a new date with an old time.
 //
+// Enter in either field presses "Ввод".
+//
 // Controls carry their names as objectName. Closing this window ends the
 // program, also while the chart window is open.
 #pragma once

@@ -204,6 +204,35 @@ class BirthWindowTest : public QObject {
     }
   }
 
+  // Enter in either field is "Ввод", the keypad's Enter too (Tab keeps its order).
+  void enterInAFieldPressesTheButton() {
+    const struct {
+      bool inYear;
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+    } kCases[] = {
+        {true, Qt::Key_Return, Qt::NoModifier},
+        {false, Qt::Key_Return, Qt::NoModifier},
+        {true, Qt::Key_Enter, Qt::KeypadModifier},
+        {false, Qt::Key_Enter, Qt::KeypadModifier},
+    };
+    for (const auto& c : kCases) {
+      ErrorCapture errors;
+      TForm1 form;
+      form.show();
+      QVERIFY(activate(&form));
+      QSignalSpy entered(&form, &TForm1::birthEntered);
+      retype(form.Year, QStringLiteral("06082008"));
+      retype(form.Hours, QStringLiteral("1230"));
+      MaskedEdit* field = c.inYear ? form.Year : form.Hours;
+      field->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(field, c.key, c.modifiers);
+      QVERIFY(errors.messages().isEmpty());
+      QCOMPARE(entered.size(), 1);
+      QCOMPARE(entered[0][0].value<Birth>().date.days(), 39666.0);
+    }
+  }
+
   void badTimeLeavesTheShownChartAlone() {
     StartedWindows app;
     QVERIFY(app.ok());
