@@ -11,7 +11,8 @@
 // are converted before either is handed on, so the chart window never
 // combines a new date with an old time.
 //
-// Enter in either field presses "Ввод".
+// Enter in either field presses "Ввод". After a refused text the caret is
+// back in its field, on the part to correct ("31.02.2000": the day).
 //
 // Controls carry their names as objectName. Closing this window ends the
 // program, also while the chart window is open.

@@ -204,6 +204,37 @@ class BirthWindowTest : public QObject {
     }
   }
 
+  // After the error box the caret is back in the refused field, on the part
+  // to correct, so the user can retype it at once.
+  void refusedTextGetsTheCaretBackWhereItIsWrong() {
+    const struct {
+      const char16_t* year;
+      const char16_t* hours;
+      bool inYear;  // which field is refused
+      int caret;
+    } kCases[] = {
+        {u"31022000", u"1230", true, 0},  // each part could stand alone: the day is wrong
+        {u"  031985", u"1230", true, 0},  // the day left blank
+        {u"06132008", u"1230", true, 3},  // no thirteenth month
+        {u"06080000", u"1230", true, 6},  // no year 0
+        {u"06082008", u"2400", false, 0}, {u"06082008", u"1260", false, 3},
+    };
+    for (const auto& c : kCases) {
+      ErrorCapture errors;
+      TForm1 form;
+      form.show();
+      QVERIFY(activate(&form));
+      retype(form.Year, QString::fromUtf16(c.year));
+      retype(form.Hours, QString::fromUtf16(c.hours));
+      QTest::mouseClick(form.Button1, Qt::LeftButton);
+      QCoreApplication::sendPostedEvents();
+      QCOMPARE(errors.messages().size(), 1);
+      MaskedEdit* refused = c.inYear ? form.Year : form.Hours;
+      QVERIFY(refused->hasFocus());
+      QCOMPARE(refused->cursorPosition(), c.caret);
+    }
+  }
+
   // Enter in either field is "Ввод", the keypad's Enter too (Tab keeps its order).
   void enterInAFieldPressesTheButton() {
     const struct {
