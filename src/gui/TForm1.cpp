@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,6 +20,7 @@ namespace zentarile::gui {
 namespace {
 
 constexpr DesignRect kOuter{226, 169, 598, 561};
+const QKeySequence kCardFileKey(Qt::CTRL | Qt::Key_K);
 constexpr int kMemoMargin = 2;
 
 // The two-hour bands of the signs, as a reference beside the time field.
@@ -166,6 +168,25 @@ TForm1::TForm1(QWidget* parent) : DesignedWindow(tr("Вирантная карт
   for (MaskedEdit* field : {Year, Hours}) {
     connect(field, &QLineEdit::returnPressed, Button1, &QPushButton::click);
   }
+
+  auto* cardFile = new QShortcut(kCardFileKey, this);
+  connect(cardFile, &QShortcut::activated, this, &TForm1::cardFileRequested);
+  // Text fields claim Ctrl+K for deleting to the end of the line; here it is
+  // the window's.
+  for (QWidget* w : std::initializer_list<QWidget*>{Year, Hours, Memo1, Memo2}) {
+    w->installEventFilter(this);
+  }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (QKeySequence(key->keyCombination()) == kCardFileKey) {
+      event->ignore();
+      return true;
+    }
+  }
+  return DesignedWindow::eventFilter(watched, event);
 }
 
 void TForm1::time_changed() {

@@ -1,15 +1,18 @@
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
 
 #include "GuiTest.h"
 #include "core/DateValue.h"
+#include "gui/CardFileWindow.h"
 #include "gui/HelpWindow.h"
 #include "gui/MaskedEdit.h"
 #include "gui/TForm1.h"
@@ -26,6 +29,9 @@ QStringList lines(const QPlainTextEdit* memo) {
 
 class BirthWindowTest : public QObject {
   Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
 
  private slots:
   void startUpShowsOnlyTheBirthWindow() {
@@ -262,6 +268,19 @@ class BirthWindowTest : public QObject {
       QCOMPARE(entered.size(), 1);
       QCOMPARE(entered[0][0].value<Birth>().date.days(), 39666.0);
     }
+  }
+
+  // Ctrl+K brings up "Картотека" from here as the chart window's button does.
+  void ctrlKOpensTheCardFile() {
+    const QString file = QDir(dir_.path()).filePath(QStringLiteral("cards.sqlite"));
+    StartedWindows app;
+    QVERIFY(app.ok());
+    fmMain->setCardFileUrl(QStringLiteral("sqlite:") + file);
+    QTest::keyClick(Form1->Year, Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(app.errors().messages().isEmpty());
+    QVERIFY(fmMain->cardFileWindow() != nullptr);
+    QVERIFY(fmMain->cardFileWindow()->isVisible());
+    QVERIFY(!fmMain->isVisible());
   }
 
   void badTimeLeavesTheShownChartAlone() {
