@@ -1,5 +1,6 @@
 #include "gui/CardFileWindow.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -225,7 +226,11 @@ void CardFileWindow::updateCount() {
 
 bool CardFileWindow::eventFilter(QObject* watched, QEvent* event) {
   // While a cell is edited its editor has the keys, so these are the table's.
-  if (watched == table_ && event->type() == QEvent::KeyPress) {
+  // The Enter that ends an edit comes here too, after the cell's editor has
+  // taken it (the editor, inside the table, has the focus): it only ends the edit.
+  const QWidget* focus = QApplication::focusWidget();
+  const bool editing = focus != nullptr && focus != table_ && table_->isAncestorOf(focus);
+  if (watched == table_ && event->type() == QEvent::KeyPress && !editing) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
       openRow(currentViewRow());

@@ -8,6 +8,7 @@
 //   birth-data window, which hands them to the chart window as "Ввод" does.
 //   A card saved without birth data (in a fifteen-column table) opens
 //   read-only, as the texts it was stored with.
+//   Enter while a cell is edited only ends the edit.
 // - "Удалить" (or Delete) removes the selected card after a confirmation.
 // - "Экспорт в CSV…" writes the rows the search leaves visible.
 // - "Печать" and "Экспорт в PDF/PNG…" give the selected card's chart sheet.

@@ -161,6 +161,27 @@ class CardFileTest : public QObject {
     QCOMPARE(fmMain->Edit3->text(), QStringLiteral("Лев"));
   }
 
+  // The Enter that ends a rename must not also open the card: the birth
+  // fields keep what the user has typed since.
+  void enterAfterRenamingOnlyEndsTheEdit() {
+    enter(QStringLiteral("06082008"), QStringLiteral("1230"));
+    fmMain->Button2Click();
+    Form1->Year->setMaskedText(QStringLiteral("15.03.1985"));
+    CardFileWindow* window = fmMain->cardFileWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto* editor = window->table()->findChild<QLineEdit*>();
+    QVERIFY(editor != nullptr);
+    QTRY_VERIFY(editor->hasFocus());
+    typeText(editor, QStringLiteral("Анна"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(storedCards(url_)[0].name, QStringLiteral("Анна"));
+    QCOMPARE(Form1->Year->maskedText(), QStringLiteral("15.03.1985"));
+    // With the edit over, Enter opens the card again.
+    QTRY_VERIFY(window->table()->hasFocus());  // the editor has closed
+    QTest::keyClick(window->table(), Qt::Key_Return);
+    QCOMPARE(Form1->Year->maskedText(), QStringLiteral("06.08.2008"));
+  }
+
   void deleteAsksFirst() {
     enter(QStringLiteral("06082008"), QStringLiteral("1230"));
     fmMain->Button2Click();
