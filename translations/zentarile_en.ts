@@ -396,6 +396,10 @@
         <source>Карта сохранена без даты рождения и показана как есть.</source>
         <translation>The card was saved without a birth date and is shown as it is.</translation>
     </message>
+    <message>
+        <source>Введённый текст «%1» скопирован в буфер обмена.</source>
+        <translation>The text you typed, “%1”, has been copied to the clipboard.</translation>
+    </message>
 </context>
 <context>
     <name>zentarile::gui::CardTableModel</name>
