@@ -6,6 +6,18 @@
 
 namespace zentarile::gui {
 
+QString foldForSearch(QString text) {
+  text = text.toLower();
+  for (QChar& c : text) {
+    if (c == u'ё') {
+      c = u'е';
+    } else if (c == u'ъ') {
+      c = u'ь';
+    }
+  }
+  return text;
+}
+
 CardFilterModel::CardFilterModel(CardTableModel* cards, QObject* parent)
     : QAbstractProxyModel(parent), cards_(cards) {
   setSourceModel(cards);
@@ -18,31 +30,48 @@ CardFilterModel::CardFilterModel(CardTableModel* cards, QObject* parent)
 }
 
 void CardFilterModel::setSearch(const QString& text) {
-  const QString needle = text.trimmed().toLower();
-  if (needle == needle_) return;
-  // Every row that contains the longer text contains the shorter one.
-  const bool narrowing = needle.contains(needle_);
-  needle_ = needle;
+  const QStringList words = foldForSearch(text).simplified().split(u' ', Qt::SkipEmptyParts);
+  if (words == words_) return;
+  // Every row that contains the longer words contains the shorter ones.
+  const bool narrowing = std::all_of(words_.begin(), words_.end(), [&words](const QString& old) {
+    return std::any_of(words.begin(), words.end(),
+                       [&old](const QString& w) { return w.contains(old); });
+  });
+  words_ = words;
   refilter(narrowing);
+}
+
+bool CardFilterModel::matches(int sourceRow) const {
+  const QString& text = cards_->searchText(sourceRow);
+  return std::all_of(words_.begin(), words_.end(),
+                     [&text](const QString& w) { return text.contains(w); });
 }
 
 void CardFilterModel::refilter(bool narrowing) {
   std::vector<int> rows;
   if (narrowing) {
     rows.reserve(rows_.size());
-    for (int row : rows_) {
-      if (cards_->searchText(row).contains(needle_)) rows.push_back(row);
+    for (const int row : rows_) {
+      if (matches(row)) rows.push_back(row);
     }
   } else {
     const int count = cards_->rowCount();
     rows.reserve(static_cast<std::size_t>(count));
     for (int row = 0; row < count; ++row) {
-      if (needle_.isEmpty() || cards_->searchText(row).contains(needle_)) rows.push_back(row);
+      if (matches(row)) rows.push_back(row);
     }
   }
   beginResetModel();
   rows_ = std::move(rows);
+  rebuildSourceToView();
   endResetModel();
+}
+
+void CardFilterModel::rebuildSourceToView() {
+  sourceToView_.assign(static_cast<std::size_t>(cards_->rowCount()), -1);
+  for (std::size_t view = 0; view < rows_.size(); ++view) {
+    sourceToView_[static_cast<std::size_t>(rows_[view])] = static_cast<int>(view);
+  }
 }
 
 void CardFilterModel::forwardDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -81,9 +110,9 @@ QModelIndex CardFilterModel::mapToSource(const QModelIndex& proxyIndex) const {
 
 QModelIndex CardFilterModel::mapFromSource(const QModelIndex& sourceIndex) const {
   if (!sourceIndex.isValid()) return {};
-  const auto at = std::lower_bound(rows_.begin(), rows_.end(), sourceIndex.row());
-  if (at == rows_.end() || *at != sourceIndex.row()) return {};
-  return index(static_cast<int>(at - rows_.begin()), sourceIndex.column());
+  const auto row = static_cast<std::size_t>(sourceIndex.row());
+  if (row >= sourceToView_.size() || sourceToView_[row] < 0) return {};
+  return index(sourceToView_[row], sourceIndex.column());
 }
 
 QVariant CardFilterModel::headerData(int section, Qt::Orientation orientation, int role) const {

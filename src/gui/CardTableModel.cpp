@@ -6,6 +6,7 @@
 
 #include "core/ChartFields.h"
 #include "core/Sign.h"
+#include "gui/CardFilterModel.h"
 #include "lang/ChartTexts.h"
 #include "store/CardFileWorker.h"
 
@@ -66,7 +67,7 @@ QString CardTableModel::makeSearchText(const NatalCard& card) {
     text += displayText(card, column);
     text += QChar(0x1F);  // a separator no one types, so no match spans two columns
   }
-  return text.toLower();
+  return foldForSearch(text);
 }
 
 void CardTableModel::setCards(std::vector<NatalCard> oldestFirst) {

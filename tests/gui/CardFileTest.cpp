@@ -216,6 +216,42 @@ class CardFileTest : public QObject {
     QCOMPARE(Form1->Year->maskedText(), QStringLiteral("06.08.2008"));
   }
 
+  // The search takes words in any order, each in some column, with е/ё and
+  // ъ/ь alike.
+  void searchFindsEveryWordInAnyColumn() {
+    CardFileWindow* window = threeCards();
+    QVERIFY(window != nullptr);
+    CardTableModel* cards = window->cards();
+    const auto name = [cards](int row, CardColumn column, const QString& text) {
+      return cards->setData(cards->index(row, cardTableColumn(column)), text);
+    };
+    QVERIFY(name(0, CardColumn::Name, QStringLiteral("Анна")));
+    QVERIFY(name(0, CardColumn::FamilyName, QStringLiteral("Иванова")));
+    QVERIFY(name(1, CardColumn::Name, QStringLiteral("Пётр")));
+    QVERIFY(name(2, CardColumn::Name, QStringLiteral("Анна")));
+    QVERIFY(name(2, CardColumn::FamilyName, QStringLiteral("Петрова")));
+    const struct {
+      const char16_t* search;
+      int rows;
+    } kSearches[] = {
+        {u"анна иванова", 1},
+        {u"Иванова   Анна", 1},  // another order, more spaces
+        {u"анна", 2},
+        {u"петр", 2},             // Пётр, and the start of Петрова
+        {u"пётр", 2},             // ё typed, е stored
+        {u"обезьяна", 2},         // ь typed for the sign's ъ
+        {u"анна обезъяна", 1},    // two columns of one card (06.08.2008: Обезъяна day)
+        {u"анна 15.03.1985", 0},  // each word found, but not in one card
+        {u"иванова петрова", 0},
+    };
+    for (const auto& s : kSearches) {
+      window->searchBox()->clear();
+      typeText(window->searchBox(), QString::fromUtf16(s.search));
+      QVERIFY2(window->table()->model()->rowCount() == s.rows,
+               qPrintable(QString::fromUtf16(s.search)));
+    }
+  }
+
   // After a delete the next card is selected (the one before, for the last).
   void deleteSelectsTheNextCard() {
     CardFileWindow* window = threeCards();
