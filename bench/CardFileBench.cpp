@@ -1,5 +1,6 @@
-// The card-file window with 100,000 cards: filling it, and one keystroke in
-// the search box (filter, then the table repainted). Runs offscreen:
+// The card-file window with 100,000 cards: filling it, one keystroke in the
+// search box (filter, then the table repainted), unsorted and sorted by a
+// column, and one header click's sort. Runs offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bench/card_file_bench
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include "core/Chart.h"
 #include "gui/CardFileWindow.h"
 #include "gui/CardTableModel.h"
+#include "store/NatalCard.h"
 #include "store/CardStore.h"
 
 namespace {
@@ -104,6 +106,34 @@ void BM_SearchKeystroke(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SearchKeystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same with the table sorted by birth date, newest first (a header
+// clicked twice): the search walks the kept order instead of the cards'.
+void BM_SearchKeystrokeSorted(benchmark::State& state) {
+  Fixture& f = fixture();
+  f.window.table()->sortByColumn(gui::cardTableColumn(store::CardColumn::BirthDate),
+                                 Qt::DescendingOrder);
+  BM_SearchKeystroke(state);
+  f.window.table()->sortByColumn(-1, Qt::AscendingOrder);
+}
+BENCHMARK(BM_SearchKeystrokeSorted)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One header click on 100,000 cards: the sort itself.
+void BM_SortByColumn(benchmark::State& state) {
+  Fixture& f = fixture();
+  Qt::SortOrder order = Qt::AscendingOrder;
+  for (auto _ : state) {
+    f.window.table()->sortByColumn(static_cast<int>(state.range(0)), order);
+    order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    f.window.table()->viewport()->repaint();
+    QApplication::processEvents();
+  }
+  f.window.table()->sortByColumn(-1, Qt::AscendingOrder);
+}
+BENCHMARK(BM_SortByColumn)
+    ->Arg(gui::cardTableColumn(store::CardColumn::BirthDate))
+    ->Arg(gui::cardTableColumn(store::CardColumn::FamilyName))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -89,6 +89,10 @@ CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   table_->horizontalHeader()->setStretchLastSection(true);
+  // A header click sorts by its column, a second click the other way; until
+  // then the newest card comes first.
+  table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+  table_->setSortingEnabled(true);
   // Every header readable; measuring the cells of 100,000 rows would be slow.
   for (int column = 0; column < cards_->columnCount(); ++column) {
     const QString header = cards_->headerData(column, Qt::Horizontal).toString();

@@ -11,7 +11,8 @@
 //   Enter while a cell is edited only ends the edit. A save the card file
 //   refuses (the card was deleted elsewhere) is shown, and what was typed
 //   goes to the clipboard.
-// - The search takes words (CardFilterModel).
+// - A click on a column header sorts by it, again the other way; the sort
+//   stays while the search changes. The search takes words (CardFilterModel).
 // - "Удалить" (or Delete) removes the selected card after a confirmation;
 //   the next card is then selected.
 // - Each time the window comes up, and on F5, it reads the card file again:

@@ -21,7 +21,10 @@ QString foldForSearch(QString text) {
 CardFilterModel::CardFilterModel(CardTableModel* cards, QObject* parent)
     : QAbstractProxyModel(parent), cards_(cards) {
   setSourceModel(cards);
-  const auto all = [this] { refilter(false); };
+  const auto all = [this] {
+    sortSource();
+    refilter(false);
+  };
   connect(cards, &QAbstractItemModel::modelReset, this, all);
   connect(cards, &QAbstractItemModel::rowsInserted, this, all);
   connect(cards, &QAbstractItemModel::rowsRemoved, this, all);
@@ -47,11 +50,75 @@ bool CardFilterModel::matches(int sourceRow) const {
                      [&text](const QString& w) { return text.contains(w); });
 }
 
+void CardFilterModel::sort(int column, Qt::SortOrder order) {
+  if (column >= columnCount()) return;
+  // A sort moves rows, it does not change them: the selection follows its cards.
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  const QModelIndexList before = persistentIndexList();
+  QModelIndexList sources;
+  sources.reserve(before.size());
+  for (const QModelIndex& index : before) sources.append(mapToSource(index));
+  sortColumn_ = column;
+  sortOrder_ = order;
+  sortSource();
+  std::vector<int> rows;
+  rows.reserve(rows_.size());
+  if (sorted_.empty()) {
+    rows = rows_;
+    std::sort(rows.begin(), rows.end());
+  } else {
+    for (const int row : sorted_) {
+      if (sourceToView_[static_cast<std::size_t>(row)] >= 0) rows.push_back(row);
+    }
+  }
+  rows_ = std::move(rows);
+  rebuildSourceToView();
+  QModelIndexList after;
+  after.reserve(sources.size());
+  for (const QModelIndex& source : sources) after.append(mapFromSource(source));
+  changePersistentIndexList(before, after);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void CardFilterModel::sortSource() {
+  sorted_.clear();
+  if (sortColumn_ < 0) return;
+  const store::CardColumn column = tableColumnAt(sortColumn_);
+  const int count = cards_->rowCount();
+  std::vector<QString> keys;
+  keys.reserve(static_cast<std::size_t>(count));
+  for (int row = 0; row < count; ++row) {
+    const store::NatalCard& card = cards_->card(row);
+    // "yyyy-mm-dd" sorts as the dates do; the shown "dd.mm.yyyy" would not.
+    keys.push_back(column == store::CardColumn::BirthDate
+                       ? card.birthDate
+                       : foldForSearch(CardTableModel::displayText(card, column)));
+  }
+  sorted_.resize(static_cast<std::size_t>(count));
+  for (int row = 0; row < count; ++row) sorted_[static_cast<std::size_t>(row)] = row;
+  // Stable: equal keys keep the cards' own order, newest first.
+  const auto key = [&keys](int row) -> const QString& {
+    return keys[static_cast<std::size_t>(row)];
+  };
+  if (sortOrder_ == Qt::AscendingOrder) {
+    std::stable_sort(sorted_.begin(), sorted_.end(),
+                     [&key](int a, int b) { return key(a) < key(b); });
+  } else {
+    std::stable_sort(sorted_.begin(), sorted_.end(),
+                     [&key](int a, int b) { return key(b) < key(a); });
+  }
+}
+
 void CardFilterModel::refilter(bool narrowing) {
   std::vector<int> rows;
   if (narrowing) {
     rows.reserve(rows_.size());
     for (const int row : rows_) {
+      if (matches(row)) rows.push_back(row);
+    }
+  } else if (!sorted_.empty()) {
+    rows.reserve(sorted_.size());
+    for (const int row : sorted_) {
       if (matches(row)) rows.push_back(row);
     }
   } else {
@@ -76,8 +143,9 @@ void CardFilterModel::rebuildSourceToView() {
 
 void CardFilterModel::forwardDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                                          const QList<int>& roles) {
-  // An edited card stays in view even if it no longer matches, until the
-  // search changes: rows do not vanish under the user's hands.
+  // An edited card stays in view and in place even if it no longer matches
+  // or sorts elsewhere, until the search or the sort changes: rows do not
+  // vanish or jump under the user's hands.
   for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
     const QModelIndex first = mapFromSource(cards_->index(row, topLeft.column()));
     if (!first.isValid()) continue;

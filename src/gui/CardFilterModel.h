@@ -1,4 +1,5 @@
-// The rows of a CardTableModel that match the search box.
+// The rows of a CardTableModel that match the search box, in the order the
+// user sorted them by (a click on a column header; again: the other way).
 //
 // A search is words: a row matches when every word occurs in some column,
 // in any order, letter case ignored, е and ё, ъ and ь taken as the same
@@ -6,10 +7,14 @@
 //
 //   filter.setSearch("анна иванова");  // Анна Иванова, and Иванова Анна
 //   filter.setSearch("");              // every card
+//   filter.sort(cardTableColumn(CardColumn::BirthDate), Qt::AscendingOrder);
+//                                      // the oldest birth first; the search stays
+//   filter.sort(-1);                   // back to the newest card first
 //
 // Built for 100,000 cards and more: each search is one substring test per
 // word and row over a prepared folded text (foldForSearch), a longer search
-// only looks at the rows the shorter one left, and the view gets one reset instead of
+// only looks at the rows the shorter one left, the sort order is kept apart
+// and only walked by a search, and the view gets one reset instead of
 // thousands of row insertions and removals (which is what makes
 // QSortFilterProxyModel slow here).
 #pragma once
@@ -35,6 +40,12 @@ class CardFilterModel : public QAbstractProxyModel {
   // The search's words, folded.
   const QStringList& searchWords() const { return words_; }
 
+  // Sorts the rows by a table column (-1: the cards' own order, newest
+  // first); birth dates sort as dates. Kept until the next sort.
+  void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+  int sortColumn() const { return sortColumn_; }
+  Qt::SortOrder sortOrder() const { return sortOrder_; }
+
   QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
   QModelIndex parent(const QModelIndex& child) const override;
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -46,6 +57,7 @@ class CardFilterModel : public QAbstractProxyModel {
 
  private:
   bool matches(int sourceRow) const;
+  void sortSource();
   // The shown rows after the search or the cards changed; narrowing: the
   // search only got longer, so only the shown rows can still match.
   void refilter(bool narrowing);
@@ -55,7 +67,10 @@ class CardFilterModel : public QAbstractProxyModel {
 
   CardTableModel* cards_;
   QStringList words_;
-  std::vector<int> rows_;          // the source rows shown, ascending
+  int sortColumn_ = -1;
+  Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+  std::vector<int> sorted_;        // every source row in sort order; empty: unsorted
+  std::vector<int> rows_;          // the source rows shown, in view order
   std::vector<int> sourceToView_;  // view row of each source row, -1 when hidden
 };
 

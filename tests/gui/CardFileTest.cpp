@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -50,6 +51,16 @@ QStringList columnTexts(const QTableView* table, CardColumn column) {
   for (int r = 0; r < rows->rowCount(); ++r)
     texts << rows->index(r, cardTableColumn(column)).data().toString();
   return texts;
+}
+
+// Clicks a column's header, as a user sorting by it.
+void clickHeader(QTableView* table, CardColumn column) {
+  QHeaderView* header = table->horizontalHeader();
+  const int section = cardTableColumn(column);
+  table->scrollTo(table->model()->index(0, section));
+  const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                  header->height() / 2);
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
 }
 
 class CardFileTest : public QObject {
@@ -250,6 +261,39 @@ class CardFileTest : public QObject {
       QVERIFY2(window->table()->model()->rowCount() == s.rows,
                qPrintable(QString::fromUtf16(s.search)));
     }
+  }
+
+  // A header click sorts by its column (dates as dates), a second click the
+  // other way; the sort stays while the search changes.
+  void headerClickSortsAndTheSortOutlastsTheSearch() {
+    CardFileWindow* window = threeCards();
+    QVERIFY(window != nullptr);
+    QTableView* table = window->table();
+    QCOMPARE(columnTexts(table, CardColumn::BirthDate),
+             (QStringList{"01.01.2000", "15.03.1985", "06.08.2008"}));
+    clickHeader(table, CardColumn::BirthDate);
+    QCOMPARE(columnTexts(table, CardColumn::BirthDate),
+             (QStringList{"15.03.1985", "01.01.2000", "06.08.2008"}));
+    clickHeader(table, CardColumn::BirthDate);
+    QCOMPARE(columnTexts(table, CardColumn::BirthDate),
+             (QStringList{"06.08.2008", "01.01.2000", "15.03.1985"}));
+    typeText(window->searchBox(), QStringLiteral("обезъяна"));
+    QCOMPARE(columnTexts(table, CardColumn::BirthDate), (QStringList{"06.08.2008", "15.03.1985"}));
+    window->searchBox()->clear();
+    QCOMPARE(columnTexts(table, CardColumn::BirthDate),
+             (QStringList{"06.08.2008", "01.01.2000", "15.03.1985"}));
+    // A text column sorts by its text; the selected card stays selected.
+    table->setCurrentIndex(table->model()->index(2, 0));
+    clickHeader(table, CardColumn::Year);
+    const QStringList years = columnTexts(table, CardColumn::Year);
+    QStringList sorted = years;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(years, sorted);
+    QCOMPARE(table->currentIndex()
+                 .siblingAtColumn(cardTableColumn(CardColumn::BirthDate))
+                 .data()
+                 .toString(),
+             QStringLiteral("15.03.1985"));
   }
 
   // After a delete the next card is selected (the one before, for the last).
