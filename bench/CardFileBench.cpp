@@ -13,8 +13,9 @@
 #include "core/Chart.h"
 #include "gui/CardFileWindow.h"
 #include "gui/CardTableModel.h"
-#include "store/NatalCard.h"
+#include "store/CardFileWorker.h"
 #include "store/CardStore.h"
+#include "store/NatalCard.h"
 
 namespace {
 
@@ -39,9 +40,9 @@ std::vector<store::NatalCard> makeCards() {
   return cards;
 }
 
-// The window is filled once; a closed store is enough, nothing is saved.
+// The window is filled once; a card file never opened is enough, nothing is saved.
 struct Fixture {
-  store::CardStore store{
+  store::CardFileWorker store{
       *store::StoreUrl::parse(QStringLiteral("sqlite:/nonexistent/cards.sqlite"))};
   gui::CardFileWindow window{&store};
   Fixture() {
@@ -59,7 +60,7 @@ Fixture& fixture() {
 void BM_FillWindow(benchmark::State& state) {
   const std::vector<store::NatalCard> cards = makeCards();
   for (auto _ : state) {
-    store::CardStore closed(
+    store::CardFileWorker closed(
         *store::StoreUrl::parse(QStringLiteral("sqlite:/nonexistent/cards.sqlite")));
     gui::CardFileWindow window(&closed);
     window.cards()->setCards(cards);
@@ -73,10 +74,18 @@ BENCHMARK(BM_FillWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
 // card and filling the table.
 void BM_OpenFromSqlite(benchmark::State& state) {
   QTemporaryDir dir;
-  store::CardStore cards(*store::StoreUrl::parse(QStringLiteral("sqlite:") +
-                                                 dir.filePath(QStringLiteral("cards.sqlite"))));
-  if (!cards.open() || !cards.appendAll(makeCards())) {
-    state.SkipWithError("cannot make the card file");
+  const store::StoreUrl url = *store::StoreUrl::parse(QStringLiteral("sqlite:") +
+                                                      dir.filePath(QStringLiteral("cards.sqlite")));
+  {
+    store::CardStore made(url);
+    if (!made.open() || !made.appendAll(makeCards())) {
+      state.SkipWithError("cannot make the card file");
+      return;
+    }
+  }
+  store::CardFileWorker cards(url);
+  if (!cards.open(store::OpenMode::MayCreateFile)) {
+    state.SkipWithError("cannot open the card file");
     return;
   }
   for (auto _ : state) {
