@@ -1,6 +1,7 @@
 // The card-file window with 100,000 cards: filling it, one keystroke in the
-// search box (filter, then the table repainted), and "Отношения" on one card
-// (both relation columns for every card). Runs offscreen:
+// search box (filter, then the table repainted), unsorted and sorted by a
+// column, one header click's sort, and "Отношения" on one card (both
+// relation columns for every card). Runs offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bench/card_file_bench
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include "gui/CardTableModel.h"
 #include "store/CardFileWorker.h"
 #include "store/CardStore.h"
+#include "store/NatalCard.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ std::vector<store::NatalCard> makeCards() {
   return cards;
 }
 
-// The window is filled once; a closed store is enough, nothing is saved.
+// The window is filled once; a card file never opened is enough, nothing is saved.
 struct Fixture {
   store::CardFileWorker store{
       *store::StoreUrl::parse(QStringLiteral("sqlite:/nonexistent/cards.sqlite"))};
@@ -150,6 +152,34 @@ void BM_RelationsInTheModel(benchmark::State& state) {
   state.SetLabel("100,000 cards");
 }
 BENCHMARK(BM_RelationsInTheModel)->Unit(benchmark::kMillisecond);
+
+// The same with the table sorted by birth date, newest first (a header
+// clicked twice): the search walks the kept order instead of the cards'.
+void BM_SearchKeystrokeSorted(benchmark::State& state) {
+  Fixture& f = fixture();
+  f.window.table()->sortByColumn(gui::cardTableColumn(store::CardColumn::BirthDate),
+                                 Qt::DescendingOrder);
+  BM_SearchKeystroke(state);
+  f.window.table()->sortByColumn(-1, Qt::AscendingOrder);
+}
+BENCHMARK(BM_SearchKeystrokeSorted)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One header click on 100,000 cards: the sort itself.
+void BM_SortByColumn(benchmark::State& state) {
+  Fixture& f = fixture();
+  Qt::SortOrder order = Qt::AscendingOrder;
+  for (auto _ : state) {
+    f.window.table()->sortByColumn(static_cast<int>(state.range(0)), order);
+    order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    f.window.table()->viewport()->repaint();
+    QApplication::processEvents();
+  }
+  f.window.table()->sortByColumn(-1, Qt::AscendingOrder);
+}
+BENCHMARK(BM_SortByColumn)
+    ->Arg(gui::cardTableColumn(store::CardColumn::BirthDate))
+    ->Arg(gui::cardTableColumn(store::CardColumn::FamilyName))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

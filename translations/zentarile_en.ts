@@ -444,6 +444,10 @@
         <translation>A: %1, %2</translation>
     </message>
     <message>
+        <source>Введённый текст «%1» скопирован в буфер обмена.</source>
+        <translation>The text you typed, “%1”, has been copied to the clipboard.</translation>
+    </message>
+    <message>
         <source>О&amp;тношения</source>
         <translation>&amp;Relations</translation>
     </message>

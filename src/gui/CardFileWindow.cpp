@@ -1,5 +1,7 @@
 #include "gui/CardFileWindow.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -8,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -34,6 +38,25 @@ QString fromUtf8(const std::string& text) {
 
 }  // namespace
 
+// Remembers what was typed into a cell while it is being saved, so that a
+// refused save can hand the text back instead of losing it.
+class TypedCellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override {
+    if (const auto* line = qobject_cast<QLineEdit*>(editor)) typed_ = line->text();
+    QStyledItemDelegate::setModelData(editor, model, index);
+    typed_.clear();
+  }
+  // The text being saved from a cell editor; empty outside a save.
+  const QString& typed() const { return typed_; }
+
+ private:
+  mutable QString typed_;
+};
+
 CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
     : QWidget(parent, Qt::Window), store_(store) {
   setObjectName(QStringLiteral("CardFileWindow"));
@@ -41,7 +64,7 @@ CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
   resize(kInitialSize);
 
   cards_ = new CardTableModel(store, this);
-  connect(cards_, &CardTableModel::saveFailed, this, &ErrorDisplay::showError);
+  connect(cards_, &CardTableModel::saveFailed, this, &CardFileWindow::showSaveFailure);
   filter_ = new CardFilterModel(cards_, this);
 
   search_ = new QLineEdit(this);
@@ -54,6 +77,8 @@ CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
   table_ = new QTableView(this);
   table_->setObjectName(QStringLiteral("Table"));
   table_->setModel(filter_);
+  typedCells_ = new TypedCellDelegate(table_);
+  table_->setItemDelegate(typedCells_);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   // Two cards are compared; one opens, so opening acts on the current row.
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -65,6 +90,10 @@ CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   table_->horizontalHeader()->setStretchLastSection(true);
+  // A header click sorts by its column, a second click the other way; until
+  // then the newest card comes first.
+  table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+  table_->setSortingEnabled(true);
   // Every header readable; measuring the cells of 100,000 rows would be slow.
   for (int column = 0; column < cards_->columnCount(); ++column) {
     const QString header = cards_->headerData(column, Qt::Horizontal).toString();
@@ -118,18 +147,55 @@ CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
   connect(cards_, &QAbstractItemModel::rowsRemoved, this, &CardFileWindow::updateCount);
   connect(cards_, &QAbstractItemModel::modelReset, this, &CardFileWindow::updateCount);
   updateCount();
+
+  auto* refresh = new QShortcut(QKeySequence(Qt::Key_F5), this);
+  connect(refresh, &QShortcut::activated, this, &CardFileWindow::reload);
 }
 
 bool CardFileWindow::reload() {
+  // Read once for the showing that follows, not again when it comes.
+  loadedWhileHidden_ = !isVisible();
   Expected<std::vector<NatalCard>> all =
       store_->call<std::vector<NatalCard>>([](store::CardStore& cards) { return cards.cards(); });
   if (!all) {
     ErrorDisplay::showError(fromUtf8(all.error()));
     return false;
   }
+  // The card the user was on stays selected, if it is still there.
+  const int viewRow = currentViewRow();
+  const qint64 currentId =
+      viewRow < 0 ? -1 : cards_->card(filter_->mapToSource(filter_->index(viewRow, 0)).row()).id;
+  const int column = std::max(table_->currentIndex().column(), 0);
   cards_->setCards(std::move(all.value()));
   delete_->setEnabled(store_->canEdit());
+  for (int r = 0; currentId >= 0 && r < filter_->rowCount(); ++r) {
+    if (cards_->card(filter_->mapToSource(filter_->index(r, 0)).row()).id == currentId) {
+      table_->setCurrentIndex(filter_->index(r, column));
+      break;
+    }
+  }
   return true;
+}
+
+void CardFileWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Others may share the card file: what it holds now, each time the window
+  // comes up again (the first time, whoever shows it has filled it).
+  if (shownBefore_ && !loadedWhileHidden_) reload();
+  shownBefore_ = true;
+  loadedWhileHidden_ = false;
+}
+
+void CardFileWindow::showSaveFailure(const QString& message) {
+  const QString typed = typedCells_->typed();
+  if (typed.isEmpty()) {
+    ErrorDisplay::showError(message);
+    return;
+  }
+  // The typed text is not lost with the refused save: it waits on the clipboard.
+  QApplication::clipboard()->setText(typed);
+  ErrorDisplay::showError(ErrorDisplay::withFullStop(message) + QLatin1Char('\n') +
+                          tr("Введённый текст «%1» скопирован в буфер обмена.").arg(typed));
 }
 
 void CardFileWindow::addSavedCard(NatalCard card) {
@@ -177,7 +243,11 @@ void CardFileWindow::deleteRow(int viewRow) {
     ErrorDisplay::showError(fromUtf8(removed.error()));
     return;
   }
+  const int column = std::max(table_->currentIndex().column(), 0);
   cards_->removeCardAt(row);
+  // The next card takes its place, or the one before when it was the last.
+  const int next = std::min(viewRow, filter_->rowCount() - 1);
+  if (next >= 0) table_->setCurrentIndex(filter_->index(next, column));
 }
 
 std::optional<sheet::ChartSheet> CardFileWindow::sheetOfRow(int viewRow) {
@@ -227,7 +297,11 @@ void CardFileWindow::updateCount() {
 
 bool CardFileWindow::eventFilter(QObject* watched, QEvent* event) {
   // While a cell is edited its editor has the keys, so these are the table's.
-  if (watched == table_ && event->type() == QEvent::KeyPress) {
+  // The Enter that ends an edit comes here too, after the cell's editor has
+  // taken it (the editor, inside the table, has the focus): it only ends the edit.
+  const QWidget* focus = QApplication::focusWidget();
+  const bool editing = focus != nullptr && focus != table_ && table_->isAncestorOf(focus);
+  if (watched == table_ && event->type() == QEvent::KeyPress && !editing) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
       openRow(currentViewRow());

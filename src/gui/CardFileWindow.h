@@ -8,7 +8,15 @@
 //   birth-data window, which hands them to the chart window as "Ввод" does.
 //   A card saved without birth data (in a fifteen-column table) opens
 //   read-only, as the texts it was stored with.
-// - "Удалить" (or Delete) removes the selected card after a confirmation.
+//   Enter while a cell is edited only ends the edit. A save the card file
+//   refuses (the card was deleted elsewhere) is shown, and what was typed
+//   goes to the clipboard.
+// - A click on a column header sorts by it, again the other way; the sort
+//   stays while the search changes. The search takes words (CardFilterModel).
+// - "Удалить" (or Delete) removes the selected card after a confirmation;
+//   the next card is then selected.
+// - Each time the window comes up, and on F5, it reads the card file again:
+//   cards deleted elsewhere go, the selected card stays selected.
 // - "Экспорт в CSV…" writes the rows the search leaves visible.
 // - "Печать" and "Экспорт в PDF/PNG…" give the selected card's chart sheet.
 // - "Отношения" (button or context menu, one card selected) makes that card
@@ -48,6 +56,7 @@ namespace zentarile::gui {
 class CardFilterModel;
 class CardTableModel;
 class ComparisonWindow;
+class TypedCellDelegate;
 
 class CardFileWindow : public QWidget {
   Q_OBJECT
@@ -55,7 +64,8 @@ class CardFileWindow : public QWidget {
  public:
   explicit CardFileWindow(store::CardFileWorker* store, QWidget* parent = nullptr);
 
-  // Reads every card from the card file again; false after showing why.
+  // Reads every card from the card file again, keeping the selected card;
+  // false after showing why.
   bool reload();
   // A card just saved, while the window is up: the new first row.
   void addSavedCard(store::NatalCard card);
@@ -101,12 +111,14 @@ class CardFileWindow : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void updateCount();
   void askExport();
   int currentViewRow() const;
   void showStoredCard(const store::NatalCard& card);
+  void showSaveFailure(const QString& message);
   // The chart sheet of a table row's card; nothing after saying why.
   std::optional<sheet::ChartSheet> sheetOfRow(int viewRow);
   void installRelations(QBoxLayout* window, QBoxLayout* buttons);
@@ -133,6 +145,9 @@ class CardFileWindow : public QWidget {
   QWidget* relationBar_;
   QLabel* relationPerson_;
   QComboBox* relationSign_;
+  TypedCellDelegate* typedCells_;
+  bool shownBefore_ = false;
+  bool loadedWhileHidden_ = false;  // reload() ran for the coming show
 };
 
 }  // namespace zentarile::gui

@@ -6,10 +6,25 @@
 
 namespace zentarile::gui {
 
+QString foldForSearch(QString text) {
+  text = text.toLower();
+  for (QChar& c : text) {
+    if (c == u'ё') {
+      c = u'е';
+    } else if (c == u'ъ') {
+      c = u'ь';
+    }
+  }
+  return text;
+}
+
 CardFilterModel::CardFilterModel(CardTableModel* cards, QObject* parent)
     : QAbstractProxyModel(parent), cards_(cards) {
   setSourceModel(cards);
-  const auto all = [this] { refilter(false); };
+  const auto all = [this] {
+    sortSource();
+    refilter(false);
+  };
   connect(cards, &QAbstractItemModel::modelReset, this, all);
   connect(cards, &QAbstractItemModel::rowsInserted, this, all);
   connect(cards, &QAbstractItemModel::rowsRemoved, this, all);
@@ -18,37 +33,126 @@ CardFilterModel::CardFilterModel(CardTableModel* cards, QObject* parent)
 }
 
 void CardFilterModel::setSearch(const QString& text) {
-  const QString needle = text.trimmed().toLower();
-  if (needle == needle_) return;
-  // Every row that contains the longer text contains the shorter one.
-  const bool narrowing = needle.contains(needle_);
-  needle_ = needle;
+  const QStringList words = foldForSearch(text).simplified().split(u' ', Qt::SkipEmptyParts);
+  if (words == words_) return;
+  // Every row that contains the longer words contains the shorter ones.
+  const bool narrowing = std::all_of(words_.begin(), words_.end(), [&words](const QString& old) {
+    return std::any_of(words.begin(), words.end(),
+                       [&old](const QString& w) { return w.contains(old); });
+  });
+  words_ = words;
   refilter(narrowing);
+}
+
+bool CardFilterModel::matches(int sourceRow) const {
+  const QString& text = cards_->searchText(sourceRow);
+  return std::all_of(words_.begin(), words_.end(),
+                     [&text](const QString& w) { return text.contains(w); });
+}
+
+void CardFilterModel::sort(int column, Qt::SortOrder order) {
+  if (column >= columnCount()) return;
+  // A sort moves rows, it does not change them: the selection follows its cards.
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  const QModelIndexList before = persistentIndexList();
+  QModelIndexList sources;
+  sources.reserve(before.size());
+  for (const QModelIndex& index : before) sources.append(mapToSource(index));
+  sortColumn_ = column;
+  sortOrder_ = order;
+  sortSource();
+  std::vector<int> rows;
+  rows.reserve(rows_.size());
+  if (sorted_.empty()) {
+    rows = rows_;
+    std::sort(rows.begin(), rows.end());
+  } else {
+    for (const int row : sorted_) {
+      if (sourceToView_[static_cast<std::size_t>(row)] >= 0) rows.push_back(row);
+    }
+  }
+  rows_ = std::move(rows);
+  rebuildSourceToView();
+  QModelIndexList after;
+  after.reserve(sources.size());
+  for (const QModelIndex& source : sources) after.append(mapFromSource(source));
+  changePersistentIndexList(before, after);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void CardFilterModel::sortSource() {
+  sorted_.clear();
+  // The relation columns come and go: a sort by one that is gone ends.
+  if (sortColumn_ >= cards_->columnCount()) sortColumn_ = -1;
+  if (sortColumn_ < 0) return;
+  const bool cardColumn = sortColumn_ < static_cast<int>(store::kTableColumns.size());
+  const int count = cards_->rowCount();
+  std::vector<QString> keys;
+  keys.reserve(static_cast<std::size_t>(count));
+  for (int row = 0; row < count; ++row) {
+    if (!cardColumn) {  // a relation column: its text as shown
+      keys.push_back(foldForSearch(cards_->index(row, sortColumn_).data().toString()));
+      continue;
+    }
+    const store::CardColumn column = tableColumnAt(sortColumn_);
+    const store::NatalCard& card = cards_->card(row);
+    // "yyyy-mm-dd" sorts as the dates do; the shown "dd.mm.yyyy" would not.
+    keys.push_back(column == store::CardColumn::BirthDate
+                       ? card.birthDate
+                       : foldForSearch(CardTableModel::displayText(card, column)));
+  }
+  sorted_.resize(static_cast<std::size_t>(count));
+  for (int row = 0; row < count; ++row) sorted_[static_cast<std::size_t>(row)] = row;
+  // Stable: equal keys keep the cards' own order, newest first.
+  const auto key = [&keys](int row) -> const QString& {
+    return keys[static_cast<std::size_t>(row)];
+  };
+  if (sortOrder_ == Qt::AscendingOrder) {
+    std::stable_sort(sorted_.begin(), sorted_.end(),
+                     [&key](int a, int b) { return key(a) < key(b); });
+  } else {
+    std::stable_sort(sorted_.begin(), sorted_.end(),
+                     [&key](int a, int b) { return key(b) < key(a); });
+  }
 }
 
 void CardFilterModel::refilter(bool narrowing) {
   std::vector<int> rows;
   if (narrowing) {
     rows.reserve(rows_.size());
-    for (int row : rows_) {
-      if (cards_->searchText(row).contains(needle_)) rows.push_back(row);
+    for (const int row : rows_) {
+      if (matches(row)) rows.push_back(row);
+    }
+  } else if (!sorted_.empty()) {
+    rows.reserve(sorted_.size());
+    for (const int row : sorted_) {
+      if (matches(row)) rows.push_back(row);
     }
   } else {
     const int count = cards_->rowCount();
     rows.reserve(static_cast<std::size_t>(count));
     for (int row = 0; row < count; ++row) {
-      if (needle_.isEmpty() || cards_->searchText(row).contains(needle_)) rows.push_back(row);
+      if (matches(row)) rows.push_back(row);
     }
   }
   beginResetModel();
   rows_ = std::move(rows);
+  rebuildSourceToView();
   endResetModel();
+}
+
+void CardFilterModel::rebuildSourceToView() {
+  sourceToView_.assign(static_cast<std::size_t>(cards_->rowCount()), -1);
+  for (std::size_t view = 0; view < rows_.size(); ++view) {
+    sourceToView_[static_cast<std::size_t>(rows_[view])] = static_cast<int>(view);
+  }
 }
 
 void CardFilterModel::forwardDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                                          const QList<int>& roles) {
-  // An edited card stays in view even if it no longer matches, until the
-  // search changes: rows do not vanish under the user's hands.
+  // An edited card stays in view and in place even if it no longer matches
+  // or sorts elsewhere, until the search or the sort changes: rows do not
+  // vanish or jump under the user's hands.
   for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
     const QModelIndex first = mapFromSource(cards_->index(row, topLeft.column()));
     if (!first.isValid()) continue;
@@ -81,9 +185,9 @@ QModelIndex CardFilterModel::mapToSource(const QModelIndex& proxyIndex) const {
 
 QModelIndex CardFilterModel::mapFromSource(const QModelIndex& sourceIndex) const {
   if (!sourceIndex.isValid()) return {};
-  const auto at = std::lower_bound(rows_.begin(), rows_.end(), sourceIndex.row());
-  if (at == rows_.end() || *at != sourceIndex.row()) return {};
-  return index(static_cast<int>(at - rows_.begin()), sourceIndex.column());
+  const auto row = static_cast<std::size_t>(sourceIndex.row());
+  if (row >= sourceToView_.size() || sourceToView_[row] < 0) return {};
+  return index(sourceToView_[row], sourceIndex.column());
 }
 
 QVariant CardFilterModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -9,6 +9,7 @@
 #include "core/ChartFields.h"
 #include "core/Comparison.h"
 #include "core/Sign.h"
+#include "gui/CardFilterModel.h"
 #include "lang/ChartTexts.h"
 #include "store/CardFileWorker.h"
 
@@ -87,7 +88,7 @@ QString CardTableModel::makeSearchText(const NatalCard& card) {
     text += displayText(card, column);
     text += kColumnSeparator;
   }
-  return text.toLower();
+  return foldForSearch(text);
 }
 
 void CardTableModel::setCards(std::vector<NatalCard> oldestFirst) {

@@ -1,6 +1,8 @@
 #include "gui/EditMask.h"
 
+#include <QDate>
 #include <QList>
+#include <QRegularExpression>
 
 namespace zentarile::gui {
 namespace {
@@ -25,6 +27,7 @@ EditMask::EditMask(QStringView mask) {
       slots_.push_back({Kind::RequiredDigit, {}});
     } else if (c == u'/') {
       slots_.push_back({Kind::Literal, kDateSeparator});
+      date_ = true;
     } else if (c == u':') {
       slots_.push_back({Kind::Literal, kTimeSeparator});
     } else if (c == u'\\' && i + 1 < pattern.size()) {
@@ -89,6 +92,46 @@ int EditMask::firstMissing(QStringView shownText) const {
     if (isRequired(i) && text[i] == blank_) return i;
   }
   return -1;
+}
+
+QString EditMask::readPaste(QStringView pasted) const {
+  const QString text = pasted.toString().trimmed();
+  QString placed;
+  if (date_) {
+    // Day and month first with "." or "/" (as written here), or the ISO order.
+    static const QRegularExpression dayFirst(
+        QStringLiteral("^([0-9]{1,2})([./])([0-9]{1,2})\\2([0-9]{4})$"));
+    static const QRegularExpression yearFirst(
+        QStringLiteral("^([0-9]{4})-([0-9]{1,2})-([0-9]{1,2})$"));
+    int day = 0, month = 0, year = 0;
+    if (const auto m = dayFirst.match(text); m.hasMatch()) {
+      day = m.captured(1).toInt();
+      month = m.captured(3).toInt();
+      year = m.captured(4).toInt();
+    } else if (const auto iso = yearFirst.match(text); iso.hasMatch()) {
+      year = iso.captured(1).toInt();
+      month = iso.captured(2).toInt();
+      day = iso.captured(3).toInt();
+    }
+    if (year < 1 || !QDate(year, month, day).isValid()) return {};
+    placed = QStringLiteral("%1.%2.%3")
+                 .arg(day, 2, 10, QLatin1Char('0'))
+                 .arg(month, 2, 10, QLatin1Char('0'))
+                 .arg(year, 4, 10, QLatin1Char('0'));
+  } else {
+    static const QRegularExpression time(QStringLiteral("^([0-9]{1,2}):([0-9]{2})$"));
+    const auto m = time.match(text);
+    if (!m.hasMatch()) return {};
+    const int hour = m.captured(1).toInt();
+    const int minute = m.captured(2).toInt();
+    if (hour > 23 || minute > 59) return {};
+    placed = QStringLiteral("%1:%2")
+                 .arg(hour, 2, 10, QLatin1Char('0'))
+                 .arg(minute, 2, 10, QLatin1Char('0'));
+  }
+  // Only what this mask can show in full.
+  if (placed.size() != length() || shown(placed) != placed) return {};
+  return placed;
 }
 
 }  // namespace zentarile::gui

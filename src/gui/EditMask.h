@@ -13,6 +13,15 @@
 //
 // Positions beyond the pattern are ignored; a text shorter than the pattern
 // is padded with blanks.
+//
+// A paste is read as a whole, never digit by digit, so that a date written
+// another way cannot land in the wrong positions:
+//
+//   EditMask d(u"!99/99/0000;1;_");
+//   d.readPaste(u" 2008-08-06 ");  // "06.08.2008"
+//   d.readPaste(u"6.8.2008");      // "06.08.2008"
+//   d.readPaste(u"06082008");      // ""  (refused: which digits are the day?)
+//   EditMask(u"!90:00;1;_").readPaste(u"9:05");  // "09:05"
 #pragma once
 
 #include <QString>
@@ -45,6 +54,12 @@ class EditMask {
   // The first required position still blank in `shownText`, or -1.
   int firstMissing(QStringView shownText) const;
 
+  // A pasted text as this field shows it when it is a complete date (for a
+  // date mask: "06.08.2008", "6.8.2008", "2008-08-06" or "06/08/2008") or a
+  // time (for a time mask: "9:05", "09:05"), spaces round it allowed, and the
+  // date one that exists; otherwise an empty text.
+  QString readPaste(QStringView pasted) const;
+
  private:
   enum class Kind { OptionalDigit, RequiredDigit, Literal };
   struct Slot {
@@ -52,6 +67,7 @@ class EditMask {
     QChar literal;
   };
   std::vector<Slot> slots_;
+  bool date_ = false;  // the pattern holds the date separator
   QChar blank_ = u'_';
 };
 

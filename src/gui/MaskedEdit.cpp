@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 
 #include "gui/ErrorDisplay.h"
 
@@ -16,7 +19,7 @@ MaskedEdit::MaskedEdit(QStringView mask, const QString& text, QWidget* parent)
     : QLineEdit(parent), mask_(mask) {
   setMaxLength(mask_.length());
   setDragEnabled(false);
-  setAcceptDrops(false);
+  setAcceptDrops(true);  // read as a paste
   setMaskedText(text);
 }
 
@@ -65,6 +68,12 @@ void MaskedEdit::typeText(const QString& typed) {
     shown = text();
   }
   for (const QChar c : typed) {
+    if (!mask_.isEditable(cursor) || !mask_.accepts(cursor, c)) {
+      if (const int next = completePart(shown, cursor, c); next != cursor) {
+        cursor = next;
+        continue;
+      }
+    }
     const int pos = mask_.nextEditable(cursor);
     if (pos >= mask_.length()) break;
     if (!mask_.accepts(pos, c)) continue;
@@ -90,13 +99,40 @@ void MaskedEdit::blankAt(int pos) {
   setShown(shown, pos);
 }
 
-void MaskedEdit::pasteDigits() {
-  // Separators in the pasted text are dropped: the mask supplies its own.
+int MaskedEdit::completePart(QString& shown, int cursor, QChar separator) const {
+  // Only inside a part, after at least one of its positions: at a part's
+  // start the separator just confirms what was typed ("06" then ".").
+  if (cursor <= 0 || cursor >= mask_.length() || !mask_.isEditable(cursor - 1)) return cursor;
+  int start = cursor;
+  while (mask_.isEditable(start - 1)) --start;
+  int end = cursor;
+  while (mask_.isEditable(end)) ++end;
+  // The separator must be the one that ends this part: "." the day, ":" the hour.
+  if (end >= mask_.length() || shown[end] != separator) return cursor;
   QString digits;
-  for (const QChar c : QApplication::clipboard()->text()) {
-    if (c.isDigit() || c == u' ') digits += c;
+  for (int i = start; i < cursor; ++i) {
+    if (shown[i].isDigit()) digits += shown[i];
   }
-  typeText(digits);
+  if (digits.isEmpty()) return cursor;
+  const QString part = digits.rightJustified(end - start, u'0');
+  for (int i = start; i < end; ++i) shown[i] = part[i - start];
+  return mask_.nextEditable(end);
+}
+
+void MaskedEdit::pasteClipboard() {
+  pasteWhole(QApplication::clipboard()->text());
+}
+
+bool MaskedEdit::pasteWhole(const QString& pasted) {
+  // Digits taken one by one from a date written another way would land in
+  // the wrong parts ("2008-08-06" as 20.08.0806): the paste is read whole.
+  const QString placed = mask_.readPaste(pasted);
+  if (placed.isEmpty()) {
+    ErrorDisplay::beep();
+    return false;
+  }
+  setShown(placed, mask_.length());
+  return true;
 }
 
 void MaskedEdit::restoreEntryText() {
@@ -117,7 +153,7 @@ void MaskedEdit::keyPressEvent(QKeyEvent* event) {
     }
     restoreEntryText();
   } else if (event->matches(QKeySequence::Paste)) {
-    pasteDigits();
+    pasteClipboard();
   } else if (event->matches(QKeySequence::Cut)) {
     copy();
     blankSelection();
@@ -185,11 +221,55 @@ void MaskedEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
   QAction* copyAction = menu.addAction(tr("Копировать"), this, &QLineEdit::copy);
   copyAction->setEnabled(hasSelectedText());
-  QAction* pasteAction = menu.addAction(tr("Вставить"), this, &MaskedEdit::pasteDigits);
+  QAction* pasteAction = menu.addAction(tr("Вставить"), this, &MaskedEdit::pasteClipboard);
   pasteAction->setEnabled(!isReadOnly() && !QApplication::clipboard()->text().isEmpty());
   menu.addSeparator();
   menu.addAction(tr("Выделить всё"), this, &QLineEdit::selectAll);
   menu.exec(event->globalPos());
+}
+
+void MaskedEdit::mouseReleaseEvent(QMouseEvent* event) {
+  // The middle button pastes the selection; Qt's own would insert it as typed.
+  if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+      QApplication::clipboard()->supportsSelection()) {
+    setFocus(Qt::MouseFocusReason);
+    pasteWhole(QApplication::clipboard()->text(QClipboard::Selection));
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void MaskedEdit::dragEnterEvent(QDragEnterEvent* event) {
+  if (!isReadOnly() && event->mimeData()->hasText()) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void MaskedEdit::dragMoveEvent(QDragMoveEvent* event) {
+  // Wherever it is dropped, the text is read whole: no caret to follow.
+  if (!isReadOnly() && event->mimeData()->hasText()) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void MaskedEdit::dropEvent(QDropEvent* event) {
+  if (isReadOnly() || !event->mimeData()->hasText()) {
+    event->ignore();
+    return;
+  }
+  setFocus(Qt::OtherFocusReason);
+  if (pasteWhole(event->mimeData()->text())) {
+    // A copy, never a move: the text stays where it came from.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+  } else {
+    event->ignore();
+  }
 }
 
 }  // namespace zentarile::gui

@@ -11,7 +11,13 @@
 //   blank beeps, takes the focus back with the caret on that position and
 //   shows "Invalid input value.  Use escape key to abandon changes." through
 //   the error display;
-// - Escape returns the field to the text it had when it got the focus.
+// - Escape returns the field to the text it had when it got the focus;
+// - typing the separator inside a part completes it with leading zeros and
+//   goes on to the next part: "6." gives "06.__.____";
+// - a paste (Ctrl+V, Shift+Insert, the menu, a middle click, a drop) is read
+//   as a whole (EditMask::readPaste): a complete date or time is placed as
+//   the field writes it, " 2008-08-06 " as "06.08.2008"; anything else beeps
+//   and leaves the field as it was.
 #pragma once
 
 #include <QLineEdit>
@@ -47,12 +53,21 @@ class MaskedEdit : public QLineEdit {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void typeText(const QString& typed);
   void blankSelection();
   void blankAt(int pos);
-  void pasteDigits();
+  void pasteClipboard();
+  // Places a pasted or dropped text; false (after a beep) when it is refused.
+  bool pasteWhole(const QString& pasted);
+  // `separator` typed at `cursor`: completes the part it ends; the new caret
+  // (`cursor` itself when there is nothing to complete).
+  int completePart(QString& shown, int cursor, QChar separator) const;
   void restoreEntryText();
   void checkAfterLeaving();
   void setShown(const QString& shown, int cursor);

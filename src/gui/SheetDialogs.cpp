@@ -26,6 +26,7 @@ std::optional<DialogAnswers::SaveAnswer> askSaveFile(QWidget* parent, const QStr
   if (gAnswers != nullptr) {
     ++gAnswers->saveAsked;
     gAnswers->pngOffered = offerPng;
+    gAnswers->suggested = suggested;
     return gAnswers->save;
   }
   QString filter = kPdfFilter;
@@ -95,8 +96,11 @@ bool printSheetPages(QWidget* parent, const QList<sheet::SheetPage>& pages) {
 
 bool exportSheetPages(QWidget* parent, const QList<sheet::SheetPage>& pages, const QString& name) {
   if (pages.isEmpty()) return false;
-  const QString suggested =
-      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/') + name;
+  // Proposed with its suffix: the dialog takes whatever follows the last dot
+  // for one and swaps it when the filter changes, which would cut the year
+  // off "… 13.02.1920".
+  const QString suggested = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                            QLatin1Char('/') + withSuffixFor(name, SheetFormat::Pdf);
   const auto answer = askSaveFile(parent, suggested, pages.size() == 1);
   if (!answer) return false;
   const QString file = withSuffixFor(answer->fileName, answer->filter);

@@ -5,7 +5,7 @@
 //   exportSheets(this, {sheet});                       // "Экспорт"
 //   exportSheetPages(this, {comparisonPage(pair)}, "Сравнение Анна Борис");
 //
-// The save dialog proposes "Вирантная карта NAME DATE" in the documents
+// The save dialog proposes "Вирантная карта NAME DATE.pdf" in the documents
 // folder and offers PDF and PNG (PNG only for a single sheet); the filter
 // chosen decides the file type, and its suffix is added when the name has
 // none of its own. Tests construct a DialogAnswers: while it lives no dialog
@@ -57,6 +57,7 @@ class DialogAnswers {
   int saveAsked = 0;
   int printAsked = 0;
   bool pngOffered = false;  // whether the last save dialog offered PNG
+  QString suggested;        // the path the last save dialog proposed
 
  private:
   DialogAnswers* previous_;

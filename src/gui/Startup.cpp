@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPushButton>
 #include <exception>
 
 #include "gui/ErrorDisplay.h"
@@ -30,6 +31,8 @@ void createWindows(const QString& cardFileUrl) {
   QObject::connect(Form1, &TForm1::birthEntered, fmMain, &TfmMain::showBirth);
   QObject::connect(Form1, &TForm1::activated, fmMain, &TfmMain::birthWindowActivated);
   QObject::connect(fmMain, &TfmMain::reopenBirth, Form1, &TForm1::enterBirth);
+  // "Картотека" from the birth-data window does what the chart window's button does.
+  QObject::connect(Form1, &TForm1::cardFileRequested, fmMain->Button3, &QPushButton::click);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,6 +20,7 @@ namespace zentarile::gui {
 namespace {
 
 constexpr DesignRect kOuter{226, 169, 598, 561};
+const QKeySequence kCardFileKey(Qt::CTRL | Qt::Key_K);
 constexpr int kMemoMargin = 2;
 
 // The two-hour bands of the signs, as a reference beside the time field.
@@ -74,6 +76,30 @@ QPlainTextEdit* makeMemo(const char* name, const QString& text, QWidget* parent)
   // The designed heights hold every line only with a thin inner margin.
   memo->document()->setDocumentMargin(kMemoMargin);
   return memo;
+}
+
+// Where a date's text "dd.mm.yyyy" first goes wrong, for the caret after the
+// error: the first part that cannot stand, read from the left; when each part
+// could stand alone (31.02.2000) the day is the one this month lacks.
+int firstWrongDatePosition(const QString& text) {
+  constexpr int kDay = 0, kMonth = 3, kYear = 6;
+  bool dayOk = false, monthOk = false, yearOk = false;
+  const int day = text.mid(kDay, 2).trimmed().toInt(&dayOk);
+  const int month = text.mid(kMonth, 2).trimmed().toInt(&monthOk);
+  const int year = text.mid(kYear, 4).trimmed().toInt(&yearOk);
+  if (!dayOk || day < 1 || day > 31) return kDay;
+  if (!monthOk || month < 1 || month > 12) return kMonth;
+  if (!yearOk || year < 1) return kYear;
+  return kDay;  // a day this month lacks
+}
+
+// The same for a time "hh:mm".
+int firstWrongTimePosition(const QString& text) {
+  constexpr int kHour = 0, kMinute = 3;
+  bool hourOk = false;
+  const int hour = text.mid(kHour, 2).trimmed().toInt(&hourOk);
+  if (!hourOk || hour > 23) return kHour;
+  return kMinute;
 }
 
 }  // namespace
@@ -137,15 +163,46 @@ TForm1::TForm1(QWidget* parent) : DesignedWindow(tr("Вирантная карт
 
   auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
   connect(f1, &QShortcut::activated, this, &TForm1::showHelp);
+
+  // Enter in a field is "Ввод", as in a dialog; Tab still walks the window.
+  for (MaskedEdit* field : {Year, Hours}) {
+    connect(field, &QLineEdit::returnPressed, Button1, &QPushButton::click);
+  }
+
+  auto* cardFile = new QShortcut(kCardFileKey, this);
+  connect(cardFile, &QShortcut::activated, this, &TForm1::cardFileRequested);
+  // Text fields claim Ctrl+K for deleting to the end of the line; here it is
+  // the window's.
+  for (QWidget* w : std::initializer_list<QWidget*>{Year, Hours, Memo1, Memo2}) {
+    w->installEventFilter(this);
+  }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (QKeySequence(key->keyCombination()) == kCardFileKey) {
+      event->ignore();
+      return true;
+    }
+  }
+  return DesignedWindow::eventFilter(watched, event);
 }
 
 void TForm1::time_changed() {
   // A half-filled field is reported as leaving it would report it.
   if (!Year->validateEdit() || !Hours->validateEdit()) return;
-  const Expected<Birth> birth =
-      readBirth(Year->maskedText().toStdString(), Hours->maskedText().toStdString());
+  const QString dateText = Year->maskedText();
+  const QString timeText = Hours->maskedText();
+  const Expected<Birth> birth = readBirth(dateText.toStdString(), timeText.toStdString());
   if (!birth) {
     ErrorDisplay::showError(QString::fromStdString(birth.error()));
+    // Back to the text that was refused, at the part to correct.
+    const bool dateRefused = !parseDate(dateText.toStdString());
+    MaskedEdit* refused = dateRefused ? Year : Hours;
+    refused->setFocus(Qt::OtherFocusReason);
+    refused->setCursorPosition(dateRefused ? firstWrongDatePosition(dateText)
+                                           : firstWrongTimePosition(timeText));
     return;
   }
   emit birthEntered(*birth);

@@ -11,6 +11,10 @@
 // are converted before either is handed on, so the chart window never
 // combines a new date with an old time.
 //
+// Enter in either field presses "Ввод". After a refused text the caret is
+// back in its field, on the part to correct ("31.02.2000": the day).
+// Ctrl+K asks for "Картотека" (cardFileRequested()).
+//
 // Controls carry their names as objectName. Closing this window ends the
 // program, also while the chart window is open.
 #pragma once
@@ -57,9 +61,12 @@ class TForm1 : public DesignedWindow {
   void birthEntered(const zentarile::Birth& birth);
   // The window became the active window.
   void activated();
+  // Ctrl+K: the user asks for the card file ("Картотека").
+  void cardFileRequested();
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

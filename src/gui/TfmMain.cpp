@@ -83,7 +83,10 @@ TfmMain::TfmMain(const QString& cardFileUrl, QWidget* parent)
   Label13 = makeLabel("Label13", tr("Ваши роли в социуме"), {384, 104, 145, 16}, this);
   Label9 = makeLabel("Label9", tr("Ваши личностные роли"), {16, 280, 159, 16}, this);
 
-  Edit1->setReadOnly(true);
+  // The boxes show the chart, not the card: what is saved is computed, so a
+  // box that took typing would show one thing and save another. They stay
+  // selectable for copying.
+  for (QLineEdit* box : edits()) box->setReadOnly(true);
   // Tab visits the boxes in their number order, Edit1 to Edit11.
   const std::array<QLineEdit*, 11> edit = edits();
   for (std::size_t i = 0; i + 1 < edit.size(); ++i) setTabOrder(edit[i], edit[i + 1]);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/ChartFields.h"
+#include "core/DaySign.h"
 #include "lang/ChartTexts.h"
 #include "sheet/PictureParts.h"
 #include "sheet/SheetStyle.h"
@@ -65,9 +66,13 @@ void layoutChartRing(const Chart& chart, PictureLayout& layout) {
                       {FieldId::Month, chart.monthSign},
                       {FieldId::Day, chart.daySign},
                       {FieldId::Hour, chart.hourSign}};
+  // A removed day keeps a sign number for the roles, but it names no sign:
+  // the ring marks none for it and says so in the middle, as its box does.
+  const bool dayRemoved = chart.dayText == kRemovedDayText;
   std::array<QStringList, 12> tagLines;
   for (const Tag& t : tags) {
     if (!t.sign || !t.sign->ok()) continue;
+    if (t.field == FieldId::Day && dayRemoved) continue;
     tagLines[t.sign->number() - 1] << lang::chartText(chartField(t.field).label);
     layout.signMarked[t.sign->number() - 1] = true;
   }
@@ -83,9 +88,16 @@ void layoutChartRing(const Chart& chart, PictureLayout& layout) {
   const QPointF c = ringCentre();
   const QRectF captionRect(c - QPointF(captionSize.width() / 2, captionSize.height()), captionSize);
   const QRectF zodiacRect(c - QPointF(zodiacSize.width() / 2, 0), zodiacSize);
-  layoutRing(layout, tagLines,
-             {{captionRect, caption, zodiacCaption, Qt::AlignCenter},
-              {zodiacRect, zodiac, zodiacValue, Qt::AlignCenter}});
+  QList<PictureText> centre = {{captionRect, caption, zodiacCaption, Qt::AlignCenter},
+                               {zodiacRect, zodiac, zodiacValue, Qt::AlignCenter}};
+  if (dayRemoved) {
+    const QString day = lang::chartText(chartField(FieldId::Day).label) + QStringLiteral(": ") +
+                        lang::chartText(chart.dayText);
+    const QSizeF daySize = textSize(zodiacCaption, day);
+    centre.push_back({QRectF(c + QPointF(-daySize.width() / 2, zodiacSize.height()), daySize), day,
+                      zodiacCaption, Qt::AlignCenter});
+  }
+  layoutRing(layout, tagLines, centre);
 }
 
 void layoutRoles(const Chart& chart, PictureLayout& layout) {

@@ -1,15 +1,18 @@
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
 
 #include "GuiTest.h"
 #include "core/DateValue.h"
+#include "gui/CardFileWindow.h"
 #include "gui/HelpWindow.h"
 #include "gui/MaskedEdit.h"
 #include "gui/TForm1.h"
@@ -26,6 +29,9 @@ QStringList lines(const QPlainTextEdit* memo) {
 
 class BirthWindowTest : public QObject {
   Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
 
  private slots:
   void startUpShowsOnlyTheBirthWindow() {
@@ -202,6 +208,79 @@ class BirthWindowTest : public QObject {
       QCOMPARE(errors.messages(), QStringList{QString::fromUtf16(c.message)});
       QCOMPARE(entered.size(), 0);
     }
+  }
+
+  // After the error box the caret is back in the refused field, on the part
+  // to correct, so the user can retype it at once.
+  void refusedTextGetsTheCaretBackWhereItIsWrong() {
+    const struct {
+      const char16_t* year;
+      const char16_t* hours;
+      bool inYear;  // which field is refused
+      int caret;
+    } kCases[] = {
+        {u"31022000", u"1230", true, 0},  // each part could stand alone: the day is wrong
+        {u"  031985", u"1230", true, 0},  // the day left blank
+        {u"06132008", u"1230", true, 3},  // no thirteenth month
+        {u"06080000", u"1230", true, 6},  // no year 0
+        {u"06082008", u"2400", false, 0}, {u"06082008", u"1260", false, 3},
+    };
+    for (const auto& c : kCases) {
+      ErrorCapture errors;
+      TForm1 form;
+      form.show();
+      QVERIFY(activate(&form));
+      retype(form.Year, QString::fromUtf16(c.year));
+      retype(form.Hours, QString::fromUtf16(c.hours));
+      QTest::mouseClick(form.Button1, Qt::LeftButton);
+      QCoreApplication::sendPostedEvents();
+      QCOMPARE(errors.messages().size(), 1);
+      MaskedEdit* refused = c.inYear ? form.Year : form.Hours;
+      QVERIFY(refused->hasFocus());
+      QCOMPARE(refused->cursorPosition(), c.caret);
+    }
+  }
+
+  // Enter in either field is "Ввод", the keypad's Enter too (Tab keeps its order).
+  void enterInAFieldPressesTheButton() {
+    const struct {
+      bool inYear;
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+    } kCases[] = {
+        {true, Qt::Key_Return, Qt::NoModifier},
+        {false, Qt::Key_Return, Qt::NoModifier},
+        {true, Qt::Key_Enter, Qt::KeypadModifier},
+        {false, Qt::Key_Enter, Qt::KeypadModifier},
+    };
+    for (const auto& c : kCases) {
+      ErrorCapture errors;
+      TForm1 form;
+      form.show();
+      QVERIFY(activate(&form));
+      QSignalSpy entered(&form, &TForm1::birthEntered);
+      retype(form.Year, QStringLiteral("06082008"));
+      retype(form.Hours, QStringLiteral("1230"));
+      MaskedEdit* field = c.inYear ? form.Year : form.Hours;
+      field->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(field, c.key, c.modifiers);
+      QVERIFY(errors.messages().isEmpty());
+      QCOMPARE(entered.size(), 1);
+      QCOMPARE(entered[0][0].value<Birth>().date.days(), 39666.0);
+    }
+  }
+
+  // Ctrl+K brings up "Картотека" from here as the chart window's button does.
+  void ctrlKOpensTheCardFile() {
+    const QString file = QDir(dir_.path()).filePath(QStringLiteral("cards.sqlite"));
+    StartedWindows app;
+    QVERIFY(app.ok());
+    fmMain->setCardFileUrl(QStringLiteral("sqlite:") + file);
+    QTest::keyClick(Form1->Year, Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(app.errors().messages().isEmpty());
+    QVERIFY(fmMain->cardFileWindow() != nullptr);
+    QVERIFY(fmMain->cardFileWindow()->isVisible());
+    QVERIFY(!fmMain->isVisible());
   }
 
   void badTimeLeavesTheShownChartAlone() {

@@ -1,7 +1,10 @@
 // The card file from the windows: save a chart, open the card file, edit a
 // name, filter, reopen a card, delete one.
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -39,6 +42,25 @@ std::vector<store::NatalCard> storedCards(const QString& url) {
   store::CardStore cards(*store::StoreUrl::parse(url));
   if (!cards.open()) return {};
   return cards.cards().value();
+}
+
+// A column's texts, top to bottom, as the table shows them.
+QStringList columnTexts(const QTableView* table, CardColumn column) {
+  QStringList texts;
+  const QAbstractItemModel* rows = table->model();
+  for (int r = 0; r < rows->rowCount(); ++r)
+    texts << rows->index(r, cardTableColumn(column)).data().toString();
+  return texts;
+}
+
+// Clicks a column's header, as a user sorting by it.
+void clickHeader(QTableView* table, CardColumn column) {
+  QHeaderView* header = table->horizontalHeader();
+  const int section = cardTableColumn(column);
+  table->scrollTo(table->model()->index(0, section));
+  const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                  header->height() / 2);
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
 }
 
 class CardFileTest : public QObject {
@@ -159,6 +181,183 @@ class CardFileTest : public QObject {
     QTest::keyClick(table, Qt::Key_Return);
     QCOMPARE(Form1->Year->maskedText(), QStringLiteral("06.08.2008"));
     QCOMPARE(fmMain->Edit3->text(), QStringLiteral("Лев"));
+  }
+
+  // Makes the card-file window the one keys and shortcuts go to.
+  static bool bringToFront(CardFileWindow* window) {
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+  }
+
+  // Three cards: 06.08.2008 12:30, 15.03.1985 09:05 and 01.01.2000 00:00,
+  // saved in that order (so shown newest first: 2000, 1985, 2008).
+  CardFileWindow* threeCards() {
+    const struct {
+      const char16_t* date;
+      const char16_t* time;
+    } kBirths[] = {{u"06082008", u"1230"}, {u"15031985", u"0905"}, {u"01012000", u"0000"}};
+    for (const auto& b : kBirths) {
+      enter(QString::fromUtf16(b.date), QString::fromUtf16(b.time));
+      // Each window settles before the next comes up, so the last one stays active.
+      if (!QTest::qWaitForWindowActive(fmMain)) return nullptr;
+      fmMain->Button2Click();
+      if (!QTest::qWaitForWindowActive(fmMain->cardFileWindow())) return nullptr;
+    }
+    return fmMain->cardFileWindow();
+  }
+
+  // The Enter that ends a rename must not also open the card: the birth
+  // fields keep what the user has typed since.
+  void enterAfterRenamingOnlyEndsTheEdit() {
+    enter(QStringLiteral("06082008"), QStringLiteral("1230"));
+    fmMain->Button2Click();
+    Form1->Year->setMaskedText(QStringLiteral("15.03.1985"));
+    CardFileWindow* window = fmMain->cardFileWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto* editor = window->table()->findChild<QLineEdit*>();
+    QVERIFY(editor != nullptr);
+    QTRY_VERIFY(editor->hasFocus());
+    typeText(editor, QStringLiteral("Анна"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(storedCards(url_)[0].name, QStringLiteral("Анна"));
+    QCOMPARE(Form1->Year->maskedText(), QStringLiteral("15.03.1985"));
+    // With the edit over, Enter opens the card again.
+    QTRY_VERIFY(window->table()->hasFocus());  // the editor has closed
+    QTest::keyClick(window->table(), Qt::Key_Return);
+    QCOMPARE(Form1->Year->maskedText(), QStringLiteral("06.08.2008"));
+  }
+
+  // The search takes words in any order, each in some column, with е/ё and
+  // ъ/ь alike.
+  void searchFindsEveryWordInAnyColumn() {
+    CardFileWindow* window = threeCards();
+    QVERIFY(window != nullptr);
+    CardTableModel* cards = window->cards();
+    const auto name = [cards](int row, CardColumn column, const QString& text) {
+      return cards->setData(cards->index(row, cardTableColumn(column)), text);
+    };
+    QVERIFY(name(0, CardColumn::Name, QStringLiteral("Анна")));
+    QVERIFY(name(0, CardColumn::FamilyName, QStringLiteral("Иванова")));
+    QVERIFY(name(1, CardColumn::Name, QStringLiteral("Пётр")));
+    QVERIFY(name(2, CardColumn::Name, QStringLiteral("Анна")));
+    QVERIFY(name(2, CardColumn::FamilyName, QStringLiteral("Петрова")));
+    const struct {
+      const char16_t* search;
+      int rows;
+    } kSearches[] = {
+        {u"анна иванова", 1},
+        {u"Иванова   Анна", 1},  // another order, more spaces
+        {u"анна", 2},
+        {u"петр", 2},             // Пётр, and the start of Петрова
+        {u"пётр", 2},             // ё typed, е stored
+        {u"обезьяна", 2},         // ь typed for the sign's ъ
+        {u"анна обезъяна", 1},    // two columns of one card (06.08.2008: Обезъяна day)
+        {u"анна 15.03.1985", 0},  // each word found, but not in one card
+        {u"иванова петрова", 0},
+    };
+    for (const auto& s : kSearches) {
+      window->searchBox()->clear();
+      typeText(window->searchBox(), QString::fromUtf16(s.search));
+      QVERIFY2(window->table()->model()->rowCount() == s.rows,
+               qPrintable(QString::fromUtf16(s.search)));
+    }
+  }
+
+  // A header click sorts by its column (dates as dates), a second click the
+  // other way; the sort stays while the search changes.
+  void headerClickSortsAndTheSortOutlastsTheSearch() {
+    CardFileWindow* window = threeCards();
+    QVERIFY(window != nullptr);
+    QTableView* table = window->table();
+    QCOMPARE(columnTexts(table, CardColumn::BirthDate),
+             (QStringList{"01.01.2000", "15.03.1985", "06.08.2008"}));
+    clickHeader(table, CardColumn::BirthDate);
+    QCOMPARE(columnTexts(table, CardColumn::BirthDate),
+             (QStringList{"15.03.1985", "01.01.2000", "06.08.2008"}));
+    clickHeader(table, CardColumn::BirthDate);
+    QCOMPARE(columnTexts(table, CardColumn::BirthDate),
+             (QStringList{"06.08.2008", "01.01.2000", "15.03.1985"}));
+    typeText(window->searchBox(), QStringLiteral("обезъяна"));
+    QCOMPARE(columnTexts(table, CardColumn::BirthDate), (QStringList{"06.08.2008", "15.03.1985"}));
+    window->searchBox()->clear();
+    QCOMPARE(columnTexts(table, CardColumn::BirthDate),
+             (QStringList{"06.08.2008", "01.01.2000", "15.03.1985"}));
+    // A text column sorts by its text; the selected card stays selected.
+    table->setCurrentIndex(table->model()->index(2, 0));
+    clickHeader(table, CardColumn::Year);
+    const QStringList years = columnTexts(table, CardColumn::Year);
+    QStringList sorted = years;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(years, sorted);
+    QCOMPARE(table->currentIndex()
+                 .siblingAtColumn(cardTableColumn(CardColumn::BirthDate))
+                 .data()
+                 .toString(),
+             QStringLiteral("15.03.1985"));
+  }
+
+  // After a delete the next card is selected (the one before, for the last).
+  void deleteSelectsTheNextCard() {
+    CardFileWindow* window = threeCards();
+    QVERIFY(window != nullptr);
+    QTableView* table = window->table();
+    windows_->errors().setConfirmAnswer(true);
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(1, 0));
+    QTest::keyClick(table, Qt::Key_Delete);
+    QCOMPARE(columnTexts(table, CardColumn::BirthDate), (QStringList{"01.01.2000", "06.08.2008"}));
+    QCOMPARE(table->currentIndex().row(), 1);
+    QTest::keyClick(table, Qt::Key_Delete);
+    QCOMPARE(table->currentIndex().row(), 0);
+    QCOMPARE(table->currentIndex().data().isValid(), true);
+    QCOMPARE(storedCards(url_).size(), 1u);
+  }
+
+  // Cards another program deletes go at the next F5, and when the window
+  // comes up again.
+  void cardsDeletedElsewhereGoAtTheNextRefresh() {
+    CardFileWindow* window = threeCards();
+    QVERIFY(window != nullptr);
+    QVERIFY(bringToFront(window));
+    store::CardStore other(*store::StoreUrl::parse(url_));
+    QVERIFY(other.open());
+    QVERIFY(other.remove(window->cards()->card(0).id));
+    QCOMPARE(window->table()->model()->rowCount(), 3);
+    QTest::keyClick(window->windowHandle(), Qt::Key_F5);
+    QCOMPARE(window->table()->model()->rowCount(), 2);
+    QVERIFY(other.remove(window->cards()->card(0).id));
+    window->hide();
+    window->show();
+    QCOMPARE(window->table()->model()->rowCount(), 1);
+    QVERIFY(windows_->errors().messages().isEmpty());
+  }
+
+  // A name typed for a card deleted elsewhere is refused with the reason,
+  // and the typed text waits on the clipboard.
+  void aRefusedEditKeepsTheTypedText() {
+    CardFileWindow* window = threeCards();
+    QVERIFY(window != nullptr);
+    QVERIFY(bringToFront(window));
+    store::CardStore other(*store::StoreUrl::parse(url_));
+    QVERIFY(other.open());
+    QVERIFY(other.remove(window->cards()->card(1).id));
+    windows_->errors().clear();
+    QTableView* table = window->table();
+    const QModelIndex name = table->model()->index(1, cardTableColumn(CardColumn::Name));
+    table->setCurrentIndex(name);
+    table->edit(name);
+    QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(table->isAncestorOf(editor));
+    typeText(editor, QStringLiteral("Борис"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(windows_->errors().messages().size(), 1);
+    const QString message = windows_->errors().messages().front();
+    QVERIFY2(message.startsWith(
+                 QStringLiteral("Cannot change the card: it is no longer in the card file.")),
+             qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("Борис")), qPrintable(message));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Борис"));
   }
 
   void deleteAsksFirst() {

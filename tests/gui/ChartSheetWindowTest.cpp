@@ -1,6 +1,7 @@
 // The chart window's picture and its "Печать" and "Экспорт" buttons.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QProcess>
 #include <QPushButton>
@@ -108,6 +109,33 @@ class ChartSheetWindowTest : public QObject {
       QCOMPARE(answers.saveAsked, 1);
       QVERIFY(answers.pngOffered);
       QVERIFY2(head(dir.filePath(c.written), 5).startsWith(c.magic), c.written);
+    }
+    QVERIFY(app.errors().messages().isEmpty());
+  }
+
+  // The proposed name keeps the whole date, and a name given without a
+  // suffix gets the chosen type's, even when it ends in a date.
+  void exportProposesTheWholeDate() {
+    QTemporaryDir dir;
+    StartedWindows app;
+    QVERIFY(app.ok());
+    enter("13021920", "1230");
+    QVERIFY(QTest::qWaitForWindowActive(fmMain));
+    const struct {
+      sheet::SheetFormat filter;
+      const char* written;
+    } kCases[] = {
+        {sheet::SheetFormat::Pdf, "Вирантная карта 13.02.1920.pdf"},
+        {sheet::SheetFormat::Png, "Вирантная карта 13.02.1920.png"},
+    };
+    for (const auto& c : kCases) {
+      DialogAnswers answers;
+      answers.save = DialogAnswers::SaveAnswer{
+          dir.filePath(QStringLiteral("Вирантная карта 13.02.1920")), c.filter};
+      QTest::mouseClick(fmMain->ExportButton, Qt::LeftButton);
+      QVERIFY2(answers.suggested.endsWith(QStringLiteral("/Вирантная карта 13.02.1920.pdf")),
+               qPrintable(answers.suggested));
+      QVERIFY2(QFileInfo::exists(dir.filePath(QString::fromUtf8(c.written))), c.written);
     }
     QVERIFY(app.errors().messages().isEmpty());
   }

@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -138,8 +140,29 @@ class ChartWindowTest : public QObject {
       for (int j = i + 1; j < placed.size(); ++j) QVERIFY(!placed[i].intersects(placed[j]));
     }
     QCOMPARE(fmMain->Label10->text().front(), QChar(u'C'));
-    QVERIFY(fmMain->Edit1->isReadOnly());
-    for (int i = 1; i < 11; ++i) QVERIFY(!fmMain->edits()[i]->isReadOnly());
+  }
+
+  // What a box shows is what "Сохранить в картотеку" saves: typing changes
+  // nothing, while the text can still be selected and copied.
+  void resultBoxesCanBeCopiedButNotTyped() {
+    StartedWindows app;
+    QVERIFY(app.ok());
+    enter(QStringLiteral("06082008"), QStringLiteral("1230"));
+    QVERIFY(QTest::qWaitForWindowActive(fmMain));
+    const QStringList before = editTexts();
+    for (QLineEdit* box : fmMain->edits()) {
+      box->setFocus();
+      QTest::keyClick(box, Qt::Key_End);
+      QTest::keyClicks(box, QStringLiteral("Test"));
+      QTest::keyClick(box, Qt::Key_Backspace);
+    }
+    QCOMPARE(editTexts(), before);
+    QCOMPARE(fmMain->Edit2->text(), fmMain->card().year);
+    QApplication::clipboard()->clear();
+    fmMain->Edit2->setFocus();
+    QTest::keyClick(fmMain->Edit2, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(fmMain->Edit2, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Крыса"));
   }
 
   void tabVisitsTheEditsInNumberOrder() {

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -153,13 +155,110 @@ class MaskedEditTest : public QObject {
     QCOMPARE(errors.messages().size(), 1);
   }
 
-  void pasteFillsTheDigits() {
+  // A paste is read as a whole: a complete date or time in a common form is
+  // placed as the field writes it; anything else beeps and changes nothing.
+  void pasteIsReadAsAWhole() {
+    const struct {
+      const char16_t* mask;
+      const char16_t* pasted;
+      const char16_t* shown;  // after the paste; nullptr: refused, unchanged
+    } kCases[] = {
+        {kDateMask, u"06.08.2008", u"06.08.2008"},
+        {kDateMask, u"6.8.2008", u"06.08.2008"},
+        // The ISO order, which digit by digit gave 20.08.0806.
+        {kDateMask, u"2008-08-06", u"06.08.2008"},
+        {kDateMask, u"06/08/2008", u"06.08.2008"},
+        // Spaces round it, which digit by digit gave _0.60.8200.
+        {kDateMask, u" 06.08.2008 ", u"06.08.2008"},
+        {kDateMask, u"\t06.08.2008\n", u"06.08.2008"},
+        // Digits alone do not say which is the day.
+        {kDateMask, u"06082008", nullptr},
+        {kDateMask, u"31.02.2000", nullptr},  // no such day
+        {kDateMask, u"06.08.08", nullptr},    // which century?
+        {kDateMask, u"06.08/2008", nullptr},  // separators mixed
+        {kDateMask, u"12:30", nullptr},
+        {kDateMask, u"Анна 06.08.2008", nullptr},
+        {kTimeMask, u"12:30", u"12:30"},
+        {kTimeMask, u"9:05", u"09:05"},
+        {kTimeMask, u" 9:05 ", u"09:05"},
+        {kTimeMask, u"24:00", nullptr},
+        {kTimeMask, u"1230", nullptr},
+        {kTimeMask, u"06.08.2008", nullptr},
+    };
+    enum class Way { CtrlV, ShiftInsert, Drop };
+    for (const auto& c : kCases) {
+      for (const Way way : {Way::CtrlV, Way::ShiftInsert, Way::Drop}) {
+        ErrorCapture errors;
+        const bool date = c.mask == kDateMask;
+        const QString initial = date ? QStringLiteral("01.01.0001") : QStringLiteral("00:00");
+        Form form(c.mask, initial);
+        QVERIFY(form.ready());
+        const QString pasted = QString::fromUtf16(c.pasted);
+        switch (way) {
+          case Way::CtrlV:
+            QApplication::clipboard()->setText(pasted);
+            QTest::keyClick(form.field, Qt::Key_V, Qt::ControlModifier);
+            break;
+          case Way::ShiftInsert:
+            QApplication::clipboard()->setText(pasted);
+            QTest::keyClick(form.field, Qt::Key_Insert, Qt::ShiftModifier);
+            break;
+          case Way::Drop: {
+            QMimeData data;
+            data.setText(pasted);
+            const QPointF at(2, form.field->height() / 2.0);
+            QDragEnterEvent enterEvent(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton,
+                                       Qt::NoModifier);
+            QApplication::sendEvent(form.field, &enterEvent);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(form.field, &drop);
+            break;
+          }
+        }
+        const QString expected = c.shown ? QString::fromUtf16(c.shown) : initial;
+        QVERIFY2(form.field->text() == expected,
+                 qPrintable(pasted + QStringLiteral(" -> ") + form.field->text()));
+        QCOMPARE(errors.beeps(), c.shown ? 0 : 1);
+      }
+    }
+  }
+
+  void middleClickPastesTheSelectionAsAWhole() {
+    if (!QApplication::clipboard()->supportsSelection()) QSKIP("no selection clipboard here");
     Form form(kDateMask, QStringLiteral("01.01.0001"));
     QVERIFY(form.ready());
-    QApplication::clipboard()->setText(QStringLiteral("15.03.1985"));
-    playKeys(form.field, QStringLiteral("^"));
-    QTest::keyClick(form.field, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(form.field->maskedText(), QStringLiteral("15.03.1985"));
+    QApplication::clipboard()->setText(QStringLiteral("2008-08-06"), QClipboard::Selection);
+    QTest::mouseClick(form.field, Qt::MiddleButton);
+    QCOMPARE(form.field->text(), QStringLiteral("06.08.2008"));
+  }
+
+  // Typing the separator inside a part completes it with a leading zero and
+  // moves on; at a part's start it is skipped as before.
+  void separatorCompletesThePart() {
+    const struct {
+      const char16_t* mask;
+      const char16_t* initial;
+      const char16_t* keys;
+      const char16_t* shown;
+    } kCases[] = {
+        {kDateMask, u"01.01.0001", u"^6.", u"06.__.____"},
+        {kDateMask, u"01.01.0001", u"^6.8.2008", u"06.08.2008"},
+        {kDateMask, u"01.01.0001", u"^06.8.2008", u"06.08.2008"},
+        // Typed over the old day without selecting: the digits before the caret count.
+        {kDateMask, u"01.01.0001", u"H6.", u"06.01.0001"},
+        // The year has no separator after it: nothing to complete.
+        {kDateMask, u"01.01.0001", u"^06082.", u"06.08.2___"},
+        // The date's separator does nothing in the time, and the other way round.
+        {kDateMask, u"01.01.0001", u"^6:", u"6_.__.____"},
+        {kTimeMask, u"00:00", u"^9:05", u"09:05"},
+        {kTimeMask, u"00:00", u"^9.", u"9_:__"},
+    };
+    for (const auto& c : kCases) {
+      Form form(c.mask, QString::fromUtf16(c.initial));
+      QVERIFY(form.ready());
+      playKeys(form.field, QString::fromUtf16(c.keys));
+      QCOMPARE(form.field->text(), QString::fromUtf16(c.shown));
+    }
   }
 };
 

@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "GuiTest.h"
@@ -166,8 +167,21 @@ class TwoPeopleTest : public QObject {
     QCOMPARE(cellText(rows, 0, cardTableColumn(CardColumn::Name)), QStringLiteral("Борис"));
     window->searchBox()->clear();
 
+    // A header click sorts by a relation column as by any other; hiding the
+    // columns then ends that sort.
+    window->relationSignBox()->setCurrentText(QStringLiteral("Год"));
+    table->sortByColumn(ab, Qt::AscendingOrder);
+    QStringList sorted;
+    for (int row = 0; row < rows->rowCount(); ++row) sorted << cellText(rows, row, ab);
+    QStringList expected = sorted;
+    std::stable_sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
+      return foldForSearch(a) < foldForSearch(b);
+    });
+    QCOMPARE(sorted, expected);
+
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("HideRelations")),
                       Qt::LeftButton);
+    QCOMPARE(rows->rowCount(), 3);
     QCOMPARE(rows->columnCount(), storedColumns);
     QVERIFY(!window->relationSignBox()->isVisible());
     window->searchBox()->setText(QStringLiteral("вн.вектор"));

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "SheetTestSupport.h"
+#include "core/DaySign.h"
 #include "core/SignRelation.h"
 #include "sheet/ChartPicture.h"
 #include "sheet/ChartSheet.h"
@@ -99,7 +100,7 @@ void expectReadable(const Chart& chart) {
   QMap<int, QStringList> expected;
   expected[chart.yearSign.number()] << "Год";
   expected[chart.monthSign.number()] << "Месяц";
-  expected[chart.daySign.number()] << "День";
+  if (chart.dayText != kRemovedDayText) expected[chart.daySign.number()] << "День";
   if (chart.hourSign) expected[chart.hourSign->number()] << "Час";
   ASSERT_EQ(tagsBySign, expected) << context.toStdString();
   for (int n = 1; n <= 12; ++n) {
@@ -127,6 +128,20 @@ TEST(ChartPicture, DayTextIzyatIsShownInItsBox) {
                                  [](const PictureText& t) { return t.text == "изъят"; });
   EXPECT_TRUE(shown);
   expectReadable(chartOf(3, 4, 5, 6, "изъят"));
+}
+
+// A removed day names no sign: the ring marks none as День (its number 5
+// is no other sign's here) and says "изъят" inside the ring instead.
+TEST(ChartPicture, RemovedDayMarksNoSignInTheRing) {
+  const PictureLayout layout = layoutChartPicture(chartOf(3, 4, 5, 6, "изъят"));
+  EXPECT_FALSE(layout.signMarked[5 - 1]);
+  const bool saidInRing =
+      std::any_of(layout.texts.begin(), layout.texts.end(), [&](const PictureText& t) {
+        const QPointF d = t.rect.center() - layout.ringCenter;
+        return std::hypot(d.x(), d.y()) < layout.ringRadius && t.text.contains("изъят");
+      });
+  EXPECT_TRUE(saidInRing);
+  for (int day = 1; day <= 12; ++day) expectReadable(chartOf(3, 4, day, 6, "изъят"));
 }
 
 TEST(ChartPicture, UndeterminedHourDrawsDashedAndShowsFixedTexts) {
