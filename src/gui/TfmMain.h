@@ -91,7 +91,7 @@ class TfmMain : public DesignedWindow {
   // "Сравнить…": this chart against a card of the card file (compareWithCard()).
   QPushButton* CompareButton;
 
-  // Written by the birth-data window; the chart is computed from them.
+  // The birth data the chart is computed from (set by showBirth() and setCard()).
   DateValue BirthDate;
   DateValue BirthTime;
 
