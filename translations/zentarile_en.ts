@@ -733,5 +733,9 @@
         <source>Сравнить с картой из картотеки</source>
         <translation>Compare with a card from the card file</translation>
     </message>
+    <message>
+        <source>Данные изменены — нажмите «Ввод»</source>
+        <translation>The data have changed: press “Enter”</translation>
+    </message>
 </context>
 </TS>

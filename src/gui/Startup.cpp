@@ -33,6 +33,7 @@ void createWindows(const QString& cardFileUrl) {
   QObject::connect(fmMain, &TfmMain::reopenBirth, Form1, &TForm1::enterBirth);
   // "Картотека" from the birth-data window does what the chart window's button does.
   QObject::connect(Form1, &TForm1::cardFileRequested, fmMain->Button3, &QPushButton::click);
+  QObject::connect(Form1, &TForm1::birthTextChanged, fmMain, &TfmMain::noteBirthText);
 }
 
 }  // namespace

@@ -160,6 +160,10 @@ TForm1::TForm1(QWidget* parent) : DesignedWindow(tr("Вирантная карт
   setTabOrder(Button1, Memo2);
   setTabOrder(Memo2, Hours);
   Year->setFocus(Qt::OtherFocusReason);
+  for (MaskedEdit* field : {Year, Hours}) {
+    connect(field, &QLineEdit::textChanged, this,
+            [this] { emit birthTextChanged(Year->maskedText(), Hours->maskedText()); });
+  }
 
   auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
   connect(f1, &QShortcut::activated, this, &TForm1::showHelp);

@@ -63,6 +63,8 @@ class TForm1 : public DesignedWindow {
   void activated();
   // Ctrl+K: the user asks for the card file ("Картотека").
   void cardFileRequested();
+  // The date or the time field's text changed: both texts as they stand now.
+  void birthTextChanged(const QString& dateText, const QString& timeText);
 
  protected:
   bool event(QEvent* event) override;

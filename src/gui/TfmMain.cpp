@@ -137,6 +137,7 @@ void TfmMain::END_PROG() {
     this->*row.cardMember = computed.text(cardColumnOf(row.field));
   }
   Picture->setChart(chart);
+  updateShownBirth();
 }
 
 void TfmMain::showBirth(const Birth& birth) {

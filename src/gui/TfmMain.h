@@ -27,6 +27,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "core/DateTimeText.h"
 #include "core/DateValue.h"
@@ -88,6 +89,9 @@ class TfmMain : public DesignedWindow {
   QPushButton* PrintButton;   // "Печать": the chart sheet on a printer
   QPushButton* ExportButton;  // "Экспорт": the chart sheet as a PDF or PNG file
   ChartPictureView* Picture;  // the chart's picture, redrawn by END_PROG
+  // Above the picture: the birth data (and card) the chart shown is of, and
+  // a warning when the birth-data window holds other data than that.
+  QLabel* ShownBirth;
   // "Сравнить…": this chart against a card of the card file (compareWithCard()).
   QPushButton* CompareButton;
 
@@ -144,6 +148,9 @@ class TfmMain : public DesignedWindow {
   // The birth-data window became active: the next activation of this window
   // recomputes.
   void birthWindowActivated();
+  // The birth-data window's texts as they stand: the line above the picture
+  // says whether they are still those of the chart shown.
+  void noteBirthText(const QString& dateText, const QString& timeText);
   void END_PROG();
   // The append: the card members as they are, with the birth data, become one
   // new row of natal_cards; then the card-file window shows it with its name
@@ -166,10 +173,14 @@ class TfmMain : public DesignedWindow {
   void installSheetControls();
   void installCompareButton();
   void placePicture();
+  void updateShownBirth();
 
   // The birth-data window was active since the last recompute: the next
   // activation of this window recomputes.
   bool comingFromBirthWindow_ = false;
+  // The birth-data window's texts, once it has told them.
+  std::optional<Birth> typedBirth_;
+  bool typedBirthValid_ = true;
 
   QString cardFileUrl_;
   // The table natal_cards, opened on first use (never at start-up).

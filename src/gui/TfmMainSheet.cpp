@@ -1,5 +1,6 @@
 // The chart window's sheet: the picture below the results and the buttons
 // "Печать" and "Экспорт", beside the card-file buttons.
+#include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
 
@@ -32,6 +33,9 @@ void TfmMain::installSheetControls() {
   ExportButton->setObjectName(QStringLiteral("ExportButton"));
   ExportButton->setToolTip(tr("Сохранить лист карты в файл PDF или PNG"));
   placeAt(ExportButton, kExportButton);
+  ShownBirth = new QLabel(this);
+  ShownBirth->setObjectName(QStringLiteral("ShownBirth"));
+  ShownBirth->setTextInteractionFlags(Qt::TextSelectableByMouse);
   Picture = new ChartPictureView(this);
 
   connect(PrintButton, &QPushButton::clicked, this,
@@ -45,10 +49,33 @@ void TfmMain::installSheetControls() {
 
 void TfmMain::placePicture() {
   const DesignScale& s = designScale();
-  const int top = s.px(kPictureTop);
   const int margin = s.px(kPictureMargin);
+  // The line that says what the picture shows stands above it.
+  const int lineHeight = ShownBirth->sizeHint().height();
+  ShownBirth->setGeometry(margin, s.px(kPictureTop), width() - 2 * margin, lineHeight);
+  const int top = s.px(kPictureTop) + lineHeight;
   const int bottom = height() - StatusBar1->height() - s.px(4);
   Picture->setGeometry(margin, top, width() - 2 * margin, std::max(0, bottom - top));
+}
+
+void TfmMain::noteBirthText(const QString& dateText, const QString& timeText) {
+  const Expected<Birth> typed = readBirth(dateText.toStdString(), timeText.toStdString());
+  typedBirthValid_ = typed.ok();
+  if (typed) typedBirth_ = *typed;
+  updateShownBirth();
+}
+
+void TfmMain::updateShownBirth() {
+  QString line =
+      QStringLiteral("%1 %2").arg(sheet::dateText(BirthDate), sheet::timeText(BirthTime));
+  const QString name = sheet::personName(cardName, cardFamilyName);
+  if (!name.isEmpty()) line += QStringLiteral(" — ") + name;
+  // Other birth data typed in since: this chart is not theirs until "Ввод".
+  const bool changed = !typedBirthValid_ ||
+                       (typedBirth_ && (typedBirth_->date.days() != BirthDate.days() ||
+                                        typedBirth_->time.timeOfDay() != BirthTime.timeOfDay()));
+  if (changed) line += QStringLiteral("    ") + tr("Данные изменены — нажмите «Ввод»");
+  ShownBirth->setText(line);
 }
 
 sheet::ChartSheet TfmMain::currentSheet() const {

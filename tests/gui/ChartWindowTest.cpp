@@ -11,6 +11,7 @@
 #include "core/Chart.h"
 #include "core/ChartFields.h"
 #include "core/DateValue.h"
+#include "gui/ChartPictureView.h"
 #include "gui/MaskedEdit.h"
 #include "gui/TForm1.h"
 #include "gui/TfmMain.h"
@@ -253,6 +254,44 @@ class ChartWindowTest : public QObject {
     enter(QStringLiteral("06082008"), QStringLiteral("1400"));
     QVERIFY(QTest::qWaitForWindowActive(fmMain));
     QCOMPARE(editTexts(), workedEdits(true));
+  }
+
+  // Above the picture the chart window says whose birth it shows, and says
+  // so when the birth-data window holds other data than that.
+  void lineAbovePictureSaysWhatTheChartIs() {
+    StartedWindows app;
+    QVERIFY(app.ok());
+    const QString changed = QStringLiteral("Данные изменены — нажмите «Ввод»");
+    enter(QStringLiteral("06082008"), QStringLiteral("1230"));
+    QVERIFY(QTest::qWaitForWindowActive(fmMain));
+    QVERIFY(fmMain->ShownBirth->isVisible());
+    QCOMPARE(fmMain->ShownBirth->text(), QStringLiteral("06.08.2008 12:30"));
+    QVERIFY(fmMain->ShownBirth->geometry().bottom() < fmMain->Picture->geometry().top());
+
+    const struct {
+      const char16_t* date;
+      const char16_t* time;
+      bool changed;
+    } kCases[] = {
+        {u"01012000", u"1230", true},   // another date typed, "Ввод" not pressed
+        {u"06082008", u"1231", true},   // another time
+        {u"06082008", u"1230", false},  // back to the chart's own data
+        {u"0608", u"1230", true},       // half a date is not the chart's date either
+    };
+    for (const auto& c : kCases) {
+      QVERIFY(activate(Form1));
+      retype(Form1->Year, QString::fromUtf16(c.date));
+      retype(Form1->Hours, QString::fromUtf16(c.time));
+      QCOMPARE(fmMain->ShownBirth->text().contains(changed), c.changed);
+      QVERIFY(fmMain->ShownBirth->text().startsWith(QStringLiteral("06.08.2008 12:30")));
+    }
+    // A chart of a named card says the name.
+    fmMain->cardName = QStringLiteral("Анна");
+    fmMain->cardFamilyName = QStringLiteral("Петрова");
+    fmMain->END_PROG();
+    QVERIFY(
+        fmMain->ShownBirth->text().startsWith(QStringLiteral("06.08.2008 12:30 — Анна Петрова")));
+    QVERIFY(fmMain->StatusBar1->currentMessage().isEmpty());
   }
 
   void statusBarNeverShowsText() {
