@@ -451,6 +451,10 @@
         <source>О&amp;тношения</source>
         <translation>&amp;Relations</translation>
     </message>
+    <message>
+        <source>Карты</source>
+        <translation>Cards</translation>
+    </message>
 </context>
 <context>
     <name>zentarile::gui::CardTableModel</name>
@@ -674,6 +678,10 @@
         <source>ввод не обязателен</source>
         <translation>may be left out</translation>
     </message>
+    <message>
+        <source>О времени в СГ</source>
+        <translation>On the time in SG</translation>
+    </message>
 </context>
 <context>
     <name>zentarile::gui::TfmMain</name>
@@ -736,6 +744,10 @@
     <message>
         <source>Данные изменены — нажмите «Ввод»</source>
         <translation>The data have changed: press “Enter”</translation>
+    </message>
+    <message>
+        <source>Картина карты</source>
+        <translation>Chart picture</translation>
     </message>
 </context>
 </TS>

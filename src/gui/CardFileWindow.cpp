@@ -75,6 +75,7 @@ CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
   searchLabel->setBuddy(search_);
 
   table_ = new QTableView(this);
+  table_->setAccessibleName(tr("Карты"));
   table_->setObjectName(QStringLiteral("Table"));
   table_->setModel(filter_);
   typedCells_ = new TypedCellDelegate(table_);

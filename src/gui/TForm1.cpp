@@ -153,6 +153,11 @@ TForm1::TForm1(QWidget* parent) : DesignedWindow(tr("Вирантная карт
   for (QWidget* w : std::initializer_list<QWidget*>{Label3, Label9, Label4, Year, Memo1, Hours}) {
     w->setProperty(kHelpContextProperty, kBirthDataHelp);
   }
+  // A screen reader names each field by the label beside it.
+  Label3->setBuddy(Year);
+  Label9->setBuddy(Hours);
+  Label4->setBuddy(Memo1);
+  Memo2->setAccessibleName(tr("О времени в СГ"));
 
   // The window opens in Year; Tab then visits Memo1, Button1, Memo2, Hours.
   setTabOrder(Year, Memo1);

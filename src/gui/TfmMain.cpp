@@ -79,6 +79,7 @@ TfmMain::TfmMain(const QString& cardFileUrl, QWidget* parent)
     this->*row.edit = edit;
     this->*row.label =
         makeLabel(row.labelName, lang::chartText(chartField(row.field).caption), row.labelAt, this);
+    (this->*row.label)->setBuddy(edit);  // a screen reader names the box by its label
   }
   Label13 = makeLabel("Label13", tr("Ваши роли в социуме"), {384, 104, 145, 16}, this);
   Label9 = makeLabel("Label9", tr("Ваши личностные роли"), {16, 280, 159, 16}, this);

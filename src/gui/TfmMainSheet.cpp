@@ -37,6 +37,7 @@ void TfmMain::installSheetControls() {
   ShownBirth->setObjectName(QStringLiteral("ShownBirth"));
   ShownBirth->setTextInteractionFlags(Qt::TextSelectableByMouse);
   Picture = new ChartPictureView(this);
+  Picture->setAccessibleName(tr("Картина карты"));
 
   connect(PrintButton, &QPushButton::clicked, this,
           [this] { printSheets(this, {currentSheet()}); });
