@@ -749,5 +749,33 @@
         <source>Картина карты</source>
         <translation>Chart picture</translation>
     </message>
+    <message>
+        <source>Сохранение в картотеку…</source>
+        <translation>Saving to the card file…</translation>
+    </message>
+    <message>
+        <source>Не сохранено</source>
+        <translation>Not saved</translation>
+    </message>
+    <message>
+        <source>Эта карта открыта из картотеки. Обновить её карточку?
+«Нет» сохранит новую карточку.</source>
+        <translation>This chart was opened from the card file. Update its card?
+“No” saves a new card.</translation>
+    </message>
+    <message>
+        <source>Эта карта открыта из картотеки: «%1». Обновить её карточку?
+«Нет» сохранит новую карточку.</source>
+        <translation>This chart was opened from the card file: “%1”. Update its card?
+“No” saves a new card.</translation>
+    </message>
+    <message>
+        <source>Карточка обновлена в картотеке</source>
+        <translation>The card was updated in the card file</translation>
+    </message>
+    <message>
+        <source>Сохранено в картотеку</source>
+        <translation>Saved to the card file</translation>
+    </message>
 </context>
 </TS>

@@ -128,6 +128,7 @@ void TfmMain::setCard(const store::NatalCard& card) {
 
 void TfmMain::END_PROG() {
   comingFromBirthWindow_ = false;
+  cardFileNote_.clear();  // it spoke of the chart before
   const Chart chart = computeChart(BirthDate, BirthTime);
   const store::NatalCard computed = store::cardFromChart(chart, BirthDate, BirthTime);
   // The boxes show the chart in the program's language; the card members
@@ -141,7 +142,32 @@ void TfmMain::END_PROG() {
   updateShownBirth();
 }
 
+namespace {
+
+bool sameBirth(const store::NatalCard& card, const Birth& birth) {
+  const std::optional<store::CardBirth> b = store::cardBirth(card);
+  return b && b->date.days() == birth.date.days() && b->time.timeOfDay() == birth.time.timeOfDay();
+}
+
+}  // namespace
+
 void TfmMain::showBirth(const Birth& birth) {
+  // A reopened card lends the chart its name, comment and owner for as long
+  // as its own birth data are on show: the name must never stand beside
+  // another person's chart.
+  if (pendingCard_ && sameBirth(*pendingCard_, birth)) {
+    shownCard_ = pendingCard_;
+    cardName = shownCard_->name;
+    cardFamilyName = shownCard_->familyName;
+    cardComment = shownCard_->comment;
+    cardOwner = shownCard_->owner;
+  } else if (shownCard_ && !sameBirth(*shownCard_, birth)) {
+    shownCard_.reset();
+    cardName.clear();
+    cardFamilyName.clear();
+    cardComment.clear();
+    cardOwner = false;
+  }
   BirthDate = birth.date;
   BirthTime = birth.time;
   setEnabled(true);

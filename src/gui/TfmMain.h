@@ -33,6 +33,7 @@
 #include "core/DateValue.h"
 #include "gui/DesignedWindow.h"
 #include "sheet/ChartSheet.h"
+#include "store/NatalCard.h"
 
 class QLabel;
 class QLineEdit;
@@ -41,7 +42,6 @@ class QStatusBar;
 
 namespace zentarile::store {
 class CardFileWorker;
-struct NatalCard;
 }  // namespace zentarile::store
 
 namespace zentarile::gui {
@@ -100,7 +100,9 @@ class TfmMain : public DesignedWindow {
   DateValue BirthTime;
 
   // The last computed chart, as the card file stores it. cardName,
-  // cardFamilyName, cardComment and cardOwner are never written here.
+  // cardFamilyName, cardComment and cardOwner are written only by reopening a
+  // card from "Картотека" (they are then that card's, until other birth data
+  // are shown) and by setCard().
   QString cardName;
   QString cardFamilyName;
   QString cardYear;
@@ -155,6 +157,10 @@ class TfmMain : public DesignedWindow {
   // The append: the card members as they are, with the birth data, become one
   // new row of natal_cards; then the card-file window shows it with its name
   // ready for typing. Errors go to the error display; nothing is written then.
+  // When the chart shown is that of a card reopened from "Картотека", the
+  // user is asked first whether to update that card instead of adding a copy.
+  // While the card file answers, the cursor is busy and the line above the
+  // picture says so; then it says how the save ended.
   void Button2Click();
 
  signals:
@@ -174,6 +180,22 @@ class TfmMain : public DesignedWindow {
   void installCompareButton();
   void placePicture();
   void updateShownBirth();
+  void setCardFileNote(const QString& note);
+  // A card-file call under way: the busy cursor and a note in the line above
+  // the picture, until end() says how it went (or the scope ends).
+  class BusyNote {
+   public:
+    BusyNote(TfmMain& window, const QString& note);
+    ~BusyNote();
+    BusyNote(const BusyNote&) = delete;
+    BusyNote& operator=(const BusyNote&) = delete;
+    void end(const QString& outcome);
+
+   private:
+    TfmMain& window_;
+    bool ended_ = false;
+  };
+  bool updateReopenedCard(store::CardFileWorker& table, const store::NatalCard& card);
 
   // The birth-data window was active since the last recompute: the next
   // activation of this window recomputes.
@@ -181,6 +203,14 @@ class TfmMain : public DesignedWindow {
   // The birth-data window's texts, once it has told them.
   std::optional<Birth> typedBirth_;
   bool typedBirthValid_ = true;
+
+  // The card reopened from "Картотека" whose birth data are on show; it is
+  // dropped when other birth data are shown. pendingCard_ holds it while the
+  // birth-data window hands its birth data back.
+  std::optional<store::NatalCard> shownCard_;
+  std::optional<store::NatalCard> pendingCard_;
+  // What the card file last said about a save, shown after the birth data.
+  QString cardFileNote_;
 
   QString cardFileUrl_;
   // The table natal_cards, opened on first use (never at start-up).

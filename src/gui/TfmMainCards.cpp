@@ -1,5 +1,6 @@
 // The chart window's card file: the append Button2Click, the two buttons that
 // reach the card file, and reopening a card from it.
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QPushButton>
 
@@ -86,16 +87,34 @@ CardFileWindow* TfmMain::cardFileWindow() {
 }
 
 void TfmMain::Button2Click() {
+  // The card file may keep us waiting (another writer, a slow server): the
+  // window keeps painting meanwhile, and says what it waits for.
+  BusyNote busy(*this, tr("Сохранение в картотеку…"));
   store::CardFileWorker* table = openCardFile();
-  if (table == nullptr) return;
+  if (table == nullptr) return busy.end(tr("Не сохранено"));
   // The members as they are; the chart is not recomputed first.
   store::NatalCard card = this->card();
+  if (shownCard_ && shownCard_->id > 0 && table->canEdit()) {
+    const QString name = sheet::personName(shownCard_->name, shownCard_->familyName);
+    const QString question =
+        name.isEmpty()
+            ? tr("Эта карта открыта из картотеки. Обновить её карточку?\n«Нет» сохранит новую "
+                 "карточку.")
+            : tr("Эта карта открыта из картотеки: «%1». Обновить её карточку?\n«Нет» сохранит "
+                 "новую карточку.")
+                  .arg(name);
+    if (ErrorDisplay::confirm(question))
+      return busy.end(updateReopenedCard(*table, card) ? tr("Карточка обновлена в картотеке")
+                                                       : tr("Не сохранено"));
+  }
   const Expected<qint64> id =
       table->call<qint64>([card](store::CardStore& cards) { return cards.append(card); });
   if (!id) {
+    busy.end(tr("Не сохранено"));
     ErrorDisplay::showError(QString::fromStdString(id.error()));
     return;
   }
+  busy.end(tr("Сохранено в картотеку"));
   card.id = *id;
   if (!table->hasBirthColumns()) card.birthDate = card.birthTime = QString();
   if (cardWindow_ != nullptr && cardWindow_->isVisible()) {
@@ -107,11 +126,47 @@ void TfmMain::Button2Click() {
   cardWindow_->editNewestName();
 }
 
+bool TfmMain::updateReopenedCard(store::CardFileWorker& table, const store::NatalCard& card) {
+  const qint64 id = shownCard_->id;
+  const Expected<store::Done> updated = table.call<store::Done>(
+      [id, card](store::CardStore& cards) { return cards.updateChart(id, card); });
+  if (!updated) {
+    ErrorDisplay::showError(QString::fromStdString(updated.error()));
+    return false;
+  }
+  if (cardWindow_ != nullptr && cardWindow_->isVisible()) cardWindow_->reload();
+  return true;
+}
+
 void TfmMain::reopenCard(const store::NatalCard& card) {
   if (!store::cardBirth(card)) return;
-  // Into the birth-data window, then as if "Ввод" were pressed.
+  // Into the birth-data window, then as if "Ввод" were pressed; showBirth()
+  // takes the card's name along when the birth data arrive unchanged.
+  pendingCard_ = card;
   emit reopenBirth(store::displayBirthDate(card),
                    card.birthTime.isEmpty() ? QStringLiteral("00:00") : card.birthTime);
+  pendingCard_.reset();
+}
+
+void TfmMain::setCardFileNote(const QString& note) {
+  cardFileNote_ = note;
+  updateShownBirth();
+}
+
+TfmMain::BusyNote::BusyNote(TfmMain& window, const QString& note) : window_(window) {
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  window_.setCardFileNote(note);
+}
+
+void TfmMain::BusyNote::end(const QString& outcome) {
+  if (ended_) return;
+  ended_ = true;
+  QGuiApplication::restoreOverrideCursor();
+  window_.setCardFileNote(outcome);
+}
+
+TfmMain::BusyNote::~BusyNote() {
+  end(QString());
 }
 
 }  // namespace zentarile::gui

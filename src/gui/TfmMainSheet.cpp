@@ -76,6 +76,7 @@ void TfmMain::updateShownBirth() {
                        (typedBirth_ && (typedBirth_->date.days() != BirthDate.days() ||
                                         typedBirth_->time.timeOfDay() != BirthTime.timeOfDay()));
   if (changed) line += QStringLiteral("    ") + tr("Данные изменены — нажмите «Ввод»");
+  if (!cardFileNote_.isEmpty()) line += QStringLiteral("    ") + cardFileNote_;
   ShownBirth->setText(line);
 }
 

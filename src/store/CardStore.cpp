@@ -311,4 +311,30 @@ Expected<Done> CardStore::remove(qint64 id) {
   return Done{};
 }
 
+Expected<Done> CardStore::updateChart(qint64 id, const NatalCard& card) {
+  if (Expected<Done> ready = readyToAppend(); !ready) return ready;
+  if (!canEdit())
+    return Error{
+        "This card file has no key column, so its cards can be read and added but not changed"};
+  QStringList assignments;
+  QVariantList values;
+  for (const CardColumnSpec& c : kCardColumnSpecs) {
+    const bool chartOrBirth = c.kind == ColumnKind::Chart || c.kind == ColumnKind::Birth;
+    if (!chartOrBirth || !writes(c)) continue;
+    assignments << quoted(c.column) + QStringLiteral(" = ?");
+    values << textValue(card.*c.text);
+  }
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  const QString doing = QStringLiteral("Cannot change the card");
+  const QString sql = QStringLiteral("UPDATE natal_cards SET %1 WHERE %2 = ?")
+                          .arg(assignments.join(QLatin1String(", ")), key_);
+  if (!query.prepare(sql)) return failure(doing, query);
+  for (const QVariant& value : values) query.addBindValue(value);
+  query.addBindValue(id);
+  if (!execPatiently(query)) return failure(doing, query);
+  if (query.numRowsAffected() == 0)
+    return Error{"Cannot change the card: it is no longer in the card file"};
+  return Done{};
+}
+
 }  // namespace zentarile::store

@@ -114,6 +114,12 @@ class CardStore {
   Expected<Done> setText(qint64 id, CardColumn column, const QString& value);
   Expected<Done> remove(qint64 id);
 
+  // Rewrites the chart and birth columns of a row from `card` (its name,
+  // family name, comment and owner stay as the row has them): saving a
+  // reopened card again updates it instead of adding a copy. A row that is
+  // gone is an error, as for setText().
+  Expected<Done> updateChart(qint64 id, const NatalCard& card);
+
  private:
   friend class CardImport;
 

@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCursor>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -184,6 +186,67 @@ class CardFileTest : public QObject {
     QTest::keyClick(table, Qt::Key_Return);
     QCOMPARE(Form1->Year->maskedText(), QStringLiteral("06.08.2008"));
     QCOMPARE(fmMain->Edit3->text(), QStringLiteral("Лев"));
+  }
+
+  // A card reopened from "Картотека" lends the chart its name; saving it
+  // again asks, and updates that card instead of adding a copy. Other birth
+  // data drop the name, and their save is a new card without a question.
+  void aReopenedCardKeepsItsNameAndSaveUpdatesIt() {
+    enter(QStringLiteral("06082008"), QStringLiteral("1230"));
+    fmMain->Button2Click();
+    fmMain->cardFileWindow()->hide();  // shown again, it reads the card file afresh
+    {
+      store::CardStore cards(*store::StoreUrl::parse(url_));
+      QVERIFY(cards.open().ok());
+      const qint64 id = cards.cards()->at(0).id;
+      QVERIFY(cards.setText(id, CardColumn::Name, QStringLiteral("Анна")).ok());
+      QVERIFY(cards.setText(id, CardColumn::FamilyName, QStringLiteral("Иванова")).ok());
+    }
+    {
+      // A chart text from an older program: updating the card mends it.
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
+      db.setDatabaseName(dir_->filePath(QStringLiteral("natal_cards.sqlite")));
+      QVERIFY(db.open());
+      QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE natal_cards SET Year = 'старое'")));
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("old"));
+    enter(QStringLiteral("15031985"), QStringLiteral("0905"));
+    CardFileWindow* window = fmMain->cardFileWindow();
+    QVERIFY(window != nullptr);
+    window->table()->setCurrentIndex(
+        window->table()->model()->index(0, cardTableColumn(CardColumn::Zodiak)));
+    QTest::keyClick(window->table(), Qt::Key_Return);
+
+    QCOMPARE(fmMain->Edit3->text(), QStringLiteral("Лев"));
+    QVERIFY(fmMain->ShownBirth->text().contains(QStringLiteral("Анна Иванова")));
+    QCOMPARE(fmMain->currentSheet().name, QStringLiteral("Анна Иванова"));
+
+    const struct {
+      bool update;
+      std::size_t cardsAfter;
+    } kAnswers[] = {{true, 1u}, {false, 2u}};
+    for (const auto& answer : kAnswers) {
+      windows_->errors().clear();
+      windows_->errors().setConfirmAnswer(answer.update);
+      fmMain->Button2Click();
+      QCOMPARE(windows_->errors().questions().size(), 1);
+      QVERIFY(windows_->errors().questions()[0].contains(QStringLiteral("Анна Иванова")));
+      const auto stored = storedCards(url_);
+      QCOMPARE(stored.size(), answer.cardsAfter);
+      QCOMPARE(stored[0].year, QStringLiteral("Крыса"));
+      QCOMPARE(stored[0].name, QStringLiteral("Анна"));
+    }
+    QVERIFY(windows_->errors().messages().isEmpty());
+
+    enter(QStringLiteral("15031985"), QStringLiteral("0905"));
+    QVERIFY(!fmMain->ShownBirth->text().contains(QStringLiteral("Анна")));
+    QVERIFY(fmMain->currentSheet().name.isEmpty());
+    windows_->errors().clear();
+    fmMain->Button2Click();
+    QVERIFY(windows_->errors().questions().isEmpty());
+    QCOMPARE(storedCards(url_).size(), 3u);
+    QCOMPARE(storedCards(url_)[2].name, QString());
   }
 
   // Makes the card-file window the one keys and shortcuts go to.
@@ -486,17 +549,28 @@ class CardFileTest : public QObject {
       QSqlQuery hold(db);
       QVERIFY(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
       bool released = false;
+      // What the user sees while waiting: a busy cursor and a note.
+      bool busyCursor = false;
+      QString noteWhileWaiting;
       QTimer::singleShot(300, [&] {
+        busyCursor = QGuiApplication::overrideCursor() != nullptr &&
+                     QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        noteWhileWaiting = fmMain->ShownBirth->text();
         QSqlQuery(db).exec(QStringLiteral("COMMIT"));
         released = true;
       });
       fmMain->Button2Click();
       QVERIFY(released);
+      QVERIFY(busyCursor);
+      QVERIFY(noteWhileWaiting.contains(QStringLiteral("Сохранение в картотеку")));
       db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("busy"));
     QVERIFY(windows_->errors().messages().isEmpty());
     QCOMPARE(storedCards(url_).size(), 2u);
+    // Then the outcome, and the cursor is the user's again.
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QVERIFY(fmMain->ShownBirth->text().contains(QStringLiteral("Сохранено в картотеку")));
   }
 
   // Every control a user can reach, in all three windows, has a name a

@@ -210,6 +210,32 @@ TEST_P(CardStoreTest, EditableColumnsChangeAndDeletedCardsGo) {
   EXPECT_EQ(all[0].id, second);
 }
 
+// Saving a reopened card again: its chart and birth columns are rewritten,
+// what the user typed into it (name, comment, owner) stays, and no other row
+// changes.
+TEST_P(CardStoreTest, UpdateChartRewritesOnlyTheChartAndBirthOfItsRow) {
+  auto store = openStore();
+  const qint64 first = *store->append(chartCard("06.08.2008", "12:30"));
+  const qint64 second = *store->append(chartCard("15.03.1985", "09:05"));
+  ASSERT_TRUE(store->setText(first, CardColumn::Name, QStringLiteral("Анна")));
+  ASSERT_TRUE(store->setText(first, CardColumn::Owner, QStringLiteral("1")));
+
+  NatalCard replacement = chartCard("07.08.2008", "14:30");
+  replacement.name = QStringLiteral("не то имя");
+  const Expected<Done> updated = store->updateChart(first, replacement);
+  ASSERT_TRUE(updated) << updated.error();
+
+  const std::vector<NatalCard> all = readAll(*store);
+  ASSERT_EQ(all.size(), 2u);
+  NatalCard expected = replacement;
+  expected.id = first;
+  expected.name = QStringLiteral("Анна");
+  expected.owner = true;
+  EXPECT_EQ(all[0], expected);
+  EXPECT_EQ(all[1].id, second);
+  EXPECT_EQ(all[1].birthDate, QStringLiteral("1985-03-15"));
+}
+
 TEST_P(CardStoreTest, AppendAllIsAllOrNothing) {
   // A rule of the database that rejects one card of the batch.
   db_->createCardTable(test::allColumnNames(), QStringLiteral("CHECK (\"Name\" <> 'refused')"));

@@ -266,6 +266,14 @@ TEST_P(StoreConflictTest, CardDeletedElsewhereIsSaidToBeGoneAndNothingElseChange
        "Cannot change the card: it is no longer in the card file"},
       {"remove", [](CardStore& store, qint64 id) { return store.remove(id); },
        "Cannot delete the card: it is no longer in the card file"},
+      // Saving a reopened card again rewrites its chart.
+      {"chart",
+       [](CardStore& store, qint64 id) {
+         NatalCard card;
+         card.year = QStringLiteral("Крыса");
+         return store.updateChart(id, card);
+       },
+       "Cannot change the card: it is no longer in the card file"},
   };
   for (const auto& c : kCases) {
     db_->exec(QStringLiteral("DELETE FROM natal_cards"));
