@@ -2,7 +2,8 @@
 # Screenshots of both windows as a person sees them: runs the windows under
 # Xvfb, types the worked example (06.08.2008, 12:30), presses "Ввод" and
 # saves birth-window.png and chart-window.png; then comparison-window.png,
-# the worked example against 15.03.1985, 09:05. The screen is set to 120 dpi,
+# the worked example against 15.03.1985, 09:05, and card-file-window.png, a
+# temporary card file of five people. The screen is set to 120 dpi,
 # the density the windows were designed at, so every pixel is as designed.
 # Usage: scripts/screenshot.sh [build-dir] [out-dir]   (default: build docs)
 set -euo pipefail

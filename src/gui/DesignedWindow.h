@@ -1,6 +1,7 @@
 // A top-level window laid out in design pixels (see DesignScale.h): it takes
 // the windows' font, its designed position and outer size, and the scale of
-// the screen it opens on. Closing one only hides it.
+// the screen it opens on. Closing one only hides it. Its minimum size is the
+// designed one, so that every designed control stays in view.
 //
 //   class TSomeForm : public DesignedWindow {
 //     TSomeForm() : DesignedWindow(u"Вирантная карта"_s, {226, 169, 598, 561}) {
@@ -28,6 +29,10 @@ class DesignedWindow : public QWidget {
   DesignedWindow(const QString& caption, const DesignRect& outer, QWidget* parent = nullptr);
 
   const DesignScale& designScale() const { return scale_; }
+
+ protected:
+  // Where the user leaves the window is where it opens next time.
+  void hideEvent(QHideEvent* event) override;
 
  private:
   DesignScale scale_;

@@ -8,6 +8,7 @@
 #include "gui/ErrorDisplay.h"
 #include "gui/TForm1.h"
 #include "gui/TfmMain.h"
+#include "gui/WindowPlacement.h"
 
 namespace zentarile::gui {
 namespace {
@@ -34,6 +35,7 @@ void createWindows(const QString& cardFileUrl) {
   // "Картотека" from the birth-data window does what the chart window's button does.
   QObject::connect(Form1, &TForm1::cardFileRequested, fmMain->Button3, &QPushButton::click);
   QObject::connect(Form1, &TForm1::birthTextChanged, fmMain, &TfmMain::noteBirthText);
+  placeWindows(*Form1, *fmMain);
 }
 
 }  // namespace
@@ -54,6 +56,11 @@ bool startZentarile(const QString& cardFileUrl) {
 }
 
 void destroyWindows() {
+  // A window still open at the end is where the user left it.
+  for (const QWidget* window : {static_cast<QWidget*>(fmMain), static_cast<QWidget*>(Form1)}) {
+    if (window != nullptr && window->isVisible() && !window->isMinimized())
+      rememberPlacement(*window);
+  }
   delete fmMain;
   fmMain = nullptr;
   delete Form1;

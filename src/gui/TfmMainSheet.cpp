@@ -21,6 +21,8 @@ constexpr DesignRect kExportButton{517, 400, 124, 33};
 constexpr int kPictureTop = 444;
 constexpr int kPictureMargin = 16;
 constexpr int kPictureBand = 362;
+// On a screen too low for all of it, the band shrinks down to this.
+constexpr int kSmallestPictureBand = 120;
 
 }  // namespace
 
@@ -44,6 +46,7 @@ void TfmMain::installSheetControls() {
   connect(ExportButton, &QPushButton::clicked, this,
           [this] { exportSheets(this, {currentSheet()}); });
 
+  setMinimumHeight(height() + designScale().px(kSmallestPictureBand));
   resize(width(), height() + designScale().px(kPictureBand));
   placePicture();
 }

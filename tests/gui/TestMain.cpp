@@ -2,6 +2,8 @@
 // sets offscreen). `gui_tests CLASS [QTest options]` runs one class; without
 // arguments every class runs.
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
 #include <vector>
@@ -9,12 +11,17 @@
 #include "GuiTest.h"
 
 int main(int argc, char** argv) {
+  // The windows keep their places and the user's choices in the settings:
+  // the tests keep theirs apart from the user's, and from other runs.
+  QTemporaryDir settings;
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
   QApplication app(argc, argv);
   using namespace zentarile::gui;
   const TestClass classes[] = {
       {"DesignScaleTest", makeDesignScaleTest},
       {"ErrorDisplayTest", makeErrorDisplayTest},
-      {"EditMaskTest", makeEditMaskTest}, {"MaskedEditTest", makeMaskedEditTest},
+      {"EditMaskTest", makeEditMaskTest},
+      {"MaskedEditTest", makeMaskedEditTest},
       {"BirthWindowTest", makeBirthWindowTest},
       {"ChartWindowTest", makeChartWindowTest},
       {"ChartSheetWindowTest", makeChartSheetWindowTest},
@@ -22,6 +29,7 @@ int main(int argc, char** argv) {
       {"LanguageTest", makeLanguageTest},
       {"ComparisonWindowTest", makeComparisonWindowTest},
       {"TwoPeopleTest", makeTwoPeopleTest},
+      {"WindowPlacementTest", makeWindowPlacementTest},
   };
   const char* only = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;
   std::vector<char*> args{argv[0]};
