@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -67,7 +68,9 @@ void OutputFile::discard() {
 }
 
 bool OutputFile::setError(const QString& reason) {
-  if (error_.isEmpty()) error_ = QStringLiteral("cannot write '%1': %2").arg(fileName_, reason);
+  if (error_.isEmpty())
+    error_ =
+        QCoreApplication::translate("OutputFile", "cannot write '%1': %2").arg(fileName_, reason);
   return false;
 }
 
@@ -76,7 +79,8 @@ bool OutputFile::setSystemError(int error) {
 }
 
 bool OutputFile::open() {
-  if (fileName_.isEmpty()) return setError(QStringLiteral("the file name is empty"));
+  if (fileName_.isEmpty())
+    return setError(QCoreApplication::translate("OutputFile", "the file name is empty"));
   if (fileName_ == QLatin1String("-")) {
     fd_ = STDOUT_FILENO;
     return true;
@@ -84,7 +88,8 @@ bool OutputFile::open() {
   targetPath_ = followLinks(fileName_);
   struct stat existing {};
   const bool exists = ::stat(encoded(targetPath_).constData(), &existing) == 0;
-  if (exists && S_ISDIR(existing.st_mode)) return setError(QStringLiteral("it is a folder"));
+  if (exists && S_ISDIR(existing.st_mode))
+    return setError(QCoreApplication::translate("OutputFile", "it is a folder"));
   if (exists && (S_ISCHR(existing.st_mode) || S_ISFIFO(existing.st_mode))) {
     fd_ = ::open(encoded(targetPath_).constData(), O_WRONLY | O_CLOEXEC);
     if (fd_ < 0) return setSystemError(errno);
@@ -152,7 +157,8 @@ void OutputFile::fail(const QString& reason) {
 
 bool OutputFile::commit() {
   if (stream_) stream_->flush();
-  if (fd_ < 0 && error_.isEmpty()) setError(QStringLiteral("the file is not open"));
+  if (fd_ < 0 && error_.isEmpty())
+    setError(QCoreApplication::translate("OutputFile", "the file is not open"));
   if (writeErrno_ != 0) setSystemError(writeErrno_);
   if (error_.isEmpty() && !temporaryPath_.isEmpty()) {
     // The data must be on the disk before the name points at it.

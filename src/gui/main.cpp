@@ -95,7 +95,11 @@ int main(int argc, char** argv) {
   }
   // Before the first window: every text is translated as it is made.
   QString error;
-  if (!zentarile::lang::installLanguage(app, zentarile::lang::usersLanguage(chosen), &error))
+  const zentarile::lang::Language ui = zentarile::lang::usersLanguage(chosen);
+  if (!zentarile::lang::installLanguage(app, ui, &error))
     std::fprintf(stderr, "zentarile: %s; the windows stay in Russian\n", qUtf8Printable(error));
+  if (ui == zentarile::lang::Language::Russian &&
+      !zentarile::lang::installRussianMessages(app, &error))
+    std::fprintf(stderr, "zentarile: %s; some messages stay in English\n", qUtf8Printable(error));
   return zentarile::gui::runZentarile(app, options.value(store));
 }

@@ -15,10 +15,11 @@ namespace {
 // One translator of each kind at a time; installing again replaces them.
 QPointer<QTranslator> ownTranslator;
 QPointer<QTranslator> qtTranslator;
+QPointer<QTranslator> messagesTranslator;
 Language installed = Language::Russian;
 
 void removeTranslators() {
-  for (QPointer<QTranslator>* t : {&ownTranslator, &qtTranslator}) {
+  for (QPointer<QTranslator>* t : {&ownTranslator, &qtTranslator, &messagesTranslator}) {
     if (*t) {
       QCoreApplication::removeTranslator(*t);
       delete t->data();
@@ -102,6 +103,23 @@ bool installLanguage(QCoreApplication& app, Language language, QString* error) {
   QCoreApplication::installTranslator(own);
   ownTranslator = own;
   installed = language;
+  return true;
+}
+
+bool installRussianMessages(QCoreApplication& app, QString* error) {
+  if (messagesTranslator) return true;
+  auto* messages = new QTranslator(&app);
+  const QString folder = translationsFolder();
+  if (!messages->load(QStringLiteral("zentarile_ru"), folder)) {
+    delete messages;
+    if (error != nullptr) {
+      *error = QStringLiteral("cannot load the Russian messages from '%1'")
+                   .arg(QDir::toNativeSeparators(folder));
+    }
+    return false;
+  }
+  QCoreApplication::installTranslator(messages);
+  messagesTranslator = messages;
   return true;
 }
 

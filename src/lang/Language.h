@@ -51,6 +51,13 @@ QString translationsFolder();
 // stay Russian. Qt's own Russian is a nicety: without it nothing fails.
 bool installLanguage(QCoreApplication& app, Language language, QString* error);
 
+// The windows speak Russian through and through: the messages of the card
+// file, of writing files and of printing, which those rooms write in English
+// for the command line, are translated too (zentarile_ru.qm). For the windows
+// only, after installLanguage(app, Russian, ...); installLanguage() removes
+// it again. False, with the reason in `error`, when it cannot be loaded.
+bool installRussianMessages(QCoreApplication& app, QString* error);
+
 // The language installLanguage() last installed; Russian before any.
 Language currentLanguage();
 

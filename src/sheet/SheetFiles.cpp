@@ -1,6 +1,7 @@
 #include "sheet/SheetFiles.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPageLayout>
@@ -24,7 +25,9 @@ bool writeSheetPng(const QString& fileName, const ChartSheet& sheet, QString* er
 
 bool writePagesPdf(const QString& fileName, const QList<SheetPage>& pages, QString* error) {
   if (pages.isEmpty()) {
-    *error = QStringLiteral("cannot write '%1': there is no chart to write").arg(fileName);
+    *error =
+        QCoreApplication::translate("SheetFiles", "cannot write '%1': there is no chart to write")
+            .arg(fileName);
     return false;
   }
   files::OutputFile file(fileName);
@@ -35,7 +38,8 @@ bool writePagesPdf(const QString& fileName, const QList<SheetPage>& pages, QStri
     pdf.setTitle(sheetTitle());
     pdf.setCreator(QStringLiteral("Zentarile"));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    if (!paintPages(pdf, pages)) file.fail(QStringLiteral("the PDF could not be drawn"));
+    if (!paintPages(pdf, pages))
+      file.fail(QCoreApplication::translate("SheetFiles", "the PDF could not be drawn"));
   }
   if (file.commit()) return true;
   *error = file.errorString();
@@ -51,7 +55,8 @@ bool writePagePng(const QString& fileName, const SheetPage& page, QString* error
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
   if (!writer.write(pageImage(page, dotsPerInch))) {
-    *error = QStringLiteral("cannot write '%1': %2").arg(fileName, writer.errorString());
+    *error = QCoreApplication::translate("SheetFiles", "cannot write '%1': %2")
+                 .arg(fileName, writer.errorString());
     return false;
   }
   files::OutputFile file(fileName);

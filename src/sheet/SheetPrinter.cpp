@@ -1,5 +1,6 @@
 #include "sheet/SheetPrinter.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -21,11 +22,13 @@ bool printSheets(QPrinter& printer, const QList<ChartSheet>& sheets, QString* er
 bool printPages(QPrinter& printer, const QList<SheetPage>& pages, QString* error) {
   if (paintPages(printer, pages)) return true;
   if (!printer.outputFileName().isEmpty()) {
-    *error = QStringLiteral("cannot print to '%1'").arg(printer.outputFileName());
+    *error = QCoreApplication::translate("SheetFiles", "cannot print to '%1'")
+                 .arg(printer.outputFileName());
   } else if (!printer.printerName().isEmpty()) {
-    *error = QStringLiteral("cannot print on '%1'").arg(printer.printerName());
+    *error = QCoreApplication::translate("SheetFiles", "cannot print on '%1'")
+                 .arg(printer.printerName());
   } else {
-    *error = QStringLiteral("cannot print: no printer is available");
+    *error = QCoreApplication::translate("SheetFiles", "cannot print: no printer is available");
   }
   return false;
 }

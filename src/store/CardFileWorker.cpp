@@ -1,5 +1,6 @@
 #include "store/CardFileWorker.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
@@ -19,9 +20,9 @@ struct Pending {
 }  // namespace
 
 QString stillWorkingMessage(std::chrono::milliseconds waited) {
-  return QStringLiteral(
-             "The card file is busy: no answer within %1 s. The work goes on in the "
-             "background, and its outcome will be reported.")
+  return QCoreApplication::translate("CardFile",
+                                     "The card file is busy: no answer within %1 s. The work goes "
+                                     "on in the background, and its outcome will be reported.")
       .arg(static_cast<double>(waited.count()) / 1000.0);
 }
 
@@ -61,7 +62,7 @@ Expected<Done> CardFileWorker::open(OpenMode mode) {
         }
       },
       [opened]() -> QString {
-        if (**opened) return QStringLiteral("The card file is open now.");
+        if (**opened) return QCoreApplication::translate("CardFile", "The card file is open now.");
         return QString::fromStdString((**opened).error());
       });
   if (!inTime) return Error{stillWorkingMessage(patience_).toStdString()};

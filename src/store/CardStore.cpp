@@ -1,6 +1,7 @@
 #include "store/CardStore.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -92,11 +93,14 @@ Expected<Done> CardStore::inTransaction(const std::function<Expected<Done>()>& w
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   QSqlQuery control(db);
   if (!execPatiently(control, QLatin1String(sqlite() ? kBeginSqlite : kBeginPostgres))) {
-    return failure(QStringLiteral("Cannot write to the card file"), control);
+    return failure(QCoreApplication::translate("CardFile", "Cannot write to the card file"),
+                   control);
   }
   Expected<Done> result = work();
   if (result && execPatiently(control, QLatin1String(kCommit))) return result;
-  if (result) result = failure(QStringLiteral("Cannot write to the card file"), control);
+  if (result)
+    result =
+        failure(QCoreApplication::translate("CardFile", "Cannot write to the card file"), control);
   QSqlQuery(db).exec(QLatin1String(kRollback));
   return result;
 }
@@ -135,11 +139,13 @@ Expected<Done> CardStore::insertRow(const NatalCard& card, qint64* id) {
         QString::fromLatin1(kInsert).arg(insertColumns(), placeholders(insertColumnCount()));
     if (!key_.isEmpty()) sql += QString::fromLatin1(kReturning).arg(key_);
     auto query = std::make_unique<QSqlQuery>(QSqlDatabase::database(connection_, false));
-    if (!query->prepare(sql)) return failure(QStringLiteral("Cannot save the card"), *query);
+    if (!query->prepare(sql))
+      return failure(QCoreApplication::translate("CardFile", "Cannot save the card"), *query);
     insert_ = std::move(query);
   }
   bindCard(*insert_, 0, card);
-  if (!execPatiently(*insert_)) return failure(QStringLiteral("Cannot save the card"), *insert_);
+  if (!execPatiently(*insert_))
+    return failure(QCoreApplication::translate("CardFile", "Cannot save the card"), *insert_);
   if (id) *id = !key_.isEmpty() && insert_->next() ? insert_->value(0).toLongLong() : 0;
   // A statement still in progress would keep the transaction from committing.
   insert_->finish();
@@ -252,8 +258,8 @@ Expected<Done> CardStore::scan(Order order, bool inTransaction, const QString& d
 
 Expected<Done> CardStore::forEachCard(Order order,
                                       const std::function<bool(const NatalCard&)>& each) {
-  return scan(order, false, QStringLiteral("Cannot read the card file"),
-              QStringLiteral(". Nothing was changed."), each);
+  return scan(order, false, QCoreApplication::translate("CardFile", "Cannot read the card file"),
+              QCoreApplication::translate("CardFile", ". Nothing was changed."), each);
 }
 
 Expected<std::vector<NatalCard>> CardStore::cards() {
@@ -269,16 +275,20 @@ Expected<std::vector<NatalCard>> CardStore::cards() {
 Expected<Done> CardStore::setText(qint64 id, CardColumn column, const QString& value) {
   if (!open_) return Error{kClosedMessage};
   if (!isPersonalColumn(column)) {
-    return Error{QStringLiteral("The column %1 holds the chart and cannot be changed")
+    return Error{QCoreApplication::translate("CardFile",
+                                             "The column %1 holds the chart and cannot be changed")
                      .arg(QLatin1String(columnName(column)))
                      .toStdString()};
   }
   if (quoted(column).isEmpty()) return fieldNotFound(column);
   if (!canEdit())
     return Error{
-        "This card file has no key column, so its cards can be read and added but not changed"};
+        QCoreApplication::translate(
+            "CardFile",
+            "This card file has no key column, so its cards can be read and added but not changed")
+            .toStdString()};
   QSqlQuery query(QSqlDatabase::database(connection_, false));
-  const QString doing = QStringLiteral("Cannot change the card");
+  const QString doing = QCoreApplication::translate("CardFile", "Cannot change the card");
   if (!query.prepare(QString::fromLatin1(kUpdate).arg(quoted(column), key_)))
     return failure(doing, query);
   if (column == CardColumn::Owner) {
@@ -291,7 +301,9 @@ Expected<Done> CardStore::setText(qint64 id, CardColumn column, const QString& v
   query.addBindValue(id);
   if (!execPatiently(query)) return failure(doing, query);
   if (query.numRowsAffected() == 0)
-    return Error{"Cannot change the card: it is no longer in the card file"};
+    return Error{QCoreApplication::translate(
+                     "CardFile", "Cannot change the card: it is no longer in the card file")
+                     .toStdString()};
   return Done{};
 }
 
@@ -299,15 +311,20 @@ Expected<Done> CardStore::remove(qint64 id) {
   if (!open_) return Error{kClosedMessage};
   if (!canEdit())
     return Error{
-        "This card file has no key column, so its cards can be read and added but not deleted"};
+        QCoreApplication::translate(
+            "CardFile",
+            "This card file has no key column, so its cards can be read and added but not deleted")
+            .toStdString()};
   QSqlQuery query(QSqlDatabase::database(connection_, false));
-  const QString doing = QStringLiteral("Cannot delete the card");
+  const QString doing = QCoreApplication::translate("CardFile", "Cannot delete the card");
   if (!query.prepare(QString::fromLatin1(kDelete).arg(key_))) return failure(doing, query);
   query.addBindValue(id);
   if (!execPatiently(query)) return failure(doing, query);
   // Someone else deleted it first: said, so the user knows the list was stale.
   if (query.numRowsAffected() == 0)
-    return Error{"Cannot delete the card: it is no longer in the card file"};
+    return Error{QCoreApplication::translate(
+                     "CardFile", "Cannot delete the card: it is no longer in the card file")
+                     .toStdString()};
   return Done{};
 }
 
@@ -315,7 +332,10 @@ Expected<Done> CardStore::updateChart(qint64 id, const NatalCard& card) {
   if (Expected<Done> ready = readyToAppend(); !ready) return ready;
   if (!canEdit())
     return Error{
-        "This card file has no key column, so its cards can be read and added but not changed"};
+        QCoreApplication::translate(
+            "CardFile",
+            "This card file has no key column, so its cards can be read and added but not changed")
+            .toStdString()};
   QStringList assignments;
   QVariantList values;
   for (const CardColumnSpec& c : kCardColumnSpecs) {
@@ -325,7 +345,7 @@ Expected<Done> CardStore::updateChart(qint64 id, const NatalCard& card) {
     values << textValue(card.*c.text);
   }
   QSqlQuery query(QSqlDatabase::database(connection_, false));
-  const QString doing = QStringLiteral("Cannot change the card");
+  const QString doing = QCoreApplication::translate("CardFile", "Cannot change the card");
   const QString sql = QStringLiteral("UPDATE natal_cards SET %1 WHERE %2 = ?")
                           .arg(assignments.join(QLatin1String(", ")), key_);
   if (!query.prepare(sql)) return failure(doing, query);
@@ -333,7 +353,9 @@ Expected<Done> CardStore::updateChart(qint64 id, const NatalCard& card) {
   query.addBindValue(id);
   if (!execPatiently(query)) return failure(doing, query);
   if (query.numRowsAffected() == 0)
-    return Error{"Cannot change the card: it is no longer in the card file"};
+    return Error{QCoreApplication::translate(
+                     "CardFile", "Cannot change the card: it is no longer in the card file")
+                     .toStdString()};
   return Done{};
 }
 

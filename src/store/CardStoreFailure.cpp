@@ -1,6 +1,7 @@
 // What a failed statement means, in one sentence for the user.
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -33,32 +34,37 @@ QString CardStore::reason(const QSqlQuery& query) const {
         if (::access(QFile::encodeName(url_.path).constData(), W_OK) == 0 &&
             ::access(QFile::encodeName(folder).constData(), W_OK) != 0)
           break;
-        return QStringLiteral("the card file %1 is read-only").arg(url_.path);
+        return QCoreApplication::translate("CardFile", "the card file %1 is read-only")
+            .arg(url_.path);
       case SqliteCode::Busy:
       case SqliteCode::Locked:
-        return QStringLiteral("the card file %1 is busy in another program; try again")
+        return QCoreApplication::translate("CardFile",
+                                           "the card file %1 is busy in another program; try again")
             .arg(url_.path);
       case SqliteCode::Full:
-        return QStringLiteral("cannot write the card file %1: %2")
+        return QCoreApplication::translate("CardFile", "cannot write the card file %1: %2")
             .arg(url_.path, files::systemReason(ENOSPC));
       case SqliteCode::Corrupt:
       case SqliteCode::NotADatabase:
-        return QStringLiteral("%1 is not a card file: %2").arg(url_.path, text);
+        return QCoreApplication::translate("CardFile", "%1 is not a card file: %2")
+            .arg(url_.path, text);
       case SqliteCode::Permission:
       case SqliteCode::CantOpen:
       case SqliteCode::IoError:
         if (::access(QFile::encodeName(folder).constData(), W_OK) != 0) break;
         if (::access(QFile::encodeName(url_.path).constData(), R_OK | W_OK) != 0) {
-          return QStringLiteral("cannot use the card file %1: %2")
+          return QCoreApplication::translate("CardFile", "cannot use the card file %1: %2")
               .arg(url_.path, files::systemReason(errno));
         }
-        return QStringLiteral("cannot use the card file %1: %2").arg(url_.path, text);
+        return QCoreApplication::translate("CardFile", "cannot use the card file %1: %2")
+            .arg(url_.path, text);
       case SqliteCode::Other:
         return text;
     }
     // SQLite keeps its journal beside the file, so the folder must be writable too.
     if (::access(QFile::encodeName(folder).constData(), W_OK) != 0) {
-      return QStringLiteral("cannot write in the folder %1 of the card file: %2")
+      return QCoreApplication::translate("CardFile",
+                                         "cannot write in the folder %1 of the card file: %2")
           .arg(folder, files::systemReason(errno));
     }
     return text;
@@ -67,11 +73,13 @@ QString CardStore::reason(const QSqlQuery& query) const {
   if (state == QLatin1String(kPostgresNoRight)) {
     const bool reading = query.lastQuery().startsWith(QLatin1String("SELECT")) ||
                          query.lastQuery().startsWith(QLatin1String("DECLARE"));
-    return QStringLiteral("no right to %1 the table %2")
-        .arg(reading ? QStringLiteral("read") : QStringLiteral("change"), QLatin1String(kTable));
+    return QCoreApplication::translate("CardFile", "no right to %1 the table %2")
+        .arg(reading ? QCoreApplication::translate("CardFile", "read")
+                     : QCoreApplication::translate("CardFile", "change"),
+             QLatin1String(kTable));
   }
   if (state == QLatin1String(kPostgresDiskFull))
-    return QStringLiteral("the server's disk is full (%1)").arg(text);
+    return QCoreApplication::translate("CardFile", "the server's disk is full (%1)").arg(text);
   // A statement that failed without a server's answer, or a terminated
   // backend: ask the connection whether it still lives.
   bool lost = state.startsWith(QLatin1String("08")) || state.startsWith(QLatin1String("57P"));
@@ -80,7 +88,7 @@ QString CardStore::reason(const QSqlQuery& query) const {
     lost = !alive.exec(QLatin1String(kPostgresAlive)) &&
            alive.lastError().nativeErrorCode() != QLatin1String(kPostgresAbortedTransaction);
   }
-  if (lost) return QStringLiteral("the connection to the server was lost");
+  if (lost) return QCoreApplication::translate("CardFile", "the connection to the server was lost");
   return text;
 }
 

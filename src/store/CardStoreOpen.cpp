@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -61,7 +62,8 @@ bool makeFolders(const QString& folder, QString* why) {
     if (QFileInfo(folder).isDir()) return true;
     errno = ENOTDIR;  // a file of that name is in the way
   }
-  *why = QStringLiteral("cannot create the folder %1: %2").arg(folder, files::systemReason(errno));
+  *why = QCoreApplication::translate("CardFile", "cannot create the folder %1: %2")
+             .arg(folder, files::systemReason(errno));
   return false;
 }
 
@@ -70,18 +72,21 @@ bool makeFolders(const QString& folder, QString* why) {
 Expected<Done> CardStore::openSqliteFile(OpenMode mode, bool* created) {
   const QFileInfo file(url_.path);
   if (file.isDir())
-    return sentence(QStringLiteral("%1 is not a card file: it is a folder").arg(url_.path));
+    return sentence(QCoreApplication::translate("CardFile", "%1 is not a card file: it is a folder")
+                        .arg(url_.path));
   if (file.exists()) return Done{};
   if (mode == OpenMode::Existing)
-    return sentence(QStringLiteral("no card file at %1").arg(url_.path));
+    return sentence(QCoreApplication::translate("CardFile", "no card file at %1").arg(url_.path));
   const QString folder = file.absolutePath();
   const auto cannotCreate = [&](const QString& why) {
-    return sentence(QStringLiteral("Cannot create the card file %1: %2").arg(url_.path, why));
+    return sentence(QCoreApplication::translate("CardFile", "Cannot create the card file %1: %2")
+                        .arg(url_.path, why));
   };
   if (!QFileInfo(folder).isDir()) {
     // A mistyped folder is more likely than a wish for a new one.
     if (mode != OpenMode::MayCreateFolder)
-      return cannotCreate(QStringLiteral("there is no folder %1").arg(folder));
+      return cannotCreate(
+          QCoreApplication::translate("CardFile", "there is no folder %1").arg(folder));
     if (QString why; !makeFolders(folder, &why)) return cannotCreate(why);
   }
   // Made here rather than by SQLite, so that it is private from the start.
@@ -98,7 +103,8 @@ Expected<Done> CardStore::open(OpenMode mode) {
   const QString driver = sqlite() ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL");
   if (!QSqlDatabase::isDriverAvailable(driver)) {
     return sentence(
-        QStringLiteral("Cannot open the card file %1: the %2 database driver is not installed")
+        QCoreApplication::translate(
+            "CardFile", "Cannot open the card file %1: the %2 database driver is not installed")
             .arg(url_.describe(),
                  sqlite() ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL")));
   }
@@ -126,7 +132,8 @@ Expected<Done> CardStore::open(OpenMode mode) {
   db = QSqlDatabase();  // close() below removes the connection; no handle may be left
   if (!connected) {
     close();
-    return sentence(QStringLiteral("Cannot open the card file %1: %2").arg(url_.describe(), why));
+    return sentence(QCoreApplication::translate("CardFile", "Cannot open the card file %1: %2")
+                        .arg(url_.describe(), why));
   }
   if (!sqlite()) silenceServerNotices(QSqlDatabase::database(connection_, false));
   if (Expected<Done> table = openTable(mode, created); !table) {
@@ -139,13 +146,15 @@ Expected<Done> CardStore::open(OpenMode mode) {
 
 Expected<Done> CardStore::openTable(OpenMode mode, bool created) {
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
-  const QString doing = QStringLiteral("Cannot open the card file %1").arg(url_.describe());
+  const QString doing =
+      QCoreApplication::translate("CardFile", "Cannot open the card file %1").arg(url_.describe());
   if (sqlite() && !created) {
     QSqlQuery check(db);
     const bool checked = execPatiently(check, QLatin1String(kSqliteCheck)) && check.next();
     if (checked && check.value(0).toString() != QLatin1String(kSqliteCheckPassed)) {
-      return sentence(QStringLiteral("%1 is not a card file: the file is damaged (%2)")
-                          .arg(url_.path, check.value(0).toString()));
+      return sentence(
+          QCoreApplication::translate("CardFile", "%1 is not a card file: the file is damaged (%2)")
+              .arg(url_.path, check.value(0).toString()));
     }
     if (!checked) {
       const SqliteCode code = sqliteCode(check.lastError());
@@ -167,19 +176,21 @@ Expected<Done> CardStore::openTable(OpenMode mode, bool created) {
       const bool empty = execPatiently(tables, QLatin1String(kSqliteTables)) && tables.next() &&
                          tables.value(0).toInt() == 0;
       if (!empty || mode == OpenMode::Existing) {
-        return sentence(QStringLiteral("%1 is not a card file: it holds no table %2")
-                            .arg(url_.path, QLatin1String(kTable)));
+        return sentence(
+            QCoreApplication::translate("CardFile", "%1 is not a card file: it holds no table %2")
+                .arg(url_.path, QLatin1String(kTable)));
       }
     } else if (mode == OpenMode::Existing) {
-      return sentence(QStringLiteral("no card file in %1: there is no table %2")
-                          .arg(url_.describe(), QLatin1String(kTable)));
+      return sentence(
+          QCoreApplication::translate("CardFile", "no card file in %1: there is no table %2")
+              .arg(url_.describe(), QLatin1String(kTable)));
     }
     QSqlQuery create(db);
     const QString createTable =
         QString::fromLatin1(kCreateTable)
             .arg(QLatin1String(sqlite() ? kKeySqlite : kKeyPostgres), columnDefinitions());
     if (!execPatiently(create, createTable)) {
-      return sentence(QStringLiteral("%1: cannot create the table %2: %3")
+      return sentence(QCoreApplication::translate("CardFile", "%1: cannot create the table %2: %3")
                           .arg(doing, QLatin1String(kTable), reason(create)));
     }
     if (!execPatiently(probe, QLatin1String(kProbeColumns)))

@@ -1,5 +1,6 @@
 #include "store/NatalCard.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <cstdio>
 #include <unordered_map>
@@ -120,7 +121,11 @@ std::optional<CardBirth> cardBirth(const NatalCard& card) {
 
 Expected<CardBirth> requireCardBirth(const NatalCard& card) {
   if (std::optional<CardBirth> birth = cardBirth(card)) return *birth;
-  return Error{"the card has no birth date and time saved with it, so its chart cannot be drawn"};
+  return Error{
+      QCoreApplication::translate(
+          "CardFile",
+          "the card has no birth date and time saved with it, so its chart cannot be drawn")
+          .toStdString()};
 }
 
 }  // namespace zentarile::store

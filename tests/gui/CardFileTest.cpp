@@ -28,6 +28,7 @@
 #include "gui/MaskedEdit.h"
 #include "gui/TForm1.h"
 #include "gui/TfmMain.h"
+#include "lang/Language.h"
 #include "store/CardStore.h"
 #include "support/SmallDisk.h"
 
@@ -483,6 +484,21 @@ class CardFileTest : public QObject {
                                .arg(path, dir_->filePath(folder))});
     }
     QVERIFY(!QFileInfo::exists(dir_->filePath(QStringLiteral("mistyped"))));
+  }
+
+  // The windows in Russian say the card file's own messages in Russian too;
+  // the command line keeps them in English.
+  void cardFileMessagesReachTheWindowsInRussian() {
+    QString error;
+    QVERIFY2(lang::installRussianMessages(*qApp, &error), qPrintable(error));
+    const QString path = dir_->filePath(QStringLiteral("mistyped/cards.sqlite"));
+    fmMain->setCardFileUrl(QStringLiteral("sqlite:") + path);
+    enter(QStringLiteral("06082008"), QStringLiteral("1230"));
+    fmMain->Button2Click();
+    lang::installLanguage(*qApp, lang::Language::Russian, nullptr);  // drops them again
+    QCOMPARE(windows_->errors().messages(),
+             QStringList{QStringLiteral("Не удалось создать картотеку %1: нет папки %2.")
+                             .arg(path, dir_->filePath(QStringLiteral("mistyped")))});
   }
 
   void exportWritesTheVisibleRows() {

@@ -11,8 +11,12 @@ set(_includes)
 foreach(_dir IN LISTS lupdate_include_paths)
   list(APPEND _includes -I${_dir})
 endforeach()
-execute_process(COMMAND ${LUPDATE} ${lupdate_sources} ${_includes} -source-language ru
-                        -target-language en -locations none -no-obsolete -ts ${WORK}/${_name}
+if(NOT SOURCE_LANGUAGE)
+  set(SOURCE_LANGUAGE ru)
+  set(TARGET_LANGUAGE en)
+endif()
+execute_process(COMMAND ${LUPDATE} ${lupdate_sources} ${_includes} -source-language ${SOURCE_LANGUAGE}
+                        -target-language ${TARGET_LANGUAGE} -locations none -no-obsolete -ts ${WORK}/${_name}
                 RESULT_VARIABLE _status OUTPUT_VARIABLE _out ERROR_VARIABLE _out)
 if(NOT _status EQUAL 0)
   message(FATAL_ERROR "lupdate failed: ${_out}")

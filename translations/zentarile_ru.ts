@@ -1,0 +1,201 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>CardFile</name>
+    <message>
+        <source>The card file is busy: no answer within %1 s. The work goes on in the background, and its outcome will be reported.</source>
+        <translation>Картотека занята: нет ответа за %1 с. Работа продолжается в фоне, о её итоге будет сообщено.</translation>
+    </message>
+    <message>
+        <source>The card file is open now.</source>
+        <translation>Картотека открыта.</translation>
+    </message>
+    <message>
+        <source>Cannot write to the card file</source>
+        <translation>Не удалось записать в картотеку</translation>
+    </message>
+    <message>
+        <source>Cannot save the card</source>
+        <translation>Не удалось сохранить карточку</translation>
+    </message>
+    <message>
+        <source>Cannot read the card file</source>
+        <translation>Не удалось прочитать картотеку</translation>
+    </message>
+    <message>
+        <source>. Nothing was changed.</source>
+        <translation>. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>The column %1 holds the chart and cannot be changed</source>
+        <translation>Столбец %1 хранит карту и не может быть изменён</translation>
+    </message>
+    <message>
+        <source>This card file has no key column, so its cards can be read and added but not changed</source>
+        <translation>В этой картотеке нет ключевого столбца: карточки можно читать и добавлять, но не изменять</translation>
+    </message>
+    <message>
+        <source>Cannot change the card</source>
+        <translation>Не удалось изменить карточку</translation>
+    </message>
+    <message>
+        <source>Cannot change the card: it is no longer in the card file</source>
+        <translation>Не удалось изменить карточку: её больше нет в картотеке</translation>
+    </message>
+    <message>
+        <source>This card file has no key column, so its cards can be read and added but not deleted</source>
+        <translation>В этой картотеке нет ключевого столбца: карточки можно читать и добавлять, но не удалять</translation>
+    </message>
+    <message>
+        <source>Cannot delete the card</source>
+        <translation>Не удалось удалить карточку</translation>
+    </message>
+    <message>
+        <source>Cannot delete the card: it is no longer in the card file</source>
+        <translation>Не удалось удалить карточку: её больше нет в картотеке</translation>
+    </message>
+    <message>
+        <source>the card file %1 is read-only</source>
+        <translation>картотека %1 доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>the card file %1 is busy in another program; try again</source>
+        <translation>картотека %1 занята другой программой; попробуйте ещё раз</translation>
+    </message>
+    <message>
+        <source>cannot write the card file %1: %2</source>
+        <translation>не удалось записать картотеку %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a card file: %2</source>
+        <translation>%1 — не картотека: %2</translation>
+    </message>
+    <message>
+        <source>cannot use the card file %1: %2</source>
+        <translation>не удалось использовать картотеку %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write in the folder %1 of the card file: %2</source>
+        <translation>не удалось записать в папку картотеки %1: %2</translation>
+    </message>
+    <message>
+        <source>no right to %1 the table %2</source>
+        <translation>нет прав на %1 таблицы %2</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>чтение</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>изменение</translation>
+    </message>
+    <message>
+        <source>the server&apos;s disk is full (%1)</source>
+        <translation>диск сервера заполнен (%1)</translation>
+    </message>
+    <message>
+        <source>the connection to the server was lost</source>
+        <translation>связь с сервером потеряна</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <translation>не удалось создать папку %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a card file: it is a folder</source>
+        <translation>%1 — не картотека: это папка</translation>
+    </message>
+    <message>
+        <source>no card file at %1</source>
+        <translation>картотеки %1 нет</translation>
+    </message>
+    <message>
+        <source>Cannot create the card file %1: %2</source>
+        <translation>Не удалось создать картотеку %1: %2</translation>
+    </message>
+    <message>
+        <source>there is no folder %1</source>
+        <translation>нет папки %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the card file %1: the %2 database driver is not installed</source>
+        <translation>Не удалось открыть картотеку %1: драйвер базы данных %2 не установлен</translation>
+    </message>
+    <message>
+        <source>Cannot open the card file %1: %2</source>
+        <translation>Не удалось открыть картотеку %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the card file %1</source>
+        <translation>Не удалось открыть картотеку %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a card file: the file is damaged (%2)</source>
+        <translation>%1 — не картотека: файл повреждён (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a card file: it holds no table %2</source>
+        <translation>%1 — не картотека: в нём нет таблицы %2</translation>
+    </message>
+    <message>
+        <source>no card file in %1: there is no table %2</source>
+        <translation>в %1 нет картотеки: нет таблицы %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot create the table %2: %3</source>
+        <translation>%1: не удалось создать таблицу %2: %3</translation>
+    </message>
+    <message>
+        <source>the card has no birth date and time saved with it, so its chart cannot be drawn</source>
+        <translation>в карточке не сохранены дата и время рождения, поэтому её карту построить нельзя</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFile</name>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>не удалось записать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the file name is empty</source>
+        <translation>имя файла пустое</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>файл не открыт</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFiles</name>
+    <message>
+        <source>cannot write &apos;%1&apos;: there is no chart to write</source>
+        <translation>не удалось записать «%1»: нет карты для записи</translation>
+    </message>
+    <message>
+        <source>the PDF could not be drawn</source>
+        <translation>не удалось построить PDF</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>не удалось записать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot print to &apos;%1&apos;</source>
+        <translation>не удалось напечатать в «%1»</translation>
+    </message>
+    <message>
+        <source>cannot print on &apos;%1&apos;</source>
+        <translation>не удалось напечатать на «%1»</translation>
+    </message>
+    <message>
+        <source>cannot print: no printer is available</source>
+        <translation>не удалось напечатать: нет доступного принтера</translation>
+    </message>
+</context>
+</TS>
