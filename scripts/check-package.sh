@@ -51,7 +51,7 @@ for f in bin/zentarile bin/zentarile-cli bin/zentarile-cli-qt \
   share/man/man1/zentarile-cli-qt.1.gz \
   share/bash-completion/completions/zentarile-cli \
   share/doc/zentarile/copyright share/doc/zentarile/changelog.gz \
-  share/zentarile/translations/zentarile_en.qm; do
+  share/zentarile/translations/zentarile_en.qm share/zentarile/translations/zentarile_ru.qm; do
   [ -s "$root/usr/$f" ] || fail "the package lacks /usr/$f"
 done
 
