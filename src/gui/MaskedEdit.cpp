@@ -194,9 +194,15 @@ void MaskedEdit::focusInEvent(QFocusEvent* event) {
   // Only entering the field sets the text Escape returns to: not coming back
   // after a failed check, nor getting the focus back when the window is
   // active again (as when the error box closes) or a menu closes.
-  if (!reentering_ && !awayWithFocus_) entryText_ = text();
+  const bool entering = !reentering_ && !awayWithFocus_;
+  if (entering) entryText_ = text();
   awayWithFocus_ = false;
   QLineEdit::focusInEvent(event);
+  // Entered by the keyboard or as the window opens, the whole text is
+  // selected, so that typing replaces it: the date field opens holding
+  // "01.01.0001" with the caret at its end, where typing would go nowhere.
+  // A click places the caret where it clicks.
+  if (entering && event->reason() != Qt::MouseFocusReason) selectAll();
 }
 
 void MaskedEdit::focusOutEvent(QFocusEvent* event) {

@@ -173,6 +173,23 @@ class BirthWindowTest : public QObject {
     }
   }
 
+  // A new user types the date as soon as the window is up, and the time
+  // after Tab: the preset texts are replaced, with no select-all first.
+  void typingAsTheWindowOpensReplacesThePresetTexts() {
+    StartedWindows app;
+    QVERIFY(app.ok());
+    QCOMPARE(QApplication::focusWidget(), Form1->Year);
+    QTest::keyClicks(Form1->Year, QStringLiteral("06082008"));
+    QCOMPARE(Form1->Year->maskedText(), QStringLiteral("06.08.2008"));
+    QTest::keyClick(Form1->Year, Qt::Key_Backtab);  // Backtab: Hours comes before Year
+    QCOMPARE(QApplication::focusWidget(), Form1->Hours);
+    QTest::keyClicks(Form1->Hours, QStringLiteral("1230"));
+    QCOMPARE(Form1->Hours->maskedText(), QStringLiteral("12:30"));
+    // A click puts the caret where it clicks: nothing is selected.
+    QTest::mouseClick(Form1->Year, Qt::LeftButton, {}, QPoint(2, Form1->Year->height() / 2));
+    QVERIFY(!Form1->Year->hasSelectedText());
+  }
+
   void keyboardAloneReachesTheChart() {
     StartedWindows app;
     QVERIFY(app.ok());

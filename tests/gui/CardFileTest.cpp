@@ -608,7 +608,6 @@ class CardFileTest : public QObject {
         if (parent != nullptr &&
             qobject_cast<QAbstractItemView*>(parent->parentWidget()) != nullptr)
           continue;
-        continue;  // a view's viewport
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
         if (a == nullptr || a->text(QAccessible::Name).trimmed().isEmpty())
           unnamed << top->objectName() + QLatin1Char('/') + w->objectName() + QLatin1Char(' ') +
