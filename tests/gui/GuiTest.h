@@ -64,5 +64,6 @@ std::unique_ptr<QObject> makeChartSheetWindowTest();
 std::unique_ptr<QObject> makeLanguageTest();
 std::unique_ptr<QObject> makeComparisonWindowTest();
 std::unique_ptr<QObject> makeTwoPeopleTest();
+std::unique_ptr<QObject> makeNearPanelTest();
 
 }  // namespace zentarile::gui

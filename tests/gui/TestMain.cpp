@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
   const TestClass classes[] = {
       {"DesignScaleTest", makeDesignScaleTest},
       {"ErrorDisplayTest", makeErrorDisplayTest},
-      {"EditMaskTest", makeEditMaskTest}, {"MaskedEditTest", makeMaskedEditTest},
+      {"EditMaskTest", makeEditMaskTest},
+      {"MaskedEditTest", makeMaskedEditTest},
       {"BirthWindowTest", makeBirthWindowTest},
       {"ChartWindowTest", makeChartWindowTest},
       {"ChartSheetWindowTest", makeChartSheetWindowTest},
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
       {"LanguageTest", makeLanguageTest},
       {"ComparisonWindowTest", makeComparisonWindowTest},
       {"TwoPeopleTest", makeTwoPeopleTest},
+      {"NearPanelTest", makeNearPanelTest},
   };
   const char* only = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;
   std::vector<char*> args{argv[0]};
