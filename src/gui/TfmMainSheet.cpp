@@ -1,5 +1,6 @@
 // The chart window's sheet: the picture below the results and the buttons
 // "Печать" and "Экспорт", beside the card-file buttons.
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>

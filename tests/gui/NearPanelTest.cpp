@@ -59,7 +59,6 @@ class NearPanelTest : public QObject {
   // The setting is read from a settings file of the tests' own.
   void initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
-    QSettings().remove(QString());
     QSettings(QStringLiteral("Zentarile"), QStringLiteral("Zentarile"))
         .remove(QLatin1String(kBoundaryMinutesSettingKey));
   }
@@ -103,8 +102,9 @@ class NearPanelTest : public QObject {
     QVERIFY(panel.top() > chart.ShownBirth->geometry().bottom());
     QVERIFY(panel.bottom() < chart.Picture->geometry().top());
     // Below every designed control.
-    for (QWidget* w : {static_cast<QWidget*>(chart.PrintButton), chart.ExportButton, chart.Edit8,
-                       chart.Button3}) {
+    const QList<QWidget*> designed{chart.PrintButton, chart.ExportButton, chart.Edit8,
+                                   chart.Button3};
+    for (QWidget* w : designed) {
       QVERIFY(!panel.intersects(w->geometry()));
     }
     // Everything in it has room for its text.
