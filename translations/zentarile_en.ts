@@ -297,6 +297,14 @@
         <source>Время</source>
         <translation>Time</translation>
     </message>
+    <message>
+        <source>За минуту до границы часа</source>
+        <translation>A minute before the hour boundary</translation>
+    </message>
+    <message>
+        <source>Через минуту после границы часа</source>
+        <translation>A minute after the hour boundary</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonSheet</name>
@@ -772,6 +780,38 @@
     <message>
         <source>Карточка обновлена в картотеке</source>
         <translation>The card was updated in the card file</translation>
+    </message>
+    <message>
+        <source>Рядом с границей часа</source>
+        <translation>Near an hour boundary</translation>
+    </message>
+    <message>
+        <source>Время рождения на границе часа или рядом с ней: карты за минуту до границы и через минуту после. Щелчок показывает карту, второй щелчок возвращает введённую.</source>
+        <translation>The birth time is on an hour boundary or near one: the charts a minute before the boundary and a minute after it. A click shows a chart; a second click goes back to the one entered.</translation>
+    </message>
+    <message>
+        <source>Как введено</source>
+        <translation>As entered</translation>
+    </message>
+    <message>
+        <source>Показать карту введённых даты и времени</source>
+        <translation>Show the chart of the date and time entered</translation>
+    </message>
+    <message>
+        <source>Показать эту карту; второй щелчок возвращает введённую</source>
+        <translation>Show this chart; a second click goes back to the one entered</translation>
+    </message>
+    <message>
+        <source>за минуту до границы часа</source>
+        <translation>a minute before the hour boundary</translation>
+    </message>
+    <message>
+        <source>через минуту после границы часа</source>
+        <translation>a minute after the hour boundary</translation>
+    </message>
+    <message>
+        <source>(%1; введено %2)</source>
+        <translation>(%1; entered %2)</translation>
     </message>
     <message>
         <source>Сохранено в картотеку</source>

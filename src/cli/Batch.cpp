@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/ChartCandidates.h"
 #include "cli/ChartText.h"
 #include "cli/CsvInput.h"
 #include "core/ChartFields.h"
@@ -46,17 +47,19 @@ class BlockWriter {
   std::string buffer_;
 };
 
-void writeHeader(BlockWriter& w) {
+void writeHeader(BlockWriter& w, const BatchOptions& options) {
   std::string& b = w.buffer();
   b += "date,time";
   for (const ChartField& f : kChartFields) {
     b += ',';
     b += f.key;
   }
+  if (options.candidates) b += ",near";
   w.endRow();
 }
 
-void writeRow(BlockWriter& w, std::string_view date, std::string_view time, const Chart& chart) {
+// A row without its line end: the caller adds the column "near" if wanted.
+void appendRow(BlockWriter& w, std::string_view date, std::string_view time, const Chart& chart) {
   std::string& b = w.buffer();
   appendCsvField(b, date);
   b += ',';
@@ -68,15 +71,35 @@ void writeRow(BlockWriter& w, std::string_view date, std::string_view time, cons
     b += ',';
     b += fieldText(chart, f.id);
   }
+}
+
+void writeRow(BlockWriter& w, std::string_view date, std::string_view time, const Chart& chart) {
+  appendRow(w, date, time, chart);
   w.endRow();
+}
+
+// The record's row with an empty "near", then one row per candidate.
+void writeRowWithCandidates(BlockWriter& w, std::string_view date, std::string_view time,
+                            const Birth& birth, int nearMinutes) {
+  appendRow(w, date, time, computeChart(birth.date, birth.time));
+  w.buffer() += ',';
+  w.endRow();
+  for (const Candidate& c : chartCandidates(birth, nearMinutes)) {
+    appendRow(w, formatDate(c.birth.date), formatTime(c.birth.time),
+              computeChart(c.birth.date, c.birth.time));
+    w.buffer() += ',';
+    w.buffer() += candidateKindName(c.kind);
+    w.endRow();
+  }
 }
 
 }  // namespace
 
-BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err) {
+BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err,
+                    const BatchOptions& options) {
   BatchStats stats;
   BlockWriter writer(out);
-  writeHeader(writer);
+  writeHeader(writer, options);
   CsvInput input(in);
   CsvRecord record;
 
@@ -104,7 +127,11 @@ BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err) {
       reject(birth.error());
       continue;
     }
-    writeRow(writer, date, time, computeChart(birth->date, birth->time));
+    if (options.candidates) {
+      writeRowWithCandidates(writer, date, time, *birth, options.nearMinutes);
+    } else {
+      writeRow(writer, date, time, computeChart(birth->date, birth->time));
+    }
     ++stats.accepted;
   }
   writer.flush();

@@ -8,6 +8,16 @@
 //   date,time,day,year,zodiac,month,hour,avers,revers,stressR,position,altEgo,accept
 //   06.08.2008,12:30,Обезъяна,Крыса,Лев,Дракон,Лошадь,Профессор+4,Вектор,...
 //
+// With candidates asked for, a column "near" follows, empty on the row of a
+// record; after it come the rows of the charts a minute before and a minute
+// after a band boundary near the record's time (core/Candidates.h), each
+// with its own date and time and "before" or "after" in that column:
+//
+//   date,time,day,...,accept,near
+//   06.08.2008,15:50,Обезъяна,...,Рыцарь-,
+//   06.08.2008,15:59,Обезъяна,...,Профессор-,before
+//   06.08.2008,16:01,Обезъяна,...,Вождь-,after
+//
 // A bad record never stops the run: it is reported to `err` as
 // "line N: message" (with its input quoted escaped, TerminalText.h) and
 // skipped. Records over 16 MiB, NUL bytes and invalid UTF-8 are bad records
@@ -18,6 +28,8 @@
 #include <cstddef>
 #include <iosfwd>
 
+#include "core/Candidates.h"
+
 namespace zentarile::cli {
 
 struct BatchStats {
@@ -25,6 +37,12 @@ struct BatchStats {
   std::size_t rejected = 0;
 };
 
-BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err);
+struct BatchOptions {
+  bool candidates = false;                    // the column "near" and candidate rows
+  int nearMinutes = kDefaultBoundaryMinutes;  // how near a boundary, 0: never
+};
+
+BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err,
+                    const BatchOptions& options = {});
 
 }  // namespace zentarile::cli

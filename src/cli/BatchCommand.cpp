@@ -1,4 +1,4 @@
-// zentarile-cli batch [FILE]
+// zentarile-cli batch [FILE] [--candidates [--near MINUTES]]
 #include <CLI/CLI.hpp>
 #include <memory>
 
@@ -11,17 +11,28 @@ namespace zentarile::cli {
 
 void installBatchCommand(CLI::App& app, Context& context) {
   auto file = std::make_shared<std::string>("-");
+  auto options = std::make_shared<BatchOptions>();
   CLI::App* cmd = app.add_subcommand("batch",
                                      "Charts for many births: CSV records DATE or DATE,TIME in "
                                      "(up to " +
                                          std::string(kMaxCsvRecordText) +
                                          " each), CSV out (exit 1 if any record was rejected)");
   cmd->add_option("FILE", *file, "Input file; standard input when absent or '-'");
-  cmd->final_callback([file, &context] {
+  cmd->add_flag("--candidates", options->candidates,
+                "Add a column \"near\" and, after a record's row, the rows of the charts a "
+                "minute before (\"before\") and after (\"after\") a band boundary near its time");
+  CLI::Option* near =
+      cmd->add_option("--near", options->nearMinutes,
+                      "With --candidates: how many minutes from a boundary count as near "
+                      "(default 15, 0: never)")
+          ->check(CLI::Range(0, kMaxBoundaryMinutes));
+  cmd->final_callback([file, options, near, &context] {
+    if (near->count() > 0 && !options->candidates)
+      return context.fail(2, "--near is used only with --candidates");
     std::ifstream stream;
     std::istream* in = openInput(context, *file, stream);
     if (!in) return;
-    const BatchStats stats = runBatch(*in, context.out, context.err);
+    const BatchStats stats = runBatch(*in, context.out, context.err, *options);
     if (in->bad()) return context.fail(2, "error while reading '" + *file + "'");
     if (stats.rejected > 0) context.exitCode = std::max(context.exitCode, 1);
   });

@@ -1,8 +1,10 @@
-// zentarile-cli chart DATE [TIME] [--json] [--pdf FILE] [--png FILE] [--name TEXT] [--lang ru|en]
+// zentarile-cli chart DATE [TIME] [--json] [--near MINUTES] [--pdf FILE] [--png FILE] [--name TEXT]
+// [--lang ru|en]
 #include <CLI/CLI.hpp>
 #include <ostream>
 
 #include "cli/Arguments.h"
+#include "cli/ChartCandidates.h"
 #include "cli/ChartJson.h"
 #include "cli/ChartLanguage.h"
 #include "cli/ChartText.h"
@@ -14,26 +16,12 @@
 namespace zentarile::cli {
 namespace {
 
-// The order the command line prints: day, year, month, zodiac and hour, then
-// the social roles (Аверс, Синхрон, Акцепт) and the personal ones.
-constexpr FieldId kPrintOrder[] = {
-    FieldId::Day,    FieldId::Year,    FieldId::Month,    FieldId::Zodiac,
-    FieldId::Hour,   FieldId::Avers,   FieldId::AltEgo,   FieldId::Accept,
-    FieldId::Revers, FieldId::StressR, FieldId::Position,
-};
-
-void printText(std::ostream& out, const std::string& date, const std::string& time,
-               const Chart& chart) {
-  writeLabelled(out, chartOutputText("Дата рождения"), date);
-  writeLabelled(out, chartOutputText("Время"), time);
-  for (FieldId id : kPrintOrder)
-    writeLabelled(out, chartOutputText(chartField(id).label),
-                  chartOutputText(fieldText(chart, id)));
-}
-
 void printJson(std::ostream& out, const std::string& date, const std::string& time,
-               const Chart& chart) {
-  out << chartJson(date, time, chart).dump(2) << '\n';
+               const Chart& chart, const std::vector<Candidate>& candidates) {
+  nlohmann::ordered_json j = chartJson(date, time, chart);
+  // Only when there are some: a chart far from any boundary reads as before.
+  if (!candidates.empty()) j["candidates"] = candidatesJson(candidates);
+  out << j.dump(2) << '\n';
 }
 
 }  // namespace
@@ -43,6 +31,7 @@ void installChartCommand(CLI::App& app, Context& context) {
     std::string date;
     std::string time = std::string(kDefaultTimeText);
     bool json = false;
+    int nearMinutes = kDefaultBoundaryMinutes;
     std::string lang = "ru";
     SheetOutput sheet;
   };
@@ -51,6 +40,10 @@ void installChartCommand(CLI::App& app, Context& context) {
   cmd->add_option("DATE", options->date, "Birth date, dd.mm.yyyy")->required();
   cmd->add_option("TIME", options->time, "Birth time, hh:mm (default 00:00: hour not given)");
   cmd->add_flag("--json", options->json, "Print one JSON object");
+  cmd->add_option("--near", options->nearMinutes,
+                  "Within this many minutes of a band boundary (a whole even hour), also show "
+                  "the charts a minute before and a minute after it (default 15, 0: never)")
+      ->check(CLI::Range(0, kMaxBoundaryMinutes));
   addSheetFileOptions(cmd, options->sheet.pdf, options->sheet.png, "chart sheet");
   CLI::Option* name = cmd->add_option("--name", options->sheet.name,
                                       "Person's name for the sheet (with --pdf/--png)")
@@ -72,10 +65,12 @@ void installChartCommand(CLI::App& app, Context& context) {
     // A sheet on standard output is the output; text would corrupt it.
     if (options->sheet.pdf == "-" || options->sheet.png == "-") return;
     const Chart chart = computeChart(birth->date, birth->time);
+    const std::vector<Candidate> candidates = chartCandidates(*birth, options->nearMinutes);
     if (options->json) {
-      printJson(context.out, options->date, options->time, chart);
+      printJson(context.out, options->date, options->time, chart, candidates);
     } else {
-      printText(context.out, options->date, options->time, chart);
+      writeChartText(context.out, options->date, options->time, chart);
+      writeCandidatesText(context.out, candidates);
     }
   });
 }

@@ -2,12 +2,22 @@
 
 #include <ostream>
 
+#include "cli/ChartLanguage.h"
+#include "core/ChartFields.h"
 #include "core/DateTimeText.h"
 
 namespace zentarile::cli {
 namespace {
 
 constexpr std::size_t kLabelColumn = 20;  // code points, wider than every label
+
+// The order the command line prints: day, year, month, zodiac and hour, then
+// the social roles (Аверс, Синхрон, Акцепт) and the personal ones.
+constexpr FieldId kPrintOrder[] = {
+    FieldId::Day,    FieldId::Year,    FieldId::Month,    FieldId::Zodiac,
+    FieldId::Hour,   FieldId::Avers,   FieldId::AltEgo,   FieldId::Accept,
+    FieldId::Revers, FieldId::StressR, FieldId::Position,
+};
 
 std::size_t codePoints(std::string_view s) {
   std::size_t n = 0;
@@ -23,6 +33,15 @@ void writeLabelled(std::ostream& out, std::string_view label, std::string_view v
   out << label << ':';
   for (std::size_t n = codePoints(label) + 1; n < kLabelColumn; ++n) out << ' ';
   out << value << '\n';
+}
+
+void writeChartText(std::ostream& out, std::string_view date, std::string_view time,
+                    const Chart& chart) {
+  writeLabelled(out, chartOutputText("Дата рождения"), date);
+  writeLabelled(out, chartOutputText("Время"), time);
+  for (FieldId id : kPrintOrder)
+    writeLabelled(out, chartOutputText(chartField(id).label),
+                  chartOutputText(fieldText(chart, id)));
 }
 
 }  // namespace zentarile::cli

@@ -18,4 +18,9 @@ inline constexpr std::string_view kDefaultTimeText = "00:00";
 // "Label:" padded to one column, then the value, then a newline.
 void writeLabelled(std::ostream& out, std::string_view label, std::string_view value);
 
+// A chart as `chart` prints it: the birth date and time as given, then each
+// result on its own labelled line, in the program's language.
+void writeChartText(std::ostream& out, std::string_view date, std::string_view time,
+                    const Chart& chart);
+
 }  // namespace zentarile::cli

@@ -76,7 +76,39 @@ std::optional<DateValue> readTime(std::string_view text) {
   return DateValue::fromTime(*hour, *minute, second);
 }
 
+// `value` in `width` digits, zeros first.
+void appendDigits(std::string& out, unsigned value, int width) {
+  std::string digits(static_cast<std::size_t>(width), '0');
+  for (int i = width - 1; i >= 0 && value > 0; --i, value /= 10)
+    digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+  out += digits;
+}
+
 }  // namespace
+
+std::string formatDate(DateValue date) {
+  const CivilDate d = date.date();
+  std::string text;
+  appendDigits(text, d.day, 2);
+  text += '.';
+  appendDigits(text, d.month, 2);
+  text += '.';
+  appendDigits(text, d.year, 4);
+  return text;
+}
+
+std::string formatTime(DateValue time) {
+  const TimeOfDay t = time.timeOfDay();
+  std::string text;
+  appendDigits(text, t.hour, 2);
+  text += ':';
+  appendDigits(text, t.minute, 2);
+  if (t.second != 0) {
+    text += ':';
+    appendDigits(text, t.second, 2);
+  }
+  return text;
+}
 
 std::string invalidDateMessage(std::string_view text) {
   return '\'' + terminalText(text) + "' is not a valid date";

@@ -46,6 +46,15 @@ struct Birth {
 //   readBirth("12:30", "06.08.2008")   // error "'12:30' is not a valid date"
 Expected<Birth> readBirth(std::string_view dateText, std::string_view timeText);
 
+// The texts parseDate() and parseTime() read back: "dd.mm.yyyy" and "hh:mm",
+// with ":ss" only when there are seconds.
+//
+//   formatDate(*DateValue::fromCivil(85, 1, 1))   // "01.01.0085"
+//   formatTime(*DateValue::fromTime(9, 5))        // "09:05"
+//   formatTime(*DateValue::fromTime(9, 5, 30))    // "09:05:30"
+std::string formatDate(DateValue date);
+std::string formatTime(DateValue time);
+
 // The messages a text that is no date, or no time, fails with.
 std::string invalidDateMessage(std::string_view text);
 std::string invalidTimeMessage(std::string_view text);

@@ -95,6 +95,7 @@ TfmMain::TfmMain(const QString& cardFileUrl, QWidget* parent)
   installCardButtons();
   installSheetControls();
   installCompareButton();
+  installNearPanel();
 }
 
 std::array<QLineEdit*, 11> TfmMain::edits() const {
@@ -131,14 +132,12 @@ void TfmMain::END_PROG() {
   cardFileNote_.clear();  // it spoke of the chart before
   const Chart chart = computeChart(BirthDate, BirthTime);
   const store::NatalCard computed = store::cardFromChart(chart, BirthDate, BirthTime);
-  // The boxes show the chart in the program's language; the card members
-  // keep core's Russian texts, which is what the card file stores. Name,
-  // family name, comment and owner stay as they are.
-  for (const ResultRow& row : kResultRows) {
-    (this->*row.edit)->setText(lang::chartText(fieldText(chart, row.field)));
+  // The card members keep core's Russian texts, which is what the card file
+  // stores. Name, family name, comment and owner stay as they are.
+  for (const ResultRow& row : kResultRows)
     this->*row.cardMember = computed.text(cardColumnOf(row.field));
-  }
-  Picture->setChart(chart);
+  findCandidates();  // a new chart starts as entered
+  showChart(chart);
   updateShownBirth();
 }
 
@@ -150,6 +149,13 @@ bool sameBirth(const store::NatalCard& card, const Birth& birth) {
 }
 
 }  // namespace
+
+void TfmMain::showChart(const Chart& chart) {
+  // The boxes show the chart in the program's language.
+  for (const ResultRow& row : kResultRows)
+    (this->*row.edit)->setText(lang::chartText(fieldText(chart, row.field)));
+  Picture->setChart(chart);
+}
 
 void TfmMain::showBirth(const Birth& birth) {
   // A reopened card lends the chart its name, comment and owner for as long

@@ -22,19 +22,33 @@
 // is free for further controls: place them with placeAt(). Below everything
 // the window is taller than designed by a band for the chart's picture,
 // which takes whatever room a larger window gives it (TfmMainSheet.cpp).
+//
+// When the birth time lies on a band boundary or near one (within the
+// setting chart/boundaryMinutes, 15 unless set, 0 for never), a panel
+// between that line and the picture sets the charts a minute before and a
+// minute after the boundary side by side (TfmMainNear.cpp). A click on one
+// shows its chart in the boxes and the picture, and the line says so; a
+// second click or "Как введено" goes back to the chart as entered. The card
+// members always keep the chart as entered: that is what "Сохранить в
+// картотеку" saves, whichever chart is on show.
 #pragma once
 
 #include <QString>
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "core/Candidates.h"
+#include "core/Chart.h"
 #include "core/DateTimeText.h"
 #include "core/DateValue.h"
 #include "gui/DesignedWindow.h"
 #include "sheet/ChartSheet.h"
 #include "store/NatalCard.h"
 
+class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -45,6 +59,10 @@ class CardFileWorker;
 }  // namespace zentarile::store
 
 namespace zentarile::gui {
+
+// The setting that says how many minutes from a band boundary a birth time
+// is near it (0 to 59; 0: never; anything else: the default, 15).
+inline constexpr char kBoundaryMinutesSettingKey[] = "chart/boundaryMinutes";
 
 class CardFileWindow;
 class ChartPictureView;
@@ -94,6 +112,11 @@ class TfmMain : public DesignedWindow {
   QLabel* ShownBirth;
   // "Сравнить…": this chart against a card of the card file (compareWithCard()).
   QPushButton* CompareButton;
+  // "Рядом с границей часа": the charts either side of a band boundary near
+  // the birth time; hidden when there are none.
+  QGroupBox* NearPanel = nullptr;
+  // "Как введено": back to the chart as entered, from a candidate.
+  QPushButton* NearBack = nullptr;
 
   // The birth data the chart is computed from (set by showBirth() and setCard()).
   DateValue BirthDate;
@@ -131,6 +154,16 @@ class TfmMain : public DesignedWindow {
   // Shows the window with the chart of the current birth data, in front and
   // active, also when it is open already.
   void bringUp();
+
+  // The charts of the panel "Рядом с границей часа", in its order; a click
+  // on one's button shows it. Empty when the panel is hidden.
+  const std::vector<Candidate>& candidates() const { return candidates_; }
+  std::vector<QPushButton*> candidateButtons() const;
+  // The chart on show: a candidate's, or nothing for the chart as entered.
+  std::optional<std::size_t> shownCandidate() const { return shownCandidate_; }
+  // The birth data of the chart on show (BirthDate and BirthTime unless a
+  // candidate is shown).
+  Birth shownBirth() const;
 
   // The card file in use (a store URL); changing it closes the open one.
   void setCardFileUrl(const QString& url);
@@ -196,10 +229,22 @@ class TfmMain : public DesignedWindow {
     bool ended_ = false;
   };
   bool updateReopenedCard(store::CardFileWorker& table, const store::NatalCard& card);
+  void installNearPanel();
+  void findCandidates();
+  void showCandidate(std::optional<std::size_t> index);
+  void showChart(const Chart& chart);
+  QString candidateNote() const;
 
   // The birth-data window was active since the last recompute: the next
   // activation of this window recomputes.
   bool comingFromBirthWindow_ = false;
+  // The charts either side of a boundary near the birth time, and which of
+  // them the boxes and the picture show (nothing: the chart as entered).
+  std::vector<Candidate> candidates_;
+  std::optional<std::size_t> shownCandidate_;
+  QGridLayout* nearGrid_ = nullptr;
+  std::vector<QWidget*> nearRows_;  // every widget of the candidates' rows
+
   // The birth-data window's texts, once it has told them.
   std::optional<Birth> typedBirth_;
   bool typedBirthValid_ = true;

@@ -50,7 +50,8 @@ ComparisonWindow* TfmMain::compareWithCard() {
   auto* window = new ComparisonWindow(this);
   window->setWindowFlag(Qt::Window);
   window->setAttribute(Qt::WA_DeleteOnClose);
-  window->setPeople({sheet::personName(cardName, cardFamilyName), {BirthDate, BirthTime}},
+  // The chart on show, a candidate too: the comparison names its own date and time.
+  window->setPeople({sheet::personName(cardName, cardFamilyName), shownBirth()},
                     {sheet::personName(card->name, card->familyName), {birth->date, birth->time}});
   window->show();
   window->raise();

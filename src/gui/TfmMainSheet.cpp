@@ -1,5 +1,6 @@
 // The chart window's sheet: the picture below the results and the buttons
 // "Печать" and "Экспорт", beside the card-file buttons.
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
@@ -57,7 +58,13 @@ void TfmMain::placePicture() {
   // The line that says what the picture shows stands above it.
   const int lineHeight = ShownBirth->sizeHint().height();
   ShownBirth->setGeometry(margin, s.px(kPictureTop), width() - 2 * margin, lineHeight);
-  const int top = s.px(kPictureTop) + lineHeight;
+  int top = s.px(kPictureTop) + lineHeight;
+  // The candidates' panel, when there is one, between the line and the picture.
+  if (NearPanel != nullptr && !NearPanel->isHidden()) {
+    const int panelHeight = NearPanel->sizeHint().height();
+    NearPanel->setGeometry(margin, top, width() - 2 * margin, panelHeight);
+    top += panelHeight;
+  }
   const int bottom = height() - StatusBar1->height() - s.px(4);
   Picture->setGeometry(margin, top, width() - 2 * margin, std::max(0, bottom - top));
 }
@@ -70,8 +77,11 @@ void TfmMain::noteBirthText(const QString& dateText, const QString& timeText) {
 }
 
 void TfmMain::updateShownBirth() {
+  const Birth shown = shownBirth();
   QString line =
-      QStringLiteral("%1 %2").arg(sheet::dateText(BirthDate), sheet::timeText(BirthTime));
+      QStringLiteral("%1 %2").arg(sheet::dateText(shown.date), sheet::timeText(shown.time));
+  // A candidate is not what was entered: say which it is, and what was.
+  if (shownCandidate_) line += QStringLiteral(" ") + candidateNote();
   const QString name = sheet::personName(cardName, cardFamilyName);
   if (!name.isEmpty()) line += QStringLiteral(" — ") + name;
   // Other birth data typed in since: this chart is not theirs until "Ввод".
@@ -84,7 +94,9 @@ void TfmMain::updateShownBirth() {
 }
 
 sheet::ChartSheet TfmMain::currentSheet() const {
-  return sheet::chartSheet(BirthDate, BirthTime, sheet::personName(cardName, cardFamilyName));
+  // The chart on show, a candidate too: the sheet names its own date and time.
+  const Birth shown = shownBirth();
+  return sheet::chartSheet(shown.date, shown.time, sheet::personName(cardName, cardFamilyName));
 }
 
 }  // namespace zentarile::gui

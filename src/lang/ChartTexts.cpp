@@ -78,6 +78,10 @@ constexpr const char* kChartTexts[] = {
     // The birth data beside a chart (the command line's first two lines).
     QT_TRANSLATE_NOOP("ChartText", "Дата рождения"),
     QT_TRANSLATE_NOOP("ChartText", "Время"),
+    // The lines that introduce the charts a minute either side of a band
+    // boundary, after the chart typed in.
+    QT_TRANSLATE_NOOP("ChartText", "За минуту до границы часа"),
+    QT_TRANSLATE_NOOP("ChartText", "Через минуту после границы часа"),
 };
 
 const char* find(std::string_view russian) {

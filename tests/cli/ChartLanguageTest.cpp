@@ -40,6 +40,19 @@ TEST(ChartLanguage, UndeterminedHourAndRemovedDayReadInEnglish) {
   EXPECT_NE(r.out.find("Positioning:        Undetermined\n"), std::string::npos) << r.out;
 }
 
+TEST(ChartLanguage, CandidatesAreIntroducedInEnglish) {
+  const auto r = runCli({"chart", "06.08.2008", "14:00", "--lang", "en"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\nA minute before the hour boundary\nBirth date:         06.08.2008\n"
+                       "Time:               13:59\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("\nA minute after the hour boundary\nBirth date:         06.08.2008\n"
+                       "Time:               14:01\n"),
+            std::string::npos)
+      << r.out;
+}
+
 TEST(ChartLanguage, RussianAfterEnglishIsRussianAgain) {
   ASSERT_EQ(runCli({"chart", "06.08.2008", "--lang", "en"}).status, 0);
   const auto r = runCli({"chart", "06.08.2008", "12:30", "--lang", "ru"});

@@ -132,5 +132,23 @@ TEST(DateTimeText, ReadsABirthOnlyWhenBothTextsConvert) {
   }
 }
 
+TEST(DateTimeText, FormatsWhatItReadsBack) {
+  const struct {
+    const char* date;
+    const char* time;
+  } kCases[] = {
+      {"06.08.2008", "12:30"},    {"01.01.0001", "00:01"},  // the first day, year in four digits
+      {"01.01.0085", "09:05"},                              // a short year keeps its zeros
+      {"31.12.9999", "23:59"},                              // the last day
+      {"29.02.2000", "23:59:59"},                           // seconds only when there are some
+  };
+  for (const auto& c : kCases) {
+    const auto birth = readBirth(c.date, c.time);
+    ASSERT_TRUE(birth) << c.date << ' ' << c.time;
+    EXPECT_EQ(formatDate(birth->date), c.date);
+    EXPECT_EQ(formatTime(birth->time), c.time);
+  }
+}
+
 }  // namespace
 }  // namespace zentarile

@@ -65,5 +65,6 @@ std::unique_ptr<QObject> makeLanguageTest();
 std::unique_ptr<QObject> makeComparisonWindowTest();
 std::unique_ptr<QObject> makeTwoPeopleTest();
 std::unique_ptr<QObject> makeWindowPlacementTest();
+std::unique_ptr<QObject> makeNearPanelTest();
 
 }  // namespace zentarile::gui

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
       {"ComparisonWindowTest", makeComparisonWindowTest},
       {"TwoPeopleTest", makeTwoPeopleTest},
       {"WindowPlacementTest", makeWindowPlacementTest},
+      {"NearPanelTest", makeNearPanelTest},
   };
   const char* only = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;
   std::vector<char*> args{argv[0]};

@@ -1,0 +1,240 @@
+// The chart window's panel "Рядом с границей часа": the charts a minute
+// either side of a band boundary near the birth time, one click away.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "GuiTest.h"
+#include "core/Chart.h"
+#include "core/ChartFields.h"
+#include "core/DateValue.h"
+#include "gui/ChartPictureView.h"
+#include "gui/TfmMain.h"
+#include "gui/WindowText.h"
+#include "store/NatalCard.h"
+
+namespace zentarile::gui {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString kNeverOpened = QStringLiteral("sqlite:/nonexistent/never-opened.sqlite");
+
+Birth birthAt(int y, unsigned mo, unsigned d, unsigned h, unsigned mi) {
+  return {*DateValue::fromCivil(y, mo, d), *DateValue::fromTime(h, mi)};
+}
+
+QStringList buttonTexts(const TfmMain& chart) {
+  QStringList texts;
+  for (const QPushButton* b : chart.candidateButtons()) texts.append(b->text());
+  return texts;
+}
+
+// The texts of one candidate's row after its button: Час and the three roles.
+QStringList rowTexts(const TfmMain& chart, int row) {
+  QStringList texts;
+  for (int f = 1; f <= 4; ++f) {
+    const auto* label =
+        chart.findChild<QLabel*>(QStringLiteral("NearCandidate%1Field%2").arg(row).arg(f));
+    texts.append(label != nullptr ? label->text() : QStringLiteral("(missing)"));
+  }
+  return texts;
+}
+
+QStringList hourTexts(const Chart& chart) {
+  QStringList texts;
+  for (FieldId f : {FieldId::Hour, FieldId::Position, FieldId::AltEgo, FieldId::Accept})
+    texts.append(fromUtf8(fieldText(chart, f)));
+  return texts;
+}
+
+class NearPanelTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The setting is read from a settings file of the tests' own.
+  void initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings(QStringLiteral("Zentarile"), QStringLiteral("Zentarile"))
+        .remove(QLatin1String(kBoundaryMinutesSettingKey));
+  }
+  void cleanupTestCase() {
+    QSettings(QStringLiteral("Zentarile"), QStringLiteral("Zentarile"))
+        .remove(QLatin1String(kBoundaryMinutesSettingKey));
+    QStandardPaths::setTestModeEnabled(false);
+  }
+
+  void shownOnlyNearABoundary() {
+    const struct {
+      unsigned h, m;
+      QStringList buttons;  // empty: the panel is hidden
+    } kCases[] = {
+        {14, 0, {u"06.08.2008 13:59"_s, u"06.08.2008 14:01"_s}},   // on the boundary
+        {15, 45, {u"06.08.2008 15:59"_s, u"06.08.2008 16:01"_s}},  // 15 minutes: near
+        {15, 44, {}},                                              // 16 minutes: not
+        {12, 30, {}},
+        {0, 0, {}},  // time not given
+        // Midnight behind: the candidate before it is on the day before.
+        {0, 10, {u"05.08.2008 23:59"_s, u"06.08.2008 00:01"_s}},
+        {23, 55, {u"06.08.2008 23:59"_s, u"07.08.2008 00:01"_s}},
+    };
+    TfmMain chart(kNeverOpened);
+    for (const auto& c : kCases) {
+      chart.showBirth(birthAt(2008, 8, 6, c.h, c.m));
+      QCOMPARE(chart.NearPanel->isVisible(), !c.buttons.isEmpty());
+      QCOMPARE(buttonTexts(chart), c.buttons);
+      for (std::size_t i = 0; i < chart.candidates().size(); ++i) {
+        const Birth& b = chart.candidates()[i].birth;
+        QCOMPARE(rowTexts(chart, static_cast<int>(i) + 1), hourTexts(computeChart(b.date, b.time)));
+      }
+    }
+  }
+
+  void sitsBetweenTheLineAndThePicture() {
+    TfmMain chart(kNeverOpened);
+    chart.showBirth(birthAt(2008, 8, 6, 14, 0));
+    QCOMPARE(chart.NearPanel->title(), u"Рядом с границей часа"_s);
+    const QRect panel = chart.NearPanel->geometry();
+    QVERIFY(panel.top() > chart.ShownBirth->geometry().bottom());
+    QVERIFY(panel.bottom() < chart.Picture->geometry().top());
+    // Below every designed control.
+    const QList<QWidget*> designed{chart.PrintButton, chart.ExportButton, chart.Edit8,
+                                   chart.Button3};
+    for (QWidget* w : designed) {
+      QVERIFY(!panel.intersects(w->geometry()));
+    }
+    // Everything in it has room for its text.
+    for (QPushButton* b : chart.candidateButtons()) QVERIFY(b->width() >= b->sizeHint().width());
+    // Hidden again, the picture takes its room back.
+    const int pictureTop = chart.Picture->geometry().top();
+    chart.showBirth(birthAt(2008, 8, 6, 12, 30));
+    QVERIFY(chart.Picture->geometry().top() < pictureTop);
+  }
+
+  // The window shows the chart as entered (the hour undetermined on the
+  // boundary) until a candidate is clicked; a click shows it, a second
+  // click or "Как введено" goes back. The card stays the chart as entered.
+  void aClickShowsACandidateAndAnotherGoesBack() {
+    TfmMain chart(kNeverOpened);
+    chart.showBirth(birthAt(2008, 8, 6, 14, 0));
+    const store::NatalCard entered = chart.card();
+    QCOMPARE(chart.Edit9->text(), u"Не определен"_s);
+    QVERIFY(!chart.NearBack->isEnabled());
+    const std::vector<QPushButton*> buttons = chart.candidateButtons();
+    QCOMPARE(buttons.size(), 2u);
+
+    enum class Click { Before, After, Back };
+    const struct {
+      Click click;
+      const char16_t* hour;  // Edit9 afterwards
+      const char16_t* line;  // the line above the picture begins so
+      bool candidate;        // the line says a candidate is shown
+    } kCases[] = {
+        {Click::Before, u"Лошадь", u"06.08.2008 13:59", true},
+        {Click::Before, u"Не определен", u"06.08.2008 14:00", false},  // a second click
+        {Click::After, u"Змея", u"06.08.2008 14:01", true},
+        {Click::Before, u"Лошадь", u"06.08.2008 13:59", true},  // straight to the other
+        {Click::Back, u"Не определен", u"06.08.2008 14:00", false},
+    };
+    for (const auto& c : kCases) {
+      QPushButton* target = c.click == Click::Before  ? buttons[0]
+                            : c.click == Click::After ? buttons[1]
+                                                      : chart.NearBack;
+      QTest::mouseClick(target, Qt::LeftButton);
+      QCOMPARE(chart.Edit9->text(), QString::fromUtf16(c.hour));
+      const Birth shown = chart.shownBirth();
+      const Chart expected = computeChart(shown.date, shown.time);
+      QCOMPARE(chart.Edit8->text(), fromUtf8(expected.position));
+      QCOMPARE(chart.Edit10->text(), fromUtf8(expected.altEgo));
+      QCOMPARE(chart.Edit11->text(), fromUtf8(expected.accept));
+      QVERIFY(chart.Picture->chart().has_value());
+      QCOMPARE(chart.Picture->chart()->hourText, expected.hourText);
+      QVERIFY2(chart.ShownBirth->text().startsWith(QString::fromUtf16(c.line)),
+               qPrintable(chart.ShownBirth->text()));
+      QCOMPARE(chart.ShownBirth->text().contains(u"введено 06.08.2008 14:00"_s), c.candidate);
+      QCOMPARE(chart.NearBack->isEnabled(), c.candidate);
+      QCOMPARE(buttons[0]->isChecked(), c.candidate && c.click == Click::Before);
+      QCOMPARE(buttons[1]->isChecked(), c.candidate && c.click == Click::After);
+      // What "Сохранить в картотеку" saves is the chart as entered.
+      QCOMPARE(chart.card(), entered);
+    }
+    // The line names the candidate's side of the boundary.
+    QTest::mouseClick(buttons[1], Qt::LeftButton);
+    QVERIFY(chart.ShownBirth->text().contains(u"через минуту после границы часа"_s));
+    QTest::mouseClick(buttons[0], Qt::LeftButton);
+    QVERIFY(chart.ShownBirth->text().contains(u"за минуту до границы часа"_s));
+    // The sheet is of the chart on show.
+    QCOMPARE(chart.currentSheet().timeText, u"13:59"_s);
+  }
+
+  // Across midnight the candidate's date is its own: the day box follows it.
+  void aCandidateAcrossMidnightShowsItsOwnDay() {
+    TfmMain chart(kNeverOpened);
+    chart.showBirth(birthAt(2008, 8, 6, 0, 10));
+    QTest::mouseClick(chart.candidateButtons().at(0), Qt::LeftButton);
+    const Chart dayBefore =
+        computeChart(*DateValue::fromCivil(2008, 8, 5), *DateValue::fromTime(23, 59));
+    QCOMPARE(chart.Edit1->text(), fromUtf8(dayBefore.dayText));
+    QVERIFY(chart.ShownBirth->text().startsWith(u"05.08.2008 23:59"_s));
+  }
+
+  // A new chart starts as entered, whatever was shown before.
+  void aNewBirthStartsAsEntered() {
+    TfmMain chart(kNeverOpened);
+    chart.showBirth(birthAt(2008, 8, 6, 14, 0));
+    QTest::mouseClick(chart.candidateButtons().at(1), Qt::LeftButton);
+    QVERIFY(chart.shownCandidate().has_value());
+    chart.showBirth(birthAt(2008, 8, 6, 16, 0));
+    QVERIFY(!chart.shownCandidate().has_value());
+    QCOMPARE(chart.Edit9->text(), u"Не определен"_s);
+    QCOMPARE(buttonTexts(chart), (QStringList{u"06.08.2008 15:59"_s, u"06.08.2008 16:01"_s}));
+    for (QPushButton* b : chart.candidateButtons()) QVERIFY(!b->isChecked());
+  }
+
+  void theSettingSetsHowNear() {
+    const struct {
+      QVariant setting;  // invalid: not set
+      unsigned h, m;
+      bool shown;
+    } kCases[] = {
+        {QVariant(), 15, 45, true},  // 15 unless set
+        {QVariant(), 15, 44, false},
+        {0, 14, 0, false},   // 0: never, on the boundary too
+        {30, 15, 30, true},  // wider
+        {5, 15, 50, false},  // narrower
+        // Not a number of minutes from 0 to 59: as if not set.
+        {u"много"_s, 15, 45, true},
+        {60, 15, 45, true},
+        {60, 15, 1, false},
+        {-1, 15, 45, true},
+    };
+    QSettings settings(QStringLiteral("Zentarile"), QStringLiteral("Zentarile"));
+    TfmMain chart(kNeverOpened);
+    for (const auto& c : kCases) {
+      if (c.setting.isValid()) {
+        settings.setValue(QLatin1String(kBoundaryMinutesSettingKey), c.setting);
+      } else {
+        settings.remove(QLatin1String(kBoundaryMinutesSettingKey));
+      }
+      settings.sync();
+      chart.showBirth(birthAt(2008, 8, 6, c.h, c.m));
+      QVERIFY2(chart.NearPanel->isVisible() == c.shown,
+               qPrintable(c.setting.toString() + QStringLiteral(" %1:%2").arg(c.h).arg(c.m)));
+    }
+    settings.remove(QLatin1String(kBoundaryMinutesSettingKey));
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<QObject> makeNearPanelTest() {
+  return std::make_unique<NearPanelTest>();
+}
+
+}  // namespace zentarile::gui
+
+#include "NearPanelTest.moc"
