@@ -14,6 +14,12 @@
 namespace zentarile::store {
 namespace {
 
+// A refusal in the user's language: the windows show the card file's
+// messages in Russian, the command line in English, as written.
+Error refusal(const char* text) {
+  return Error{QCoreApplication::translate("CardFile", text).toStdString()};
+}
+
 constexpr const char* kClosedMessage =
     "ADOTable1: Cannot perform this operation on a closed dataset";
 constexpr const char* kFieldNotFoundMessage = "ADOTable1: Field '%1' not found";
@@ -272,6 +278,14 @@ Expected<std::vector<NatalCard>> CardStore::cards() {
   return result;
 }
 
+Expected<Done> CardStore::changeOneRow(QSqlQuery& query, const QString& doing,
+                                       const char* goneMessage) {
+  if (!execPatiently(query)) return failure(doing, query);
+  // Someone else deleted it first: said, so the user knows the list was stale.
+  if (query.numRowsAffected() == 0) return refusal(goneMessage);
+  return Done{};
+}
+
 Expected<Done> CardStore::setText(qint64 id, CardColumn column, const QString& value) {
   if (!open_) return Error{kClosedMessage};
   if (!isPersonalColumn(column)) {
@@ -282,11 +296,9 @@ Expected<Done> CardStore::setText(qint64 id, CardColumn column, const QString& v
   }
   if (quoted(column).isEmpty()) return fieldNotFound(column);
   if (!canEdit())
-    return Error{
-        QCoreApplication::translate(
-            "CardFile",
-            "This card file has no key column, so its cards can be read and added but not changed")
-            .toStdString()};
+    return refusal(QT_TRANSLATE_NOOP(
+        "CardFile",
+        "This card file has no key column, so its cards can be read and added but not changed"));
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   const QString doing = QCoreApplication::translate("CardFile", "Cannot change the card");
   if (!query.prepare(QString::fromLatin1(kUpdate).arg(quoted(column), key_)))
@@ -299,43 +311,32 @@ Expected<Done> CardStore::setText(qint64 id, CardColumn column, const QString& v
     query.addBindValue(textValue(value));
   }
   query.addBindValue(id);
-  if (!execPatiently(query)) return failure(doing, query);
-  if (query.numRowsAffected() == 0)
-    return Error{QCoreApplication::translate(
-                     "CardFile", "Cannot change the card: it is no longer in the card file")
-                     .toStdString()};
-  return Done{};
+  return changeOneRow(
+      query, doing,
+      QT_TRANSLATE_NOOP("CardFile", "Cannot change the card: it is no longer in the card file"));
 }
 
 Expected<Done> CardStore::remove(qint64 id) {
   if (!open_) return Error{kClosedMessage};
   if (!canEdit())
-    return Error{
-        QCoreApplication::translate(
-            "CardFile",
-            "This card file has no key column, so its cards can be read and added but not deleted")
-            .toStdString()};
+    return refusal(QT_TRANSLATE_NOOP(
+        "CardFile",
+        "This card file has no key column, so its cards can be read and added but not deleted"));
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   const QString doing = QCoreApplication::translate("CardFile", "Cannot delete the card");
   if (!query.prepare(QString::fromLatin1(kDelete).arg(key_))) return failure(doing, query);
   query.addBindValue(id);
-  if (!execPatiently(query)) return failure(doing, query);
-  // Someone else deleted it first: said, so the user knows the list was stale.
-  if (query.numRowsAffected() == 0)
-    return Error{QCoreApplication::translate(
-                     "CardFile", "Cannot delete the card: it is no longer in the card file")
-                     .toStdString()};
-  return Done{};
+  return changeOneRow(
+      query, doing,
+      QT_TRANSLATE_NOOP("CardFile", "Cannot delete the card: it is no longer in the card file"));
 }
 
 Expected<Done> CardStore::updateChart(qint64 id, const NatalCard& card) {
   if (Expected<Done> ready = readyToAppend(); !ready) return ready;
   if (!canEdit())
-    return Error{
-        QCoreApplication::translate(
-            "CardFile",
-            "This card file has no key column, so its cards can be read and added but not changed")
-            .toStdString()};
+    return refusal(QT_TRANSLATE_NOOP(
+        "CardFile",
+        "This card file has no key column, so its cards can be read and added but not changed"));
   QStringList assignments;
   QVariantList values;
   for (const CardColumnSpec& c : kCardColumnSpecs) {
@@ -351,12 +352,9 @@ Expected<Done> CardStore::updateChart(qint64 id, const NatalCard& card) {
   if (!query.prepare(sql)) return failure(doing, query);
   for (const QVariant& value : values) query.addBindValue(value);
   query.addBindValue(id);
-  if (!execPatiently(query)) return failure(doing, query);
-  if (query.numRowsAffected() == 0)
-    return Error{QCoreApplication::translate(
-                     "CardFile", "Cannot change the card: it is no longer in the card file")
-                     .toStdString()};
-  return Done{};
+  return changeOneRow(
+      query, doing,
+      QT_TRANSLATE_NOOP("CardFile", "Cannot change the card: it is no longer in the card file"));
 }
 
 }  // namespace zentarile::store

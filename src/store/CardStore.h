@@ -134,6 +134,9 @@ class CardStore {
   // Binds one card's values from position `first` on.
   void bindCard(QSqlQuery& query, int first, const NatalCard& card) const;
   Expected<Done> readyToAppend() const;
+  // Runs an UPDATE or DELETE of one row by its key; none changed means
+  // another program deleted the row: goneMessage (untranslated) says so.
+  Expected<Done> changeOneRow(QSqlQuery& query, const QString& doing, const char* goneMessage);
   Expected<Done> inTransaction(const std::function<Expected<Done>()>& work);
   Expected<Done> insertRow(const NatalCard& card, qint64* id);
   // The sentence for a failed statement: what was being done, why, and what
