@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>CardSearchBox</name>
+    <message>
+        <source>Имя, фамилия, знак, роль…</source>
+        <translation>Name, family name, sign, role…</translation>
+    </message>
+    <message>
+        <source>&amp;Поиск:</source>
+        <translation>&amp;Search:</translation>
+    </message>
+</context>
+<context>
     <name>ChartSheet</name>
     <message>
         <source>Ваши роли в социуме</source>
@@ -349,14 +360,6 @@
 <context>
     <name>zentarile::gui::CardChoiceDialog</name>
     <message>
-        <source>Имя, фамилия, знак, роль…</source>
-        <translation>Name, family name, sign, role…</translation>
-    </message>
-    <message>
-        <source>&amp;Поиск:</source>
-        <translation>&amp;Search:</translation>
-    </message>
-    <message>
         <source>Выбрать</source>
         <translation>Choose</translation>
     </message>
@@ -370,14 +373,6 @@
     <message>
         <source>Картотека</source>
         <translation>Card file</translation>
-    </message>
-    <message>
-        <source>Имя, фамилия, знак, роль…</source>
-        <translation>Name, family name, sign, role…</translation>
-    </message>
-    <message>
-        <source>&amp;Поиск:</source>
-        <translation>&amp;Search:</translation>
     </message>
     <message>
         <source>&amp;Открыть</source>

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "gui/CardFilterModel.h"
+#include "gui/CardSearchBox.h"
 #include "gui/CardTableModel.h"
 
 namespace zentarile::gui {
@@ -35,13 +36,6 @@ CardChoiceDialog::CardChoiceDialog(std::vector<store::NatalCard> oldestFirst, co
   cards_->setCards(std::move(oldestFirst));
   filter_ = new CardFilterModel(cards_, this);
 
-  search_ = new QLineEdit(this);
-  search_->setObjectName(QStringLiteral("Search"));
-  search_->setPlaceholderText(tr("Имя, фамилия, знак, роль…"));
-  search_->setClearButtonEnabled(true);
-  auto* searchLabel = new QLabel(tr("&Поиск:"), this);
-  searchLabel->setBuddy(search_);
-
   table_ = new QTableView(this);
   table_->setObjectName(QStringLiteral("Table"));
   table_->setModel(filter_);
@@ -59,8 +53,7 @@ CardChoiceDialog::CardChoiceDialog(std::vector<store::NatalCard> oldestFirst, co
   buttons->addButton(tr("Отмена"), QDialogButtonBox::RejectRole);
 
   auto* top = new QHBoxLayout;
-  top->addWidget(searchLabel);
-  top->addWidget(search_);
+  search_ = addCardSearchBox(this, top);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(table_);

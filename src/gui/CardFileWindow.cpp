@@ -18,6 +18,7 @@
 
 #include "files/OutputFile.h"
 #include "gui/CardFilterModel.h"
+#include "gui/CardSearchBox.h"
 #include "gui/CardTableModel.h"
 #include "gui/ErrorDisplay.h"
 #include "gui/SheetDialogs.h"
@@ -67,13 +68,6 @@ CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
   connect(cards_, &CardTableModel::saveFailed, this, &CardFileWindow::showSaveFailure);
   filter_ = new CardFilterModel(cards_, this);
 
-  search_ = new QLineEdit(this);
-  search_->setObjectName(QStringLiteral("Search"));
-  search_->setPlaceholderText(tr("Имя, фамилия, знак, роль…"));
-  search_->setClearButtonEnabled(true);
-  auto* searchLabel = new QLabel(tr("&Поиск:"), this);
-  searchLabel->setBuddy(search_);
-
   table_ = new QTableView(this);
   table_->setAccessibleName(tr("Карты"));
   table_->setObjectName(QStringLiteral("Table"));
@@ -117,8 +111,7 @@ CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
   exportSheet_->setObjectName(QStringLiteral("ExportSheet"));
 
   auto* top = new QHBoxLayout;
-  top->addWidget(searchLabel);
-  top->addWidget(search_);
+  search_ = addCardSearchBox(this, top);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(count_);
   bottom->addStretch();
