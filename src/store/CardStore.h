@@ -142,7 +142,7 @@ class CardStore {
   // The sentence for a failed statement: what was being done, why, and what
   // became of the card file (`outcome`).
   Error failure(const QString& doing, const QSqlQuery& query,
-                const QString& outcome = QStringLiteral(". Nothing was changed.")) const;
+                const QString& outcome = QString()) const;
   QString reason(const QSqlQuery& query) const;
   QString selectColumns(std::vector<CardColumn>* present) const;
   bool sqlite() const { return url_.kind == StoreUrl::Kind::Sqlite; }

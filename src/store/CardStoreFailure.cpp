@@ -94,7 +94,12 @@ QString CardStore::reason(const QSqlQuery& query) const {
 
 Error CardStore::failure(const QString& doing, const QSqlQuery& query,
                          const QString& outcome) const {
-  return sentence(QStringLiteral("%1: %2%3").arg(doing, reason(query), outcome));
+  // Unless told otherwise, a failed statement changed nothing: each change
+  // runs in a transaction of its own.
+  const QString said = outcome.isNull()
+                           ? QCoreApplication::translate("CardFile", ". Nothing was changed.")
+                           : outcome;
+  return sentence(QStringLiteral("%1: %2%3").arg(doing, reason(query), said));
 }
 
 }  // namespace zentarile::store

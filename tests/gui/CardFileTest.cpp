@@ -495,10 +495,33 @@ class CardFileTest : public QObject {
     fmMain->setCardFileUrl(QStringLiteral("sqlite:") + path);
     enter(QStringLiteral("06082008"), QStringLiteral("1230"));
     fmMain->Button2Click();
-    lang::installLanguage(*qApp, lang::Language::Russian, nullptr);  // drops them again
     QCOMPARE(windows_->errors().messages(),
              QStringList{QStringLiteral("Не удалось создать картотеку %1: нет папки %2.")
                              .arg(path, dir_->filePath(QStringLiteral("mistyped")))});
+
+    // A statement the card file refuses: what failed and what became of the
+    // card file are both said in Russian (the reason is the database's own).
+    fmMain->setCardFileUrl(url_);
+    fmMain->Button2Click();
+    {
+      QSqlDatabase db =
+          QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refuse"));
+      db.setDatabaseName(dir_->filePath(QStringLiteral("natal_cards.sqlite")));
+      QVERIFY(db.open());
+      QVERIFY(
+          QSqlQuery(db).exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON natal_cards "
+                                            "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("refuse"));
+    windows_->errors().clear();
+    fmMain->Button2Click();
+    lang::installLanguage(*qApp, lang::Language::Russian, nullptr);  // drops them again
+    QCOMPARE(windows_->errors().messages().size(), 1);
+    const QString refused = windows_->errors().messages().front();
+    QVERIFY2(refused.startsWith(QStringLiteral("Не удалось сохранить карточку: ")) &&
+                 refused.endsWith(QStringLiteral(". Ничего не изменено.")),
+             qPrintable(refused));
   }
 
   void exportWritesTheVisibleRows() {
