@@ -1,5 +1,6 @@
 #include "cli/Batch.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "cli/ChartText.h"
 #include "cli/CsvInput.h"
+#include "cli/ZonedBirth.h"
 #include "core/ChartFields.h"
 #include "core/Csv.h"
 
@@ -15,15 +17,17 @@ namespace zentarile::cli {
 namespace {
 
 constexpr std::size_t kBlockBytes = 1 << 16;
-constexpr std::string_view kInputHeader[] = {"date", "time"};
+constexpr std::string_view kInputHeader[] = {"date", "time", "zone"};
 
 bool isBlank(const std::vector<std::string>& fields) {
   return fields.size() == 1 && fields[0].find_first_not_of(" \t\r") == std::string::npos;
 }
 
+// "date,time", or "date,time,zone" for births with their places of birth.
 bool isHeader(const CsvRecord& record) {
-  return record.line == 1 && record.fields.size() == 2 && record.fields[0] == kInputHeader[0] &&
-         record.fields[1] == kInputHeader[1];
+  const std::vector<std::string>& f = record.fields;
+  return record.line == 1 && (f.size() == 2 || f.size() == 3) &&
+         std::equal(f.begin(), f.end(), std::begin(kInputHeader));
 }
 
 // Collects output and hands it to the stream in large blocks.
@@ -46,9 +50,13 @@ class BlockWriter {
   std::string buffer_;
 };
 
-void writeHeader(BlockWriter& w) {
+// With zones, what the chart was computed from follows the birth as typed.
+constexpr std::string_view kZoneColumns = ",zone,summerTimeMinutes,chartDate,chartTime";
+
+void writeHeader(BlockWriter& w, bool zones) {
   std::string& b = w.buffer();
   b += "date,time";
+  if (zones) b += kZoneColumns;
   for (const ChartField& f : kChartFields) {
     b += ',';
     b += f.key;
@@ -56,11 +64,22 @@ void writeHeader(BlockWriter& w) {
   w.endRow();
 }
 
-void writeRow(BlockWriter& w, std::string_view date, std::string_view time, const Chart& chart) {
+void writeRow(BlockWriter& w, std::string_view date, std::string_view time,
+              const ZonedBirth* zoned, const Chart& chart) {
   std::string& b = w.buffer();
   appendCsvField(b, date);
   b += ',';
   appendCsvField(b, time);
+  if (zoned) {
+    b += ',';
+    appendCsvField(b, zoned->zone);
+    b += ',';
+    b += std::to_string(zoned->first.summerTimeMinutes);
+    b += ',';
+    b += chartDateText(zoned->first.chart);
+    b += ',';
+    b += chartTimeText(zoned->first.chart);
+  }
   // The chart's texts are the program's own constants, none with a comma, a
   // quote or a line break, so they go out as they are: checking each of
   // their bytes was most of the cost of a row.
@@ -73,10 +92,10 @@ void writeRow(BlockWriter& w, std::string_view date, std::string_view time, cons
 
 }  // namespace
 
-BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err) {
+BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err,
+                    const std::string& zone) {
   BatchStats stats;
   BlockWriter writer(out);
-  writeHeader(writer);
   CsvInput input(in);
   CsvRecord record;
 
@@ -85,28 +104,63 @@ BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err) {
     err << problemAt(record, message) << '\n';
   };
 
+  // The output's columns follow the first record: a header naming a zone
+  // column (or --zone) adds the zone columns.
+  bool zones = !zone.empty();
+  bool started = false;
+  auto start = [&] {
+    if (started) return;
+    started = true;
+    writeHeader(writer, zones);
+  };
+
   // Once output fails nothing more can reach it: the caller reports why.
   while (out && input.next(record)) {
     if (!record.ok()) {
+      start();
       reject(record.error);
       continue;
     }
     const std::vector<std::string>& fields = record.fields;
+    if (!started && isHeader(record) && fields.size() == 3) zones = true;
+    start();
     if (isBlank(fields) || isHeader(record)) continue;
-    if (fields.size() > 2) {
-      reject("expected DATE or DATE,TIME but found " + std::to_string(fields.size()) + " fields");
+    if (fields.size() > (zones ? 3u : 2u)) {
+      reject(zones ? "expected DATE, DATE,TIME or DATE,TIME,ZONE but found " +
+                         std::to_string(fields.size()) + " fields"
+                   : "expected DATE or DATE,TIME but found " + std::to_string(fields.size()) +
+                         " fields");
       continue;
     }
     const std::string_view date = fields[0];
-    const std::string_view time = fields.size() == 2 ? fields[1] : kDefaultTimeText;
+    const std::string_view time = fields.size() >= 2 ? fields[1] : kDefaultTimeText;
     const Expected<Birth> birth = readBirth(date, time);
     if (!birth) {
       reject(birth.error());
       continue;
     }
-    writeRow(writer, date, time, computeChart(birth->date, birth->time));
+    if (!zones) {
+      writeRow(writer, date, time, nullptr, computeChart(birth->date, birth->time));
+      ++stats.accepted;
+      continue;
+    }
+    // A record's own zone, else the one for all.
+    const std::string& recordZone = fields.size() == 3 && !fields[2].empty() ? fields[2] : zone;
+    const Expected<ZonedBirth> zoned = zonedBirth(*birth, recordZone);
+    if (!zoned) {
+      reject(zoned.error());
+      continue;
+    }
+    if (zoned->repeated)
+      err << problemAt(record, std::string(time) +
+                                   " was shown twice (the clocks went back): the chart is of the "
+                                   "first time, on summer time")
+          << '\n';
+    const Birth& chartBirth = zoned->first.chart;
+    writeRow(writer, date, time, &*zoned, computeChart(chartBirth.date, chartBirth.time));
     ++stats.accepted;
   }
+  start();
   writer.flush();
   return stats;
 }

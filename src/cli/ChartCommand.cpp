@@ -1,4 +1,5 @@
-// zentarile-cli chart DATE [TIME] [--json] [--pdf FILE] [--png FILE] [--name TEXT] [--lang ru|en]
+// zentarile-cli chart DATE [TIME] [--zone ZONE] [--json] [--pdf FILE] [--png FILE] [--name TEXT]
+//                     [--lang ru|en]
 #include <CLI/CLI.hpp>
 #include <ostream>
 
@@ -8,6 +9,7 @@
 #include "cli/ChartText.h"
 #include "cli/Commands.h"
 #include "cli/SheetOutput.h"
+#include "cli/ZonedBirth.h"
 #include "core/ChartFields.h"
 #include "core/DateTimeText.h"
 
@@ -22,18 +24,30 @@ constexpr FieldId kPrintOrder[] = {
     FieldId::Revers, FieldId::StressR, FieldId::Position,
 };
 
+// "−1 ч", "−30 мин", "нет".
+std::string summerTimeText(int minutes) {
+  if (minutes == 0) return chartOutputText("нет");
+  std::string text = "\u2212";
+  if (minutes >= 60) text += std::to_string(minutes / 60) + ' ' + chartOutputText("ч");
+  if (minutes >= 60 && minutes % 60 != 0) text += ' ';
+  if (minutes % 60 != 0) text += std::to_string(minutes % 60) + ' ' + chartOutputText("мин");
+  return text;
+}
+
 void printText(std::ostream& out, const std::string& date, const std::string& time,
-               const Chart& chart) {
+               const std::string& zone, const ZoneShift& shift) {
   writeLabelled(out, chartOutputText("Дата рождения"), date);
   writeLabelled(out, chartOutputText("Время"), time);
+  if (!zone.empty()) {
+    writeLabelled(out, chartOutputText("Часовой пояс"), zone);
+    writeLabelled(out, chartOutputText("Летнее время"), summerTimeText(shift.summerTimeMinutes));
+    writeLabelled(out, chartOutputText("Расчёт по"),
+                  chartDateText(shift.chart) + ' ' + chartTimeText(shift.chart));
+  }
+  const Chart chart = computeChart(shift.chart.date, shift.chart.time);
   for (FieldId id : kPrintOrder)
     writeLabelled(out, chartOutputText(chartField(id).label),
                   chartOutputText(fieldText(chart, id)));
-}
-
-void printJson(std::ostream& out, const std::string& date, const std::string& time,
-               const Chart& chart) {
-  out << chartJson(date, time, chart).dump(2) << '\n';
 }
 
 }  // namespace
@@ -42,6 +56,7 @@ void installChartCommand(CLI::App& app, Context& context) {
   struct Options {
     std::string date;
     std::string time = std::string(kDefaultTimeText);
+    std::string zone;
     bool json = false;
     std::string lang = "ru";
     SheetOutput sheet;
@@ -50,6 +65,10 @@ void installChartCommand(CLI::App& app, Context& context) {
   CLI::App* cmd = app.add_subcommand("chart", "Draw up the chart of one birth");
   cmd->add_option("DATE", options->date, "Birth date, dd.mm.yyyy")->required();
   cmd->add_option("TIME", options->time, "Birth time, hh:mm (default 00:00: hour not given)");
+  cmd->add_option("--zone", options->zone,
+                  "Place of birth as a time zone, e.g. Europe/Moscow: summer time in force "
+                  "there is taken off the time")
+      ->check(kUtf8Text);
   cmd->add_flag("--json", options->json, "Print one JSON object");
   addSheetFileOptions(cmd, options->sheet.pdf, options->sheet.png, "chart sheet");
   CLI::Option* name = cmd->add_option("--name", options->sheet.name,
@@ -64,18 +83,27 @@ void installChartCommand(CLI::App& app, Context& context) {
       return context.fail(2, "--name is used only with --pdf or --png");
     const Expected<Birth> birth = readBirth(options->date, options->time);
     if (!birth) return context.fail(1, birth.error());
+    const Expected<ZonedBirth> zoned = zonedBirth(*birth, options->zone);
+    if (!zoned) return context.fail(1, zoned.error());
     LanguageHold language;
     if (const auto error = useChartLanguage(options->lang, language))
       return context.fail(2, *error);
     // Files first: when one cannot be written, nothing is printed either.
-    if (const auto error = writeSheetFiles(*birth, options->sheet)) return context.fail(2, *error);
+    if (const auto error = writeSheetFiles(zoned->first.chart, options->sheet))
+      return context.fail(2, *error);
     // A sheet on standard output is the output; text would corrupt it.
     if (options->sheet.pdf == "-" || options->sheet.png == "-") return;
-    const Chart chart = computeChart(birth->date, birth->time);
     if (options->json) {
-      printJson(context.out, options->date, options->time, chart);
+      nlohmann::ordered_json j = zonedBirthJson(options->date, options->time, zoned->zone, zoned->first);
+      if (zoned->repeated) j["candidates"] = repeatedHourCandidates(options->date, options->time, *zoned);
+      context.out << j.dump(2) << '\n';
     } else {
-      printText(context.out, options->date, options->time, chart);
+      printText(context.out, options->date, options->time, zoned->zone, zoned->first);
+      if (zoned->repeated) {
+        context.out << '\n'
+                    << chartOutputText("Часы показали это время дважды; второй раз:") << '\n';
+        printText(context.out, options->date, options->time, zoned->zone, *zoned->repeated);
+      }
     }
   });
 }

@@ -1,6 +1,9 @@
 #include "store/NatalCard.h"
 
+#include "zone/BirthZone.h"
+
 #include <QRegularExpression>
+#include <QByteArray>
 #include <cstdio>
 #include <unordered_map>
 
@@ -100,7 +103,10 @@ QString displayBirthDate(const NatalCard& card) {
   return iso.mid(8, 2) + QLatin1Char('.') + iso.mid(5, 2) + QLatin1Char('.') + iso.left(4);
 }
 
-std::optional<CardBirth> cardBirth(const NatalCard& card) {
+namespace {
+
+// The birth data as saved: the clock reading, before any summer time.
+std::optional<Birth> savedBirth(const NatalCard& card) {
   static const QRegularExpression kDate(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
   static const QRegularExpression kTime(QStringLiteral("^(\\d{2}):(\\d{2})$"));
   const QRegularExpressionMatch date = kDate.match(card.birthDate);
@@ -115,12 +121,34 @@ std::optional<CardBirth> cardBirth(const NatalCard& card) {
           ? DateValue::fromTime(0, 0)
           : DateValue::fromTime(time.captured(1).toUInt(), time.captured(2).toUInt());
   if (!day || !clock) return std::nullopt;
-  return CardBirth{*day, *clock};
+  return Birth{*day, *clock};
+}
+
+}  // namespace
+
+std::optional<CardBirth> savedCardBirth(const NatalCard& card) {
+  const std::optional<Birth> saved = savedBirth(card);
+  if (!saved) return std::nullopt;
+  return CardBirth{saved->date, saved->time};
+}
+
+std::optional<CardBirth> cardBirth(const NatalCard& card) {
+  const std::optional<Birth> saved = savedBirth(card);
+  if (!saved) return std::nullopt;
+  if (card.birthZone.isEmpty()) return CardBirth{saved->date, saved->time};
+  const zone::ZoneOutcome zoned = zone::resolveBirth(*saved, card.birthZone.toUtf8());
+  if (!zoned) return std::nullopt;
+  return CardBirth{zoned.birth->chart.birth.date, zoned.birth->chart.birth.time};
 }
 
 Expected<CardBirth> requireCardBirth(const NatalCard& card) {
-  if (std::optional<CardBirth> birth = cardBirth(card)) return *birth;
-  return Error{"the card has no birth date and time saved with it, so its chart cannot be drawn"};
+  const std::optional<Birth> saved = savedBirth(card);
+  if (!saved)
+    return Error{"the card has no birth date and time saved with it, so its chart cannot be drawn"};
+  if (card.birthZone.isEmpty()) return CardBirth{saved->date, saved->time};
+  const zone::ZoneOutcome zoned = zone::resolveBirth(*saved, card.birthZone.toUtf8());
+  if (!zoned) return Error{zone::problemMessage(zoned.problem).toStdString()};
+  return CardBirth{zoned.birth->chart.birth.date, zoned.birth->chart.birth.time};
 }
 
 }  // namespace zentarile::store
