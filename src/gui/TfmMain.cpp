@@ -12,6 +12,7 @@
 #include "lang/ChartTexts.h"
 #include "store/CardFileWorker.h"
 #include "store/NatalCard.h"
+#include "zone/BirthZone.h"
 
 namespace zentarile::gui {
 namespace {
@@ -110,6 +111,7 @@ store::NatalCard TfmMain::card() const {
   card.comment = cardComment;
   card.owner = cardOwner;
   store::setBirth(card, BirthDate, BirthTime);
+  card.birthZone = BirthZone;
   return card;
 }
 
@@ -120,15 +122,34 @@ void TfmMain::setCard(const store::NatalCard& card) {
   cardFamilyName = card.familyName;
   cardComment = card.comment;
   cardOwner = card.owner;
-  if (const std::optional<store::CardBirth> birth = store::cardBirth(card)) {
+  if (const std::optional<store::CardBirth> birth = store::savedCardBirth(card)) {
     BirthDate = birth->date;
     BirthTime = birth->time;
+    BirthZone = card.birthZone;
   }
+}
+
+Birth TfmMain::chartBirth(int* summerTimeMinutes) const {
+  if (summerTimeMinutes) *summerTimeMinutes = 0;
+  const Birth typed{BirthDate, BirthTime};
+  if (BirthZone.isEmpty()) return typed;
+  const zone::ZoneOutcome zoned = zone::resolveBirth(typed, BirthZone.toUtf8());
+  // The birth-data window lets no such birth through; a card of a zone this
+  // machine lacks is shown as typed rather than not at all.
+  if (!zoned) return typed;
+  if (summerTimeMinutes) *summerTimeMinutes = zoned.birth->chart.summerTimeMinutes;
+  return zoned.birth->chart.birth;
 }
 
 void TfmMain::END_PROG() {
   comingFromBirthWindow_ = false;
-  const Chart chart = computeChart(BirthDate, BirthTime);
+  const Birth birth = chartBirth();
+  repeatedBirth_.reset();
+  if (!BirthZone.isEmpty()) {
+    const zone::ZoneOutcome zoned = zone::resolveBirth({BirthDate, BirthTime}, BirthZone.toUtf8());
+    if (zoned && zoned.birth->repeated) repeatedBirth_ = zoned.birth->repeated->birth;
+  }
+  const Chart chart = computeChart(birth.date, birth.time);
   const store::NatalCard computed = store::cardFromChart(chart, BirthDate, BirthTime);
   // The boxes show the chart in the program's language; the card members
   // keep core's Russian texts, which is what the card file stores. Name,
@@ -141,9 +162,10 @@ void TfmMain::END_PROG() {
   updateShownBirth();
 }
 
-void TfmMain::showBirth(const Birth& birth) {
+void TfmMain::showBirth(const Birth& birth, const QString& zone) {
   BirthDate = birth.date;
   BirthTime = birth.time;
+  BirthZone = zone;
   setEnabled(true);
   bringUp();
 }

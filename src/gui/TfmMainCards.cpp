@@ -111,7 +111,8 @@ void TfmMain::reopenCard(const store::NatalCard& card) {
   if (!store::cardBirth(card)) return;
   // Into the birth-data window, then as if "Ввод" were pressed.
   emit reopenBirth(store::displayBirthDate(card),
-                   card.birthTime.isEmpty() ? QStringLiteral("00:00") : card.birthTime);
+                   card.birthTime.isEmpty() ? QStringLiteral("00:00") : card.birthTime,
+                   card.birthZone);
 }
 
 }  // namespace zentarile::gui

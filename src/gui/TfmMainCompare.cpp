@@ -50,7 +50,8 @@ ComparisonWindow* TfmMain::compareWithCard() {
   auto* window = new ComparisonWindow(this);
   window->setWindowFlag(Qt::Window);
   window->setAttribute(Qt::WA_DeleteOnClose);
-  window->setPeople({sheet::personName(cardName, cardFamilyName), {BirthDate, BirthTime}},
+  const Birth shown = chartBirth();
+  window->setPeople({sheet::personName(cardName, cardFamilyName), {shown.date, shown.time}},
                     {sheet::personName(card->name, card->familyName), {birth->date, birth->time}});
   window->show();
   window->raise();

@@ -75,12 +75,24 @@ void TfmMain::updateShownBirth() {
   const bool changed = !typedBirthValid_ ||
                        (typedBirth_ && (typedBirth_->date.days() != BirthDate.days() ||
                                         typedBirth_->time.timeOfDay() != BirthTime.timeOfDay()));
+  // The chart is of another time than the one shown: say by how much, and where.
+  int summerTimeMinutes = 0;
+  chartBirth(&summerTimeMinutes);
+  if (summerTimeMinutes > 0) {
+    line += QStringLiteral("    ") +
+            (summerTimeMinutes % 60 == 0
+                 ? tr("Летнее время: −%1 ч (%2)").arg(summerTimeMinutes / 60).arg(BirthZone)
+                 : tr("Летнее время: −%1 мин (%2)").arg(summerTimeMinutes).arg(BirthZone));
+  }
+  if (repeatedBirth_)
+    line += QStringLiteral("    ") + tr("Это время было дважды: показан первый раз");
   if (changed) line += QStringLiteral("    ") + tr("Данные изменены — нажмите «Ввод»");
   ShownBirth->setText(line);
 }
 
 sheet::ChartSheet TfmMain::currentSheet() const {
-  return sheet::chartSheet(BirthDate, BirthTime, sheet::personName(cardName, cardFamilyName));
+  const Birth birth = chartBirth();
+  return sheet::chartSheet(birth.date, birth.time, sheet::personName(cardName, cardFamilyName));
 }
 
 }  // namespace zentarile::gui

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
       {"ErrorDisplayTest", makeErrorDisplayTest},
       {"EditMaskTest", makeEditMaskTest}, {"MaskedEditTest", makeMaskedEditTest},
       {"BirthWindowTest", makeBirthWindowTest},
+      {"BirthZoneTest", makeBirthZoneTest},
       {"ChartWindowTest", makeChartWindowTest},
       {"ChartSheetWindowTest", makeChartSheetWindowTest},
       {"CardFileTest", makeCardFileTest},
