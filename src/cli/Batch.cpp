@@ -64,8 +64,8 @@ void writeHeader(BlockWriter& w, bool zones) {
   w.endRow();
 }
 
-void writeRow(BlockWriter& w, std::string_view date, std::string_view time,
-              const ZonedBirth* zoned, const Chart& chart) {
+void writeRow(BlockWriter& w, std::string_view date, std::string_view time, const ZonedBirth* zoned,
+              const Chart& chart) {
   std::string& b = w.buffer();
   appendCsvField(b, date);
   b += ',';

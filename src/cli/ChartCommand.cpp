@@ -94,8 +94,10 @@ void installChartCommand(CLI::App& app, Context& context) {
     // A sheet on standard output is the output; text would corrupt it.
     if (options->sheet.pdf == "-" || options->sheet.png == "-") return;
     if (options->json) {
-      nlohmann::ordered_json j = zonedBirthJson(options->date, options->time, zoned->zone, zoned->first);
-      if (zoned->repeated) j["candidates"] = repeatedHourCandidates(options->date, options->time, *zoned);
+      nlohmann::ordered_json j =
+          zonedBirthJson(options->date, options->time, zoned->zone, zoned->first);
+      if (zoned->repeated)
+        j["candidates"] = repeatedHourCandidates(options->date, options->time, *zoned);
       context.out << j.dump(2) << '\n';
     } else {
       printText(context.out, options->date, options->time, zoned->zone, zoned->first);

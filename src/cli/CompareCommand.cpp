@@ -1,4 +1,5 @@
-// zentarile-cli compare A B [--zone ZONE] [--zone-a ZONE] [--zone-b ZONE] [--json] [--pdf FILE] [--png FILE] [--name-a TEXT] [--name-b TEXT]
+// zentarile-cli compare A B [--zone ZONE] [--zone-a ZONE] [--zone-b ZONE] [--json] [--pdf FILE]
+// [--png FILE] [--name-a TEXT] [--name-b TEXT]
 #include <CLI/CLI.hpp>
 #include <memory>
 
@@ -29,8 +30,7 @@ void installCompareCommand(CLI::App& app, Context& context) {
       ->check(kUtf8Text);
   cmd->add_option("--zone-a", options->zoneA, "First person's place of birth (instead of --zone)")
       ->check(kUtf8Text);
-  cmd->add_option("--zone-b", options->zoneB,
-                  "Second person's place of birth (instead of --zone)")
+  cmd->add_option("--zone-b", options->zoneB, "Second person's place of birth (instead of --zone)")
       ->check(kUtf8Text);
   cmd->add_flag("--json", options->json, "Print one JSON object");
   addSheetFileOptions(cmd, options->sheet.pdf, options->sheet.png, "comparison sheet");

@@ -26,8 +26,8 @@ void printPerson(std::ostream& out, std::string_view letter, const ComparedPerso
   if (!p.who.empty()) out << terminalText(p.who) << ", ";
   out << p.date << ' ' << p.time;
   if (!p.zone.empty())
-    out << ", " << p.zone << ", summer time " << p.shift.summerTimeMinutes
-        << " min: chart of " << chartDateText(p.shift.chart) << ' ' << chartTimeText(p.shift.chart);
+    out << ", " << p.zone << ", summer time " << p.shift.summerTimeMinutes << " min: chart of "
+        << chartDateText(p.shift.chart) << ' ' << chartTimeText(p.shift.chart);
   out << '\n';
 }
 

@@ -10,8 +10,7 @@ Expected<ZonedBirth> zonedBirth(const Birth& typed, const std::string& zone) {
   const zone::ZoneOutcome outcome = zone::resolveBirth(typed, QByteArray::fromStdString(zone));
   if (!outcome) return Error{zone::problemMessage(outcome.problem).toStdString()};
   const zone::ZoneBirth& birth = *outcome.birth;
-  ZonedBirth zoned{zone, ZoneShift{birth.chart.birth, birth.chart.summerTimeMinutes},
-                   std::nullopt};
+  ZonedBirth zoned{zone, ZoneShift{birth.chart.birth, birth.chart.summerTimeMinutes}, std::nullopt};
   if (birth.repeated)
     zoned.repeated = ZoneShift{birth.repeated->birth, birth.repeated->summerTimeMinutes};
   return zoned;

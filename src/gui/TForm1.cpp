@@ -166,13 +166,15 @@ TForm1::TForm1(QWidget* parent) : DesignedWindow(tr("Вирантная карт
   BirthZone->setEditable(true);
   BirthZone->setInsertPolicy(QComboBox::NoInsert);
   BirthZone->setMaxVisibleItems(20);
-  BirthZone->setToolTip(tr("Часовой пояс места рождения: летнее время в нём вычитается само. "
-                           "Пусто — время берётся как введено"));
+  BirthZone->setToolTip(
+      tr("Часовой пояс места рождения: летнее время в нём вычитается само. "
+         "Пусто — время берётся как введено"));
   BirthZone->addItem(QString());  // no place: the time as typed
   const QString language = lang::languageCode(lang::currentLanguage());
   for (const zone::ZoneEntry& entry : zone::zoneList(language)) {
-    BirthZone->addItem(QString::fromLatin1(entry.id) + QString::fromUtf16(kCountrySeparator) + entry.country,
-                       QString::fromLatin1(entry.id));
+    BirthZone->addItem(
+        QString::fromLatin1(entry.id) + QString::fromUtf16(kCountrySeparator) + entry.country,
+        QString::fromLatin1(entry.id));
   }
   BirthZone->completer()->setFilterMode(Qt::MatchContains);
   BirthZone->completer()->setCaseSensitivity(Qt::CaseInsensitive);

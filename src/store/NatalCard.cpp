@@ -1,11 +1,11 @@
 #include "store/NatalCard.h"
 
-#include "zone/BirthZone.h"
-
-#include <QRegularExpression>
 #include <QByteArray>
+#include <QRegularExpression>
 #include <cstdio>
 #include <unordered_map>
+
+#include "zone/BirthZone.h"
 
 namespace zentarile::store {
 namespace {

@@ -48,8 +48,10 @@ TEST(Dispatch, ABatchFileWithAZoneColumnGoesToTheQtProgram) {
     bool qt;
   } kCases[] = {
       {"date,time,zone\n", true},
-      {"date,time,zone\r\n", true},          // CRLF
-      {"\xEF\xBB\xBF" "date,time,zone\n", true},  // a byte order mark before it
+      {"date,time,zone\r\n", true},  // CRLF
+      {"\xEF\xBB\xBF"
+       "date,time,zone\n",
+       true},  // a byte order mark before it
       {"date,time\n", false},
       {"01.07.1985,12:30,Europe/Moscow\n", false},  // no header: its zones are refused
       {"", false},                                  // an empty file

@@ -75,8 +75,7 @@ TEST(ZoneCommand, ChartJsonAddsTheZoneKeysOnlyWithAZone) {
 }
 
 TEST(ZoneCommand, RepeatedHourGivesTheSecondChartAsACandidate) {
-  const auto r =
-      runCli({"chart", "29.09.1985", "02:30", "--json", "--zone", "Europe/Moscow"});
+  const auto r = runCli({"chart", "29.09.1985", "02:30", "--json", "--zone", "Europe/Moscow"});
   ASSERT_EQ(r.status, 0) << r.err;
   const auto j = nlohmann::ordered_json::parse(r.out);
   EXPECT_EQ(j["summerTimeMinutes"], 60);
@@ -85,8 +84,8 @@ TEST(ZoneCommand, RepeatedHourGivesTheSecondChartAsACandidate) {
   ASSERT_EQ(j["candidates"].size(), 1u);
   const auto& second = j["candidates"][0];
   // The full object `chart --json` prints for that birth.
-  const auto alone = nlohmann::ordered_json::parse(
-      runCli({"chart", "29.09.1985", "02:30", "--json"}).out);
+  const auto alone =
+      nlohmann::ordered_json::parse(runCli({"chart", "29.09.1985", "02:30", "--json"}).out);
   for (const auto& [key, value] : alone.items()) EXPECT_EQ(second[key], value) << key;
   EXPECT_EQ(second["summerTimeMinutes"], 0);
   EXPECT_EQ(second["chartTime"], "02:30");
@@ -155,7 +154,9 @@ TEST(ZoneCommand, BatchTakesAZoneColumnOrAZoneForAll) {
        "line 3: 02:30 was shown twice (the clocks went back): the chart is of the first time, on "
        "summer time\n"},
       // Without a zone header or --zone, a third field is still no column of ours.
-      {{"batch"}, "01.07.1985,12:30,Europe/Moscow\n", "date,time,day,year,zodiac,month\n",
+      {{"batch"},
+       "01.07.1985,12:30,Europe/Moscow\n",
+       "date,time,day,year,zodiac,month\n",
        "line 1: expected DATE or DATE,TIME but found 3 fields\n"},
   };
   for (const auto& c : kCases) {
@@ -180,13 +181,16 @@ TEST(ZoneCommand, CompareTakesAZoneForBothOrForEach) {
     const char* bTime;
   } kCases[] = {
       {{"compare", "01.07.1985 12:30", "01.07.1986 12:30", "--json", "--zone", "Europe/Moscow"},
-       "11:30", "11:30"},
+       "11:30",
+       "11:30"},
       {{"compare", "01.07.1985 12:30", "01.07.1986 12:30", "--json", "--zone-b", "Europe/Moscow"},
-       nullptr, "11:30"},
+       nullptr,
+       "11:30"},
       // Each its own: --zone-a wins over --zone for A.
       {{"compare", "01.07.1985 12:30", "01.07.1986 12:30", "--json", "--zone", "Europe/Moscow",
         "--zone-a", "UTC"},
-       "12:30", "11:30"},
+       "12:30",
+       "11:30"},
   };
   for (const auto& c : kCases) {
     const auto r = runCli(c.args);
@@ -200,8 +204,8 @@ TEST(ZoneCommand, CompareTakesAZoneForBothOrForEach) {
       }
     }
   }
-  const auto text = runCli({"compare", "01.07.1985 12:30", "01.07.1986", "--zone-a",
-                            "Europe/Moscow"});
+  const auto text =
+      runCli({"compare", "01.07.1985 12:30", "01.07.1986", "--zone-a", "Europe/Moscow"});
   EXPECT_NE(text.out.find("A: 01.07.1985 12:30, Europe/Moscow, summer time 60 min: chart of "
                           "01.07.1985 11:30\nB: 01.07.1986 00:00\n"),
             std::string::npos)

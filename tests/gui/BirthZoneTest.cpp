@@ -37,8 +37,8 @@ class BirthZoneTest : public QObject {
     QCOMPARE(Form1->birthZone(), QString());
     QCOMPARE(Form1->BirthZoneLabel->buddy(), Form1->BirthZone);
     QVERIFY(Form1->BirthZoneLabel->width() >= Form1->BirthZoneLabel->sizeHint().width());
-    for (QWidget* w : {static_cast<QWidget*>(Form1->BirthZone),
-                       static_cast<QWidget*>(Form1->BirthZoneLabel)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(Form1->BirthZone), static_cast<QWidget*>(Form1->BirthZoneLabel)}) {
       QVERIFY(Form1->rect().contains(w->geometry()));
       QVERIFY(w->geometry().top() > Form1->Memo2->geometry().bottom());
     }
@@ -92,12 +92,18 @@ class BirthZoneTest : public QObject {
         {QStringLiteral("01071985"), QStringLiteral("1230"), QStringLiteral("Europe/Moscow"),
          QStringLiteral("Летнее время: −1 ч (Europe/Moscow)"), QStringLiteral("Коза")},
         // Year-round standard time since 2011: nothing taken off.
-        {QStringLiteral("01072012"), QStringLiteral("1230"), QStringLiteral("Europe/Moscow"), {},
+        {QStringLiteral("01072012"),
+         QStringLiteral("1230"),
+         QStringLiteral("Europe/Moscow"),
+         {},
          QStringLiteral("Лошадь")},
         // Britain's double summer time in the war.
         {QStringLiteral("01061941"), QStringLiteral("1230"), QStringLiteral("Europe/London"),
          QStringLiteral("Летнее время: −2 ч (Europe/London)"), QStringLiteral("Коза")},
-        {QStringLiteral("01071985"), QStringLiteral("1230"), {}, {},
+        {QStringLiteral("01071985"),
+         QStringLiteral("1230"),
+         {},
+         {},
          QStringLiteral("Лошадь")},  // no place: as typed
     };
     for (const auto& c : kCases) {
@@ -111,8 +117,9 @@ class BirthZoneTest : public QObject {
       // The birth as typed comes first, as before.
       QVERIFY2(line.startsWith(c.date.left(2) + u'.' + c.date.mid(2, 2) + u'.' + c.date.mid(4)),
                qPrintable(line));
-      QVERIFY2(c.note.isEmpty() ? !line.contains(QStringLiteral("Летнее время")) : line.contains(c.note),
-               qPrintable(line));
+      QVERIFY2(
+          c.note.isEmpty() ? !line.contains(QStringLiteral("Летнее время")) : line.contains(c.note),
+          qPrintable(line));
       QCOMPARE(fmMain->cardHour, c.hour);
       QCOMPARE(fmMain->BirthZone, c.zone);
       // The card keeps the clock reading and the place.
@@ -176,8 +183,8 @@ class BirthZoneTest : public QObject {
   void reopenedCardBringsItsPlaceBack() {
     StartedWindows app;
     QVERIFY(app.ok());
-    store::NatalCard card = store::cardFromChart({}, *DateValue::fromCivil(1985, 7, 1),
-                                                 *DateValue::fromTime(12, 30));
+    store::NatalCard card =
+        store::cardFromChart({}, *DateValue::fromCivil(1985, 7, 1), *DateValue::fromTime(12, 30));
     card.birthZone = QStringLiteral("Europe/Moscow");
     QSignalSpy reopened(fmMain, &TfmMain::reopenBirth);
     emit fmMain->reopenBirth(store::displayBirthDate(card), card.birthTime, card.birthZone);

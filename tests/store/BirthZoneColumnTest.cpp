@@ -53,8 +53,8 @@ TEST_P(BirthZoneColumnTest, NewCardFileKeepsThePlaceOfBirthAndNullWithoutOne) {
   EXPECT_EQ(all[1].birthZone, QString());
   // No place of birth is NULL, not an empty text.
   test::Connection other(db_->url());
-  QSqlQuery nulls = other.run(QStringLiteral(
-      "SELECT COUNT(*) FROM natal_cards WHERE \"BirthZone\" IS NULL"));
+  QSqlQuery nulls =
+      other.run(QStringLiteral("SELECT COUNT(*) FROM natal_cards WHERE \"BirthZone\" IS NULL"));
   ASSERT_TRUE(nulls.next());
   EXPECT_EQ(nulls.value(0).toInt(), 1);
 }
