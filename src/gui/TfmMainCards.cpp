@@ -98,6 +98,7 @@ void TfmMain::Button2Click() {
   }
   card.id = *id;
   if (!table->hasBirthColumns()) card.birthDate = card.birthTime = QString();
+  if (!table->hasZoneColumn()) card.birthZone = QString();
   if (cardWindow_ != nullptr && cardWindow_->isVisible()) {
     cardWindow_->addSavedCard(card);
   } else if (cardFileWindow() == nullptr) {  // read afresh, the new card included
