@@ -44,6 +44,7 @@ QString columnDefinitions() {
 }
 
 constexpr const char* kProbeColumns = "SELECT * FROM natal_cards WHERE 1 = 0";
+constexpr const char* kAddZoneColumn = "ALTER TABLE natal_cards ADD COLUMN \"%1\" %2";
 
 // Reads every page, so a damaged file is found before anything is written to it.
 constexpr const char* kSqliteCheck = "PRAGMA quick_check";
@@ -203,6 +204,18 @@ Expected<Done> CardStore::openTable(OpenMode mode, bool created) {
   for (const CardColumnSpec& c : kCardColumnSpecs) {
     const QString actual = actualName(c.name);
     columns_[static_cast<std::size_t>(c.column)] = actual.isEmpty() ? QString() : quote(actual);
+  }
+  // A card file from before places of birth gains their column when it is
+  // opened to save cards (NULL for every card it holds): a card saved with a
+  // zone must not be reopened without it, its chart computed with the summer
+  // time but recomputed without. Where the table cannot be changed (a
+  // read-only file, a table of another owner) cards are saved without zones.
+  const CardColumnSpec& zone = columnSpec(CardColumn::BirthZone);
+  if (mode != OpenMode::Existing && hasBirthColumns() && !hasZoneColumn()) {
+    QSqlQuery alter(db);
+    if (execPatiently(alter, QString::fromLatin1(kAddZoneColumn)
+                                 .arg(QLatin1String(zone.name), columnType(zone.kind))))
+      columns_[static_cast<std::size_t>(zone.column)] = quote(QLatin1String(zone.name));
   }
   const QString key = actualName(kKeyColumn);
   if (!key.isEmpty()) {

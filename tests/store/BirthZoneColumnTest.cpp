@@ -59,25 +59,39 @@ TEST_P(BirthZoneColumnTest, NewCardFileKeepsThePlaceOfBirthAndNullWithoutOne) {
   EXPECT_EQ(nulls.value(0).toInt(), 1);
 }
 
-TEST_P(BirthZoneColumnTest, TablesWithoutTheColumnKeepWorking) {
+TEST_P(BirthZoneColumnTest, OlderTablesGainTheColumnWhenOpenedToSave) {
   const struct {
     QStringList columns;
-    bool birth;  // the table has the birth date and time
+    OpenMode mode;
+    bool gains;  // the table gains BirthZone and the card keeps its zone
   } kCases[] = {
-      {test::seventeenColumnNames(), true},  // a card file from before places of birth
-      {test::fifteenColumnNames(), false},
+      {test::seventeenColumnNames(), OpenMode::MayCreateFile, true},  // from before places of birth
+      {test::seventeenColumnNames(), OpenMode::MayCreateFolder, true},
+      // Opened only to be read: left as it is.
+      {test::seventeenColumnNames(), OpenMode::Existing, false},
+      // Without the birth data no card is recomputed: no use for a zone.
+      {test::fifteenColumnNames(), OpenMode::MayCreateFile, false},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(c.columns.size());
+    SCOPED_TRACE(std::to_string(c.columns.size()) + " columns, mode " +
+                 std::to_string(static_cast<int>(c.mode)));
     db_->exec(QStringLiteral("DROP TABLE IF EXISTS natal_cards"));
     db_->createCardTable(c.columns);
-    auto store = openStore();
-    EXPECT_FALSE(store->hasZoneColumn());
-    ASSERT_TRUE(store->append(zonedCard("01.07.1985", "12:30", "Europe/Moscow")));
-    const std::vector<NatalCard> all = test::readCards(db_->url());
-    ASSERT_EQ(all.size(), 1u);
-    EXPECT_EQ(all[0].birthZone, QString());
-    EXPECT_EQ(all[0].hasBirthData(), c.birth);
+    {
+      test::Connection other(db_->url());
+      other.run(QStringLiteral("INSERT INTO natal_cards (\"Name\") VALUES ('старая')"));
+    }
+    CardStore store(*StoreUrl::parse(db_->url()));
+    const Expected<Done> opened = store.open(c.mode);
+    ASSERT_TRUE(opened) << opened.error();
+    EXPECT_EQ(store.hasZoneColumn(), c.gains);
+    ASSERT_TRUE(store.append(zonedCard("01.07.1985", "12:30", "Europe/Moscow")));
+    const Expected<std::vector<NatalCard>> all = store.cards();
+    ASSERT_TRUE(all) << all.error();
+    ASSERT_EQ(all->size(), 2u);
+    EXPECT_EQ((*all)[0].name, QStringLiteral("старая"));  // the cards it held stay
+    EXPECT_EQ((*all)[0].birthZone, QString());
+    EXPECT_EQ((*all)[1].birthZone, c.gains ? QStringLiteral("Europe/Moscow") : QString());
   }
 }
 
