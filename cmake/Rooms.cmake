@@ -4,11 +4,12 @@
 #   core  <-  files  <-  store  <-  gui / cli
 #   core  <-  files  <-  sheet  <-  gui / cli
 #   core  <-  lang   <-  sheet / gui / cli
+#   core  <-  zone   <-  store / sheet / gui / cli
 #
 # zentarile_room_boundary() reads every source of a room when the build is
 # configured and stops it on an include of a room the room may not know, or of
 # a header the room must do without (core: Qt and I/O).
-set(ZENTARILE_ROOMS core files lang store sheet gui cli)
+set(ZENTARILE_ROOMS core files lang zone store sheet gui cli)
 
 function(zentarile_room_boundary room)
   cmake_parse_arguments(ARG "" "FORBIDDEN_HEADERS" "MAY_INCLUDE" ${ARGN})

@@ -21,6 +21,10 @@ _zentarile_cli() {
       COMPREPLY=($(compgen -W 'ru en' -- "$cur"))
       return
       ;;
+    --zone | --zone-a | --zone-b)
+      COMPREPLY=($(compgen -W "$(awk '!/^#/ { print $3 }' /usr/share/zoneinfo/zone1970.tab 2>/dev/null)" -- "$cur"))
+      return
+      ;;
     --sign)
       COMPREPLY=($(compgen -W 'year month day hour' -- "$cur"))
       return
@@ -46,7 +50,7 @@ _zentarile_cli() {
     word=${COMP_WORDS[i]}
     case $word in
       --store | --pdf | --png | --format | --name | --name-a | --name-b | --family | --comment | \
-        --sign | --relation) ((i++)) ;;
+        --sign | --relation | --zone | --zone-a | --zone-b) ((i++)) ;;
       -*) ;;
       *)
         if [[ -z $command ]]; then
@@ -61,10 +65,10 @@ _zentarile_cli() {
   local words
   case $command in
     '') words='chart batch compare cards --help --help-all --version' ;;
-    chart) words='--json --pdf --png --name --lang --help' ;;
-    compare) words='--json --pdf --png --name-a --name-b --help' ;;
+    chart) words='--zone --json --pdf --png --name --lang --help' ;;
+    compare) words='--zone --zone-a --zone-b --json --pdf --png --name-a --name-b --help' ;;
     batch)
-      words='--help'
+      words='--zone --help'
       if [[ $cur != -* ]]; then
         compopt -o filenames 2>/dev/null
         COMPREPLY=($(compgen -f -- "$cur"))
@@ -77,12 +81,12 @@ _zentarile_cli() {
         list) words='--json --store --help' ;;
         compare) words='--json --pdf --png --store --help' ;;
         relations) words='--sign --relation --json --store --help' ;;
-        add) words='--name --family --comment --owner --store --help' ;;
+        add) words='--zone --name --family --comment --owner --store --help' ;;
         export | import)
           if [[ $sub == export ]]; then
             words='--format --pdf --store --help'
           else
-            words='--store --help'
+            words='--zone --store --help'
           fi
           if [[ $cur != -* ]]; then
             compopt -o filenames 2>/dev/null

@@ -14,6 +14,7 @@ packages=(
   qt6-qpa-plugins qt6-wayland libgl-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   fonts-dejavu-core fonts-liberation
+  tzdata libicu-dev
 )
 if [ "${1:-}" = --test ]; then
   packages+=(

@@ -27,6 +27,10 @@
         <source>Время</source>
         <translation>Time</translation>
     </message>
+    <message>
+        <source>Место рождения</source>
+        <translation>Place of birth</translation>
+    </message>
 </context>
 <context>
     <name>CardSearchBox</name>
@@ -311,6 +315,34 @@
     <message>
         <source>За минуту до границы часа</source>
         <translation>A minute before the hour boundary</translation>
+    </message>
+    <message>
+        <source>Часовой пояс</source>
+        <translation>Time zone</translation>
+    </message>
+    <message>
+        <source>Летнее время</source>
+        <translation>Summer time</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>ч</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>мин</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Расчёт по</source>
+        <translation>Computed for</translation>
+    </message>
+    <message>
+        <source>Часы показали это время дважды; второй раз:</source>
+        <translation>The clocks showed this time twice; the second time:</translation>
     </message>
     <message>
         <source>Через минуту после границы часа</source>
@@ -685,6 +717,18 @@
         <source>О времени в СГ</source>
         <translation>On the time in SG</translation>
     </message>
+    <message>
+        <source>&amp;Место рождения</source>
+        <translation>&amp;Place of birth</translation>
+    </message>
+    <message>
+        <source>Часовой пояс места рождения: летнее время в нём вычитается само. Пусто — время берётся как введено</source>
+        <translation>The time zone of the place of birth: summer time there is taken off by itself. Empty: the time is taken as entered</translation>
+    </message>
+    <message>
+        <source>Место рождения</source>
+        <translation>Place of birth</translation>
+    </message>
 </context>
 <context>
     <name>zentarile::gui::TfmMain</name>
@@ -809,8 +853,35 @@
         <translation>(%1; entered %2)</translation>
     </message>
     <message>
+        <source>Летнее время: −%1 ч (%2)</source>
+        <translation>Summer time: −%1 h (%2)</translation>
+    </message>
+    <message>
+        <source>Летнее время: −%1 мин (%2)</source>
+        <translation>Summer time: −%1 min (%2)</translation>
+    </message>
+    <message>
+        <source>Это время было дважды: показан первый раз</source>
+        <translation>This time occurred twice: the first is shown</translation>
+    </message>
+    <message>
         <source>Сохранено в картотеку</source>
         <translation>Saved to the card file</translation>
+    </message>
+    <message>
+        <source>второй раз, когда часы показали это время</source>
+        <translation>the second time the clocks showed this time</translation>
+    </message>
+</context>
+<context>
+    <name>zentarile::zone::BirthZone</name>
+    <message>
+        <source>Часовой пояс «%1» неизвестен</source>
+        <translation>Unknown time zone “%1”</translation>
+    </message>
+    <message>
+        <source>Времени %1 %2 в %3 не было: часы перевели с %4 на %5</source>
+        <translation>%1 did not exist on %2 in %3: the clocks went from %4 to %5</translation>
     </message>
 </context>
 </TS>

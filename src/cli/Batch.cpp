@@ -1,5 +1,6 @@
 #include "cli/Batch.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -9,6 +10,7 @@
 #include "cli/ChartCandidates.h"
 #include "cli/ChartText.h"
 #include "cli/CsvInput.h"
+#include "cli/ZonedBirth.h"
 #include "core/ChartFields.h"
 #include "core/Csv.h"
 
@@ -16,15 +18,17 @@ namespace zentarile::cli {
 namespace {
 
 constexpr std::size_t kBlockBytes = 1 << 16;
-constexpr std::string_view kInputHeader[] = {"date", "time"};
+constexpr std::string_view kInputHeader[] = {"date", "time", "zone"};
 
 bool isBlank(const std::vector<std::string>& fields) {
   return fields.size() == 1 && fields[0].find_first_not_of(" \t\r") == std::string::npos;
 }
 
+// "date,time", or "date,time,zone" for births with their places of birth.
 bool isHeader(const CsvRecord& record) {
-  return record.line == 1 && record.fields.size() == 2 && record.fields[0] == kInputHeader[0] &&
-         record.fields[1] == kInputHeader[1];
+  const std::vector<std::string>& f = record.fields;
+  return record.line == 1 && (f.size() == 2 || f.size() == 3) &&
+         std::equal(f.begin(), f.end(), std::begin(kInputHeader));
 }
 
 // Collects output and hands it to the stream in large blocks.
@@ -47,23 +51,38 @@ class BlockWriter {
   std::string buffer_;
 };
 
-void writeHeader(BlockWriter& w, const BatchOptions& options) {
+// With zones, what the chart was computed from follows the birth as typed.
+constexpr std::string_view kZoneColumns = ",zone,summerTimeMinutes,chartDate,chartTime";
+
+void writeHeader(BlockWriter& w, bool zones, bool candidates) {
   std::string& b = w.buffer();
   b += "date,time";
+  if (zones) b += kZoneColumns;
   for (const ChartField& f : kChartFields) {
     b += ',';
     b += f.key;
   }
-  if (options.candidates) b += ",near";
+  if (candidates) b += ",near";
   w.endRow();
 }
 
 // A row without its line end: the caller adds the column "near" if wanted.
-void appendRow(BlockWriter& w, std::string_view date, std::string_view time, const Chart& chart) {
+void appendRow(BlockWriter& w, std::string_view date, std::string_view time,
+               const ZonedBirth* zoned, const Chart& chart) {
   std::string& b = w.buffer();
   appendCsvField(b, date);
   b += ',';
   appendCsvField(b, time);
+  if (zoned) {
+    b += ',';
+    appendCsvField(b, zoned->zone);
+    b += ',';
+    b += std::to_string(zoned->first.summerTimeMinutes);
+    b += ',';
+    b += formatDate(zoned->first.chart.date);
+    b += ',';
+    b += formatTime(zoned->first.chart.time);
+  }
   // The chart's texts are the program's own constants, none with a comma, a
   // quote or a line break, so they go out as they are: checking each of
   // their bytes was most of the cost of a row.
@@ -73,20 +92,21 @@ void appendRow(BlockWriter& w, std::string_view date, std::string_view time, con
   }
 }
 
-void writeRow(BlockWriter& w, std::string_view date, std::string_view time, const Chart& chart) {
-  appendRow(w, date, time, chart);
-  w.endRow();
-}
-
-// The record's row with an empty "near", then one row per candidate.
-void writeRowWithCandidates(BlockWriter& w, std::string_view date, std::string_view time,
-                            const Birth& birth, int nearMinutes) {
-  appendRow(w, date, time, computeChart(birth.date, birth.time));
+// The record's row, then (with candidates) an empty "near" and one row per
+// candidate: its own date and time, its zone columns those of the record's
+// with the candidate's time as the chart's.
+void writeRows(BlockWriter& w, std::string_view date, std::string_view time,
+               const ZonedBirth& zoned, bool zones, const BatchOptions& options) {
+  const ZonedBirth* zoneColumns = zones ? &zoned : nullptr;
+  const Birth& chartBirth = zoned.first.chart;
+  appendRow(w, date, time, zoneColumns, computeChart(chartBirth.date, chartBirth.time));
+  if (!options.candidates) return w.endRow();
   w.buffer() += ',';
   w.endRow();
-  for (const Candidate& c : chartCandidates(birth, nearMinutes)) {
+  for (const Candidate& c : chartCandidates(zoned, options.nearMinutes)) {
+    ZonedBirth candidate{zoned.zone, {c.birth, 0}, std::nullopt};
     appendRow(w, formatDate(c.birth.date), formatTime(c.birth.time),
-              computeChart(c.birth.date, c.birth.time));
+              zoneColumns ? &candidate : nullptr, computeChart(c.birth.date, c.birth.time));
     w.buffer() += ',';
     w.buffer() += candidateKindName(c.kind);
     w.endRow();
@@ -97,9 +117,9 @@ void writeRowWithCandidates(BlockWriter& w, std::string_view date, std::string_v
 
 BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err,
                     const BatchOptions& options) {
+  const std::string& zone = options.zone;
   BatchStats stats;
   BlockWriter writer(out);
-  writeHeader(writer, options);
   CsvInput input(in);
   CsvRecord record;
 
@@ -108,32 +128,59 @@ BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err,
     err << problemAt(record, message) << '\n';
   };
 
+  // The output's columns follow the first record: a header naming a zone
+  // column (or --zone) adds the zone columns.
+  bool zones = !zone.empty();
+  bool started = false;
+  auto start = [&] {
+    if (started) return;
+    started = true;
+    writeHeader(writer, zones, options.candidates);
+  };
+
   // Once output fails nothing more can reach it: the caller reports why.
   while (out && input.next(record)) {
     if (!record.ok()) {
+      start();
       reject(record.error);
       continue;
     }
     const std::vector<std::string>& fields = record.fields;
+    if (!started && isHeader(record) && fields.size() == 3) zones = true;
+    start();
     if (isBlank(fields) || isHeader(record)) continue;
-    if (fields.size() > 2) {
-      reject("expected DATE or DATE,TIME but found " + std::to_string(fields.size()) + " fields");
+    if (fields.size() > (zones ? 3u : 2u)) {
+      reject(zones ? "expected DATE, DATE,TIME or DATE,TIME,ZONE but found " +
+                         std::to_string(fields.size()) + " fields"
+                   : "expected DATE or DATE,TIME but found " + std::to_string(fields.size()) +
+                         " fields");
       continue;
     }
     const std::string_view date = fields[0];
-    const std::string_view time = fields.size() == 2 ? fields[1] : kDefaultTimeText;
+    const std::string_view time = fields.size() >= 2 ? fields[1] : kDefaultTimeText;
     const Expected<Birth> birth = readBirth(date, time);
     if (!birth) {
       reject(birth.error());
       continue;
     }
-    if (options.candidates) {
-      writeRowWithCandidates(writer, date, time, *birth, options.nearMinutes);
-    } else {
-      writeRow(writer, date, time, computeChart(birth->date, birth->time));
+    // A record's own zone, else the one for all.
+    const std::string& recordZone = fields.size() == 3 && !fields[2].empty() ? fields[2] : zone;
+    const Expected<ZonedBirth> zoned =
+        zones ? zonedBirth(*birth, recordZone)
+              : Expected<ZonedBirth>(ZonedBirth{{}, {*birth, 0}, std::nullopt});
+    if (!zoned) {
+      reject(zoned.error());
+      continue;
     }
+    if (zoned->repeated)
+      err << problemAt(record, std::string(time) +
+                                   " was shown twice (the clocks went back): the chart is of the "
+                                   "first time, on summer time")
+          << '\n';
+    writeRows(writer, date, time, *zoned, zones, options);
     ++stats.accepted;
   }
+  start();
   writer.flush();
   return stats;
 }

@@ -8,10 +8,22 @@
 //   date,time,day,year,zodiac,month,hour,avers,revers,stressR,position,altEgo,accept
 //   06.08.2008,12:30,Обезъяна,Крыса,Лев,Дракон,Лошадь,Профессор+4,Вектор,...
 //
+// Places of birth: with a first record "date,time,zone" (records DATE,TIME,ZONE,
+// the zone optional) or a zone for all (`zone`, --zone; a record's own wins),
+// summer time is taken off (ZonedBirth.h) and the output says what the chart
+// was computed from:
+//
+//   date,time,zone,summerTimeMinutes,chartDate,chartTime,day,...
+//   01.07.1985,12:30,Europe/Moscow,60,01.07.1985,11:30,...
+//
+// A skipped hour or an unknown zone is a bad record; a repeated hour gives
+// the chart of its first time (summer time) with a note to `err`.
+//
 // With candidates asked for, a column "near" follows, empty on the row of a
-// record; after it come the rows of the charts a minute before and a minute
-// after a band boundary near the record's time (core/Candidates.h), each
-// with its own date and time and "before" or "after" in that column:
+// record; after it come the rows of the other charts of that birth
+// (ChartCandidates.h): a minute before and a minute after a band boundary
+// near the chart's time, and the second time of a repeated hour, each with
+// its own date and time and "before", "after" or "repeated" in that column:
 //
 //   date,time,day,...,accept,near
 //   06.08.2008,15:50,Обезъяна,...,Рыцарь-,
@@ -27,6 +39,7 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <string>
 
 #include "core/Candidates.h"
 
@@ -40,6 +53,7 @@ struct BatchStats {
 struct BatchOptions {
   bool candidates = false;                    // the column "near" and candidate rows
   int nearMinutes = kDefaultBoundaryMinutes;  // how near a boundary, 0: never
+  std::string zone;                           // the place of birth of records without one
 };
 
 BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err,

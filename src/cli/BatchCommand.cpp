@@ -1,7 +1,8 @@
-// zentarile-cli batch [FILE] [--candidates [--near MINUTES]]
+// zentarile-cli batch [FILE] [--zone ZONE] [--candidates [--near MINUTES]]
 #include <CLI/CLI.hpp>
 #include <memory>
 
+#include "cli/Arguments.h"
 #include "cli/Batch.h"
 #include "cli/Commands.h"
 #include "cli/Input.h"
@@ -18,9 +19,14 @@ void installBatchCommand(CLI::App& app, Context& context) {
                                          std::string(kMaxCsvRecordText) +
                                          " each), CSV out (exit 1 if any record was rejected)");
   cmd->add_option("FILE", *file, "Input file; standard input when absent or '-'");
+  cmd->add_option("--zone", options->zone,
+                  "Place of birth of every record without its own (a zone column, header "
+                  "date,time,zone), e.g. Europe/Moscow")
+      ->check(kUtf8Text);
   cmd->add_flag("--candidates", options->candidates,
-                "Add a column \"near\" and, after a record's row, the rows of the charts a "
-                "minute before (\"before\") and after (\"after\") a band boundary near its time");
+                "Add a column \"near\" and, after a record's row, the rows of its other charts: a "
+                "minute before (\"before\") and after (\"after\") a band boundary near its time, "
+                "the second time of a repeated hour (\"repeated\")");
   CLI::Option* near =
       cmd->add_option("--near", options->nearMinutes,
                       "With --candidates: how many minutes from a boundary count as near "

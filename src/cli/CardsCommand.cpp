@@ -21,6 +21,7 @@
 #include "cli/Progress.h"
 #include "cli/QtRuntime.h"
 #include "cli/SheetOutput.h"
+#include "cli/ZonedBirth.h"
 #include "core/CsvParser.h"
 #include "core/TerminalText.h"
 #include "files/OutputFile.h"
@@ -75,6 +76,7 @@ void installAdd(CLI::App& cards, Context& context) {
     std::string store;
     std::string date;
     std::string time = std::string(kDefaultTimeText);
+    std::string zone;
     std::string name, family, comment;
     bool owner = false;
   };
@@ -83,6 +85,10 @@ void installAdd(CLI::App& cards, Context& context) {
       cards.add_subcommand("add", "Compute a chart and save it as a new card; prints its number");
   cmd->add_option("DATE", options->date, "Birth date, dd.mm.yyyy")->required();
   cmd->add_option("TIME", options->time, "Birth time, hh:mm (default 00:00: hour not given)");
+  cmd->add_option("--zone", options->zone,
+                  "Place of birth as a time zone, e.g. Europe/Moscow: summer time in force "
+                  "there is taken off the time, and the card keeps the zone")
+      ->check(kUtf8Text);
   cmd->add_option("--name", options->name, "Name")->check(kUtf8Text);
   cmd->add_option("--family", options->family, "Family name")->check(kUtf8Text);
   cmd->add_option("--comment", options->comment, "Comment")->check(kUtf8Text);
@@ -91,8 +97,16 @@ void installAdd(CLI::App& cards, Context& context) {
   cmd->final_callback([options, &context] {
     const Expected<Birth> birth = readBirth(options->date, options->time);
     if (!birth) return context.fail(1, birth.error());
-    NatalCard card =
-        store::cardFromChart(computeChart(birth->date, birth->time), birth->date, birth->time);
+    const Expected<ZonedBirth> zoned = zonedBirth(*birth, options->zone);
+    if (!zoned) return context.fail(1, zoned.error());
+    if (zoned->repeated)
+      context.err << kProgramName
+                  << ": the clocks showed this time twice; the card holds the chart of the first "
+                     "time, on summer time\n";
+    const Birth& chartBirth = zoned->first.chart;
+    NatalCard card = store::cardFromChart(computeChart(chartBirth.date, chartBirth.time),
+                                          birth->date, birth->time);
+    card.birthZone = QString::fromStdString(zoned->zone);
     card.name = QString::fromStdString(options->name);
     card.familyName = QString::fromStdString(options->family);
     card.comment = QString::fromStdString(options->comment);
@@ -203,7 +217,8 @@ std::string counted(std::uint64_t count, const char* one, const char* many) {
 }
 
 // The import proper, once the file and the card file are open.
-void importCards(Context& context, std::istream& in, std::uint64_t size, CardStore& cardFile) {
+void importCards(Context& context, std::istream& in, std::uint64_t size, CardStore& cardFile,
+                 const std::string& zone) {
   CsvInput records(in);
   CsvRecord record;
   std::vector<store::CardColumn> header;
@@ -245,7 +260,7 @@ void importCards(Context& context, std::istream& in, std::uint64_t size, CardSto
       reject(record.error);
       continue;
     }
-    Expected<NatalCard> card = store::readCard(header, record.fields);
+    Expected<NatalCard> card = store::readCard(header, record.fields, zone);
     if (!card) {
       reject(card.error());
       continue;
@@ -275,6 +290,7 @@ void installImport(CLI::App& cards, Context& context) {
   struct Options {
     std::string store;
     std::string file;
+    std::string zone;
   };
   auto options = std::make_shared<Options>();
   CLI::App* cmd = cards.add_subcommand(
@@ -283,6 +299,9 @@ void installImport(CLI::App& cards, Context& context) {
       "(rows up to " +
           std::string(kMaxCsvRecordText) + " each; exit 1 if any row was rejected)");
   cmd->add_option("FILE", options->file, "CSV file; '-' for standard input")->required();
+  cmd->add_option("--zone", options->zone,
+                  "Place of birth of every row without its own (column zone), e.g. Europe/Moscow")
+      ->check(kUtf8Text);
   cmd->add_option("--store", options->store, kStoreHelp)->check(kUtf8Text);
   cmd->final_callback([options, &context] {
     std::ifstream stream;
@@ -297,7 +316,7 @@ void installImport(CLI::App& cards, Context& context) {
     QtRuntime qt;
     const auto cardFile = openStore(context, options->store, Access::Write);
     if (!cardFile) return;
-    importCards(context, *in, size, *cardFile);
+    importCards(context, *in, size, *cardFile, options->zone);
   });
 }
 

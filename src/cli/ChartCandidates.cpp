@@ -10,10 +10,10 @@
 
 namespace zentarile::cli {
 
-std::vector<Candidate> chartCandidates(const Birth& chartBirth, int nearMinutes) {
+std::vector<Candidate> chartCandidates(const ZonedBirth& birth, int nearMinutes) {
   std::vector<Candidate> list;
-  addBoundaryCandidates(chartBirth, nearMinutes, list);
-  // Other reasons for a second chart of the same birth append theirs here.
+  addBoundaryCandidates(birth.first.chart, nearMinutes, list);
+  if (birth.repeated) list.push_back({CandidateKind::RepeatedHour, birth.repeated->chart});
   return list;
 }
 
@@ -40,6 +40,8 @@ std::string_view candidateHeading(CandidateKind kind) {
       return "За минуту до границы часа";
     case CandidateKind::AfterBoundary:
       return "Через минуту после границы часа";
+    case CandidateKind::RepeatedHour:
+      return "Часы показали это время дважды; второй раз:";
   }
   return {};
 }

@@ -1,6 +1,7 @@
 // The other charts `chart` shows beside the one typed in: the chart a minute
 // before and a minute after a band boundary near the birth time
-// (core/Candidates.h), in JSON and as text.
+// (core/Candidates.h), and the second time of an hour the clocks showed
+// twice (ZonedBirth.h), in JSON and as text.
 //
 //   const std::vector<Candidate> list = chartCandidates(birth, 15);   // 06.08.2008 15:50
 //   candidatesJson(list);
@@ -22,14 +23,16 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/ZonedBirth.h"
 #include "core/Candidates.h"
 #include "core/DateTimeText.h"
 
 namespace zentarile::cli {
 
-// Every candidate of the chart birth, in the order they are shown: the
-// boundary's (within nearMinutes, 0 for none) first.
-std::vector<Candidate> chartCandidates(const Birth& chartBirth, int nearMinutes);
+// Every candidate of a birth, in the order they are shown: the boundary's
+// (within nearMinutes of the chart's time, 0 for none), then the second time
+// of a repeated hour.
+std::vector<Candidate> chartCandidates(const ZonedBirth& birth, int nearMinutes);
 
 // The candidates as an array of chart objects, one per candidate.
 nlohmann::ordered_json candidatesJson(const std::vector<Candidate>& candidates);

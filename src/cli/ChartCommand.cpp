@@ -1,5 +1,5 @@
-// zentarile-cli chart DATE [TIME] [--json] [--near MINUTES] [--pdf FILE] [--png FILE] [--name TEXT]
-// [--lang ru|en]
+// zentarile-cli chart DATE [TIME] [--zone ZONE] [--json] [--near MINUTES] [--pdf FILE] [--png FILE]
+//                     [--name TEXT] [--lang ru|en]
 #include <CLI/CLI.hpp>
 #include <ostream>
 
@@ -10,18 +10,34 @@
 #include "cli/ChartText.h"
 #include "cli/Commands.h"
 #include "cli/SheetOutput.h"
-#include "core/ChartFields.h"
+#include "cli/ZonedBirth.h"
 #include "core/DateTimeText.h"
 
 namespace zentarile::cli {
 namespace {
 
-void printJson(std::ostream& out, const std::string& date, const std::string& time,
-               const Chart& chart, const std::vector<Candidate>& candidates) {
-  nlohmann::ordered_json j = chartJson(date, time, chart);
-  // Only when there are some: a chart far from any boundary reads as before.
-  if (!candidates.empty()) j["candidates"] = candidatesJson(candidates);
-  out << j.dump(2) << '\n';
+// "−1 ч", "−30 мин", "нет".
+std::string summerTimeText(int minutes) {
+  if (minutes == 0) return chartOutputText("нет");
+  std::string text = "\u2212";
+  if (minutes >= 60) text += std::to_string(minutes / 60) + ' ' + chartOutputText("ч");
+  if (minutes >= 60 && minutes % 60 != 0) text += ' ';
+  if (minutes % 60 != 0) text += std::to_string(minutes % 60) + ' ' + chartOutputText("мин");
+  return text;
+}
+
+void printText(std::ostream& out, const std::string& date, const std::string& time,
+               const ZonedBirth& zoned) {
+  writeLabelled(out, chartOutputText("Дата рождения"), date);
+  writeLabelled(out, chartOutputText("Время"), time);
+  const ZoneShift& shift = zoned.first;
+  if (!zoned.zone.empty()) {
+    writeLabelled(out, chartOutputText("Часовой пояс"), zoned.zone);
+    writeLabelled(out, chartOutputText("Летнее время"), summerTimeText(shift.summerTimeMinutes));
+    writeLabelled(out, chartOutputText("Расчёт по"),
+                  formatDate(shift.chart.date) + ' ' + formatTime(shift.chart.time));
+  }
+  writeChartResults(out, computeChart(shift.chart.date, shift.chart.time));
 }
 
 }  // namespace
@@ -30,6 +46,7 @@ void installChartCommand(CLI::App& app, Context& context) {
   struct Options {
     std::string date;
     std::string time = std::string(kDefaultTimeText);
+    std::string zone;
     bool json = false;
     int nearMinutes = kDefaultBoundaryMinutes;
     std::string lang = "ru";
@@ -39,6 +56,10 @@ void installChartCommand(CLI::App& app, Context& context) {
   CLI::App* cmd = app.add_subcommand("chart", "Draw up the chart of one birth");
   cmd->add_option("DATE", options->date, "Birth date, dd.mm.yyyy")->required();
   cmd->add_option("TIME", options->time, "Birth time, hh:mm (default 00:00: hour not given)");
+  cmd->add_option("--zone", options->zone,
+                  "Place of birth as a time zone, e.g. Europe/Moscow: summer time in force "
+                  "there is taken off the time")
+      ->check(kUtf8Text);
   cmd->add_flag("--json", options->json, "Print one JSON object");
   cmd->add_option("--near", options->nearMinutes,
                   "Within this many minutes of a band boundary (a whole even hour), also show "
@@ -57,19 +78,25 @@ void installChartCommand(CLI::App& app, Context& context) {
       return context.fail(2, "--name is used only with --pdf or --png");
     const Expected<Birth> birth = readBirth(options->date, options->time);
     if (!birth) return context.fail(1, birth.error());
+    const Expected<ZonedBirth> zoned = zonedBirth(*birth, options->zone);
+    if (!zoned) return context.fail(1, zoned.error());
     LanguageHold language;
     if (const auto error = useChartLanguage(options->lang, language))
       return context.fail(2, *error);
     // Files first: when one cannot be written, nothing is printed either.
-    if (const auto error = writeSheetFiles(*birth, options->sheet)) return context.fail(2, *error);
+    if (const auto error = writeSheetFiles(zoned->first.chart, options->sheet))
+      return context.fail(2, *error);
     // A sheet on standard output is the output; text would corrupt it.
     if (options->sheet.pdf == "-" || options->sheet.png == "-") return;
-    const Chart chart = computeChart(birth->date, birth->time);
-    const std::vector<Candidate> candidates = chartCandidates(*birth, options->nearMinutes);
+    const std::vector<Candidate> candidates = chartCandidates(*zoned, options->nearMinutes);
     if (options->json) {
-      printJson(context.out, options->date, options->time, chart, candidates);
+      nlohmann::ordered_json j =
+          zonedBirthJson(options->date, options->time, zoned->zone, zoned->first);
+      // Only when there are some: a chart far from any boundary reads as before.
+      if (!candidates.empty()) j["candidates"] = candidatesJson(candidates);
+      context.out << j.dump(2) << '\n';
     } else {
-      writeChartText(context.out, options->date, options->time, chart);
+      printText(context.out, options->date, options->time, *zoned);
       writeCandidatesText(context.out, candidates);
     }
   });

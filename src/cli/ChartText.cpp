@@ -39,6 +39,10 @@ void writeChartText(std::ostream& out, std::string_view date, std::string_view t
                     const Chart& chart) {
   writeLabelled(out, chartOutputText("Дата рождения"), date);
   writeLabelled(out, chartOutputText("Время"), time);
+  writeChartResults(out, chart);
+}
+
+void writeChartResults(std::ostream& out, const Chart& chart) {
   for (FieldId id : kPrintOrder)
     writeLabelled(out, chartOutputText(chartField(id).label),
                   chartOutputText(fieldText(chart, id)));

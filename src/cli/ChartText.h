@@ -22,5 +22,7 @@ void writeLabelled(std::ostream& out, std::string_view label, std::string_view v
 // result on its own labelled line, in the program's language.
 void writeChartText(std::ostream& out, std::string_view date, std::string_view time,
                     const Chart& chart);
+// The results alone, for a caller that has more to say about the birth first.
+void writeChartResults(std::ostream& out, const Chart& chart);
 
 }  // namespace zentarile::cli

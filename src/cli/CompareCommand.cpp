@@ -1,4 +1,5 @@
-// zentarile-cli compare A B [--json] [--pdf FILE] [--png FILE] [--name-a TEXT] [--name-b TEXT]
+// zentarile-cli compare A B [--zone ZONE] [--zone-a ZONE] [--zone-b ZONE] [--json] [--pdf FILE]
+// [--png FILE] [--name-a TEXT] [--name-b TEXT]
 #include <CLI/CLI.hpp>
 #include <memory>
 
@@ -6,6 +7,7 @@
 #include "cli/Commands.h"
 #include "cli/ComparisonText.h"
 #include "cli/SheetOutput.h"
+#include "cli/ZonedBirth.h"
 #include "core/DateTimeText.h"
 
 namespace zentarile::cli {
@@ -13,6 +15,7 @@ namespace zentarile::cli {
 void installCompareCommand(CLI::App& app, Context& context) {
   struct Options {
     std::string a, b;
+    std::string zone, zoneA, zoneB;
     bool json = false;
     ComparisonSheetOutput sheet;
   };
@@ -21,6 +24,14 @@ void installCompareCommand(CLI::App& app, Context& context) {
   cmd->add_option("A", options->a, "First person: \"dd.mm.yyyy\" or \"dd.mm.yyyy hh:mm\"")
       ->required();
   cmd->add_option("B", options->b, "Second person, written the same way")->required();
+  cmd->add_option("--zone", options->zone,
+                  "Place of birth of both, as a time zone (e.g. Europe/Moscow): summer time "
+                  "in force there is taken off")
+      ->check(kUtf8Text);
+  cmd->add_option("--zone-a", options->zoneA, "First person's place of birth (instead of --zone)")
+      ->check(kUtf8Text);
+  cmd->add_option("--zone-b", options->zoneB, "Second person's place of birth (instead of --zone)")
+      ->check(kUtf8Text);
   cmd->add_flag("--json", options->json, "Print one JSON object");
   addSheetFileOptions(cmd, options->sheet.pdf, options->sheet.png, "comparison sheet");
   CLI::Option* nameA = cmd->add_option("--name-a", options->sheet.nameA,
@@ -32,12 +43,31 @@ void installCompareCommand(CLI::App& app, Context& context) {
   cmd->final_callback([options, nameA, nameB, &context] {
     if ((nameA->count() > 0 || nameB->count() > 0) && !options->sheet.wanted())
       return context.fail(2, "--name-a and --name-b are used only with --pdf or --png");
-    const ComparedPerson a = personFromArgument(options->a);
-    const ComparedPerson b = personFromArgument(options->b);
-    const Expected<Birth> birthA = readBirth(a.date, a.time);
-    if (!birthA) return context.fail(1, "A: " + birthA.error());
-    const Expected<Birth> birthB = readBirth(b.date, b.time);
-    if (!birthB) return context.fail(1, "B: " + birthB.error());
+    ComparedPerson a = personFromArgument(options->a);
+    ComparedPerson b = personFromArgument(options->b);
+    const Expected<Birth> typedA = readBirth(a.date, a.time);
+    if (!typedA) return context.fail(1, "A: " + typedA.error());
+    const Expected<Birth> typedB = readBirth(b.date, b.time);
+    if (!typedB) return context.fail(1, "B: " + typedB.error());
+    const Expected<ZonedBirth> zonedA =
+        zonedBirth(*typedA, options->zoneA.empty() ? options->zone : options->zoneA);
+    if (!zonedA) return context.fail(1, "A: " + zonedA.error());
+    const Expected<ZonedBirth> zonedB =
+        zonedBirth(*typedB, options->zoneB.empty() ? options->zone : options->zoneB);
+    if (!zonedB) return context.fail(1, "B: " + zonedB.error());
+    // A repeated hour: the first time (summer time) is compared, and said so.
+    for (const auto& [letter, zoned] : {std::pair{"A", &*zonedA}, std::pair{"B", &*zonedB}}) {
+      if (zoned->repeated)
+        context.err << kProgramName << ": " << letter
+                    << ": the clocks showed this time twice; compared is the first time, on "
+                       "summer time\n";
+    }
+    a.zone = zonedA->zone;
+    a.shift = zonedA->first;
+    b.zone = zonedB->zone;
+    b.shift = zonedB->first;
+    const Birth* birthA = &a.shift.chart;
+    const Birth* birthB = &b.shift.chart;
     // Files first: when one cannot be written, nothing is printed either.
     if (const auto error = writeComparisonFiles(*birthA, *birthB, options->sheet))
       return context.fail(2, *error);

@@ -24,7 +24,16 @@ void printPerson(std::ostream& out, std::string_view letter, const ComparedPerso
   out << letter << ": ";
   // Names come from the card file: shown escaped, never raw to the terminal.
   if (!p.who.empty()) out << terminalText(p.who) << ", ";
-  out << p.date << ' ' << p.time << '\n';
+  out << p.date << ' ' << p.time;
+  if (!p.zone.empty())
+    out << ", " << p.zone << ", summer time " << p.shift.summerTimeMinutes << " min: chart of "
+        << formatDate(p.shift.chart.date) << ' ' << formatTime(p.shift.chart.time);
+  out << '\n';
+}
+
+nlohmann::ordered_json personJson(const ComparedPerson& p, const Chart& chart) {
+  if (p.zone.empty()) return chartJson(p.date, p.time, chart);
+  return zonedChartJson(p.date, p.time, p.zone, p.shift, chart);
 }
 
 }  // namespace
@@ -71,8 +80,8 @@ void printComparisonText(std::ostream& out, const ComparedPerson& a, const Compa
 void printComparisonJson(std::ostream& out, const ComparedPerson& a, const ComparedPerson& b,
                          const Comparison& comparison) {
   nlohmann::ordered_json j;
-  j["a"] = chartJson(a.date, a.time, comparison.a);
-  j["b"] = chartJson(b.date, b.time, comparison.b);
+  j["a"] = personJson(a, comparison.a);
+  j["b"] = personJson(b, comparison.b);
   nlohmann::ordered_json relations;
   for (const ComparedSign& row : comparison.rows) {
     relations[std::string(chartField(row.field).key)] = {{"ab", row.ab}, {"ba", row.ba}};

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/ZonedBirth.h"
 #include "core/Comparison.h"
 
 namespace zentarile::cli {
@@ -28,6 +29,10 @@ struct ComparedPerson {
   std::string date;  // as given, e.g. "06.08.2008"
   std::string time;  // as given, "00:00" when none was
   std::string who;   // shown before the birth data ("card 3 Анна"); may be empty
+  // The place of birth and what the chart was computed from; zone "" when
+  // none was given (the chart is of the birth as typed).
+  std::string zone = {};
+  ZoneShift shift = {};
 };
 
 // A person as one argument: a date, optionally followed by a space and a

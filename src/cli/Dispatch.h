@@ -8,6 +8,8 @@
 //   needsQtProgram({"chart", "06.08.2008", "--pdf", "a"})   // true
 //   needsQtProgram({"chart", "06.08.2008", "--lang", "en"}) // true: translations are Qt's
 //   needsQtProgram({"cards", "list"})                       // true
+//   needsQtProgram({"chart", "01.07.1985", "--zone", "Europe/Moscow"})  // true: zones are Qt's
+//   needsQtProgram({"batch", "people.csv"})   // true when its first line is "date,time,zone"
 #pragma once
 
 #include <string>
@@ -19,6 +21,10 @@ inline constexpr const char* kQtProgramName = "zentarile-cli-qt";
 
 // The arguments after the program name.
 bool needsQtProgram(const std::vector<std::string>& args);
+
+// True when the first line of `file` is the header "date,time,zone": a batch
+// whose births carry their places of birth.
+bool namesZoneColumn(const std::string& file);
 
 // Replaces this process with zentarile-cli-qt from the directory of the
 // running program. Returns only on failure, with the message to show.

@@ -64,6 +64,8 @@ std::string_view candidateKindName(CandidateKind kind) {
       return "before";
     case CandidateKind::AfterBoundary:
       return "after";
+    case CandidateKind::RepeatedHour:
+      return "repeated";
   }
   return {};
 }

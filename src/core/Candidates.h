@@ -30,6 +30,7 @@ namespace zentarile {
 enum class CandidateKind {
   BeforeBoundary,  // a minute before the band boundary near the time
   AfterBoundary,   // a minute after it
+  RepeatedHour,    // the second time the clocks showed the time (turned back over it)
 };
 
 struct Candidate {
@@ -54,8 +55,8 @@ inline constexpr int kMaxBoundaryMinutes = 59;
 // the one after the boundary, 31.12.9999 23:55 only the one before.
 void addBoundaryCandidates(const Birth& chartBirth, int minutes, std::vector<Candidate>& list);
 
-// The candidate's kind in one word, as the command line writes it: "before"
-// or "after".
+// The candidate's kind in one word, as the command line writes it: "before",
+// "after" or "repeated".
 std::string_view candidateKindName(CandidateKind kind);
 
 }  // namespace zentarile

@@ -318,7 +318,8 @@ void CardFileWindow::showStoredCard(const NatalCard& card) {
   auto* form = new QFormLayout(view);
   form->addRow(new QLabel(tr("Карта сохранена без даты рождения и показана как есть."), view));
   for (const store::CardColumn column : store::kTableColumns) {
-    if (store::columnSpec(column).kind == store::ColumnKind::Birth) continue;
+    const store::ColumnKind kind = store::columnSpec(column).kind;
+    if (kind == store::ColumnKind::Birth || kind == store::ColumnKind::Zone) continue;
     auto* value = new QLineEdit(CardTableModel::displayText(card, column), view);
     value->setReadOnly(true);
     form->addRow(columnHeader(column), value);

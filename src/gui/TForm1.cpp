@@ -1,9 +1,12 @@
 #include "gui/TForm1.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -15,6 +18,9 @@
 #include "gui/HelpWindow.h"
 #include "gui/MaskedEdit.h"
 #include "gui/WindowText.h"
+#include "lang/Language.h"
+#include "zone/BirthZone.h"
+#include "zone/ZoneList.h"
 
 namespace zentarile::gui {
 namespace {
@@ -22,6 +28,11 @@ namespace {
 constexpr DesignRect kOuter{226, 169, 598, 561};
 const QKeySequence kCardFileKey(Qt::CTRL | Qt::Key_K);
 constexpr int kMemoMargin = 2;
+// Below Memo2 (which ends at 489), the room the designed controls leave.
+constexpr DesignRect kZoneLabelPlace{24, 500, 105, 16};
+constexpr DesignRect kZonePlace{136, 496, 217, 24};
+// Between a zone's id and its country in the list.
+constexpr char16_t kCountrySeparator[] = u" — ";
 
 // The two-hour bands of the signs, as a reference beside the time field.
 constexpr std::array<const char*, 12> kMemo1Lines = {
@@ -150,6 +161,32 @@ TForm1::TForm1(QWidget* parent) : DesignedWindow(tr("Вирантная карт
   Hours->setToolTip(tr("ввод не обязателен"));
   placeAt(Hours, {176, 152, 41, 24});
 
+  BirthZoneLabel = makeLabel("BirthZoneLabel", tr("&Место рождения"), kZoneLabelPlace, this);
+  BirthZone = new QComboBox(this);
+  BirthZone->setObjectName(QStringLiteral("BirthZone"));
+  BirthZone->setEditable(true);
+  BirthZone->setInsertPolicy(QComboBox::NoInsert);
+  BirthZone->setMaxVisibleItems(20);
+  BirthZone->setToolTip(
+      tr("Часовой пояс места рождения: летнее время в нём вычитается само. "
+         "Пусто — время берётся как введено"));
+  BirthZone->addItem(QString());  // no place: the time as typed
+  const QString language = lang::languageCode(lang::currentLanguage());
+  for (const zone::ZoneEntry& entry : zone::zoneList(language)) {
+    BirthZone->addItem(
+        QString::fromLatin1(entry.id) + QString::fromUtf16(kCountrySeparator) + entry.country,
+        QString::fromLatin1(entry.id));
+  }
+  BirthZone->completer()->setFilterMode(Qt::MatchContains);
+  BirthZone->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+  BirthZone->completer()->setCompletionMode(QCompleter::PopupCompletion);
+  // Outside the designed Tab order: reached by its label's mnemonic or a click.
+  BirthZone->setFocusPolicy(Qt::ClickFocus);
+  placeAt(BirthZone, kZonePlace);
+  BirthZoneLabel->setBuddy(BirthZone);
+  // The box's own editor is what a screen reader meets when typing.
+  BirthZone->lineEdit()->setAccessibleName(tr("Место рождения"));
+
   for (QWidget* w : std::initializer_list<QWidget*>{Label3, Label9, Label4, Year, Memo1, Hours}) {
     w->setProperty(kHelpContextProperty, kBirthDataHelp);
   }
@@ -214,12 +251,47 @@ void TForm1::time_changed() {
                                            : firstWrongTimePosition(timeText));
     return;
   }
-  emit birthEntered(*birth);
+  const QString zoneId = birthZone();
+  if (!zoneId.isEmpty()) {
+    const zone::ZoneOutcome zoned = zone::resolveBirth(*birth, zoneId.toUtf8());
+    if (!zoned) {
+      ErrorDisplay::showError(zone::problemText(zoned.problem));
+      // Back to what is to correct: the place, or the time the clocks skipped.
+      if (zoned.problem.kind == zone::ZoneProblem::Kind::UnknownZone) {
+        BirthZone->setFocus(Qt::OtherFocusReason);
+        BirthZone->lineEdit()->selectAll();
+      } else {
+        Hours->setFocus(Qt::OtherFocusReason);
+        Hours->setCursorPosition(0);
+      }
+      return;
+    }
+  }
+  emit birthEntered(*birth, zoneId);
 }
 
-void TForm1::enterBirth(const QString& dateText, const QString& timeText) {
+QString TForm1::birthZone() const {
+  const QString text = BirthZone->currentText().trimmed();
+  if (text.isEmpty()) return {};
+  const int listed = BirthZone->findText(text);
+  if (listed >= 0) return BirthZone->itemData(listed).toString();
+  // Typed, not picked: an id, perhaps with a country after it.
+  return text.section(QString::fromUtf16(kCountrySeparator), 0, 0).trimmed();
+}
+
+void TForm1::setBirthZone(const QString& zoneId) {
+  const int listed = zoneId.isEmpty() ? 0 : BirthZone->findData(zoneId);
+  if (listed >= 0) {
+    BirthZone->setCurrentIndex(listed);
+  } else {
+    BirthZone->setEditText(zoneId);  // a zone of the database's old names
+  }
+}
+
+void TForm1::enterBirth(const QString& dateText, const QString& timeText, const QString& zoneId) {
   Year->setMaskedText(dateText);
   Hours->setMaskedText(timeText);
+  setBirthZone(zoneId);
   time_changed();
 }
 

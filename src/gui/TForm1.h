@@ -11,6 +11,15 @@
 // are converted before either is handed on, so the chart window never
 // combines a new date with an old time.
 //
+// Below the designed controls, "Место рождения" (`BirthZone`): a list of the
+// time zones of the system's database, each with its country, filtered as
+// the user types ("Росс" leaves Russia's zones). Empty, the default, is
+// today's behaviour. With a zone, "Ввод" announces it with the birth; a time
+// the clocks skipped there is reported like a text that does not convert
+// ("Времени 03:30 27.03.2005 в Europe/Kiev не было: часы перевели с 03:00 на
+// 04:00") and nothing is announced. The list stays out of the designed Tab
+// order; Alt+М (its label's mnemonic) or a click reaches it.
+//
 // Enter in either field presses "Ввод". After a refused text the caret is
 // back in its field, on the part to correct ("31.02.2000": the day).
 // Ctrl+K asks for "Картотека" (cardFileRequested()).
@@ -22,6 +31,7 @@
 #include "core/DateTimeText.h"
 #include "gui/DesignedWindow.h"
 
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -45,6 +55,14 @@ class TForm1 : public DesignedWindow {
   QPlainTextEdit* Memo1;
   QPlainTextEdit* Memo2;
   MaskedEdit* Hours;
+  QLabel* BirthZoneLabel;
+  QComboBox* BirthZone;
+
+  // The zone id the place-of-birth list names ("Europe/Moscow"), or "" when
+  // it is empty. Text typed that is no entry is taken as an id as it stands.
+  QString birthZone() const;
+  // Shows zone `zoneId` in the list ("" empties it).
+  void setBirthZone(const QString& zoneId);
 
   // The help F1 brings up; made on first use, null until then.
   HelpWindow* helpWindow() const { return help_; }
@@ -54,11 +72,14 @@ class TForm1 : public DesignedWindow {
   void time_changed();
   // A birth date and time typed in for the user ("06.08.2008", "12:30"),
   // then as if "Ввод" were pressed: a card reopened from the card file.
-  void enterBirth(const QString& dateText, const QString& timeText);
+  // `zoneId` is the place of birth the card was saved with ("" for none).
+  void enterBirth(const QString& dateText, const QString& timeText,
+                  const QString& zoneId = QString());
 
  signals:
-  // "Ввод" with two texts that convert.
-  void birthEntered(const zentarile::Birth& birth);
+  // "Ввод" with two texts that convert: the birth as typed, and its place of
+  // birth ("Europe/Moscow"; "" for none), which gives a time that existed there.
+  void birthEntered(const zentarile::Birth& birth, const QString& zone);
   // The window became the active window.
   void activated();
   // Ctrl+K: the user asks for the card file ("Картотека").

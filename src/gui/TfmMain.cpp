@@ -12,6 +12,7 @@
 #include "lang/ChartTexts.h"
 #include "store/CardFileWorker.h"
 #include "store/NatalCard.h"
+#include "zone/BirthZone.h"
 
 namespace zentarile::gui {
 namespace {
@@ -111,6 +112,7 @@ store::NatalCard TfmMain::card() const {
   card.comment = cardComment;
   card.owner = cardOwner;
   store::setBirth(card, BirthDate, BirthTime);
+  card.birthZone = BirthZone;
   return card;
 }
 
@@ -121,16 +123,35 @@ void TfmMain::setCard(const store::NatalCard& card) {
   cardFamilyName = card.familyName;
   cardComment = card.comment;
   cardOwner = card.owner;
-  if (const std::optional<store::CardBirth> birth = store::cardBirth(card)) {
+  if (const std::optional<store::CardBirth> birth = store::savedCardBirth(card)) {
     BirthDate = birth->date;
     BirthTime = birth->time;
+    BirthZone = card.birthZone;
   }
+}
+
+Birth TfmMain::chartBirth(int* summerTimeMinutes) const {
+  if (summerTimeMinutes) *summerTimeMinutes = 0;
+  const Birth typed{BirthDate, BirthTime};
+  if (BirthZone.isEmpty()) return typed;
+  const zone::ZoneOutcome zoned = zone::resolveBirth(typed, BirthZone.toUtf8());
+  // The birth-data window lets no such birth through; a card of a zone this
+  // machine lacks is shown as typed rather than not at all.
+  if (!zoned) return typed;
+  if (summerTimeMinutes) *summerTimeMinutes = zoned.birth->chart.summerTimeMinutes;
+  return zoned.birth->chart.birth;
 }
 
 void TfmMain::END_PROG() {
   comingFromBirthWindow_ = false;
   cardFileNote_.clear();  // it spoke of the chart before
-  const Chart chart = computeChart(BirthDate, BirthTime);
+  const Birth birth = chartBirth();
+  repeatedBirth_.reset();
+  if (!BirthZone.isEmpty()) {
+    const zone::ZoneOutcome zoned = zone::resolveBirth({BirthDate, BirthTime}, BirthZone.toUtf8());
+    if (zoned && zoned.birth->repeated) repeatedBirth_ = zoned.birth->repeated->birth;
+  }
+  const Chart chart = computeChart(birth.date, birth.time);
   const store::NatalCard computed = store::cardFromChart(chart, BirthDate, BirthTime);
   // The card members keep core's Russian texts, which is what the card file
   // stores. Name, family name, comment and owner stay as they are.
@@ -143,9 +164,12 @@ void TfmMain::END_PROG() {
 
 namespace {
 
-bool sameBirth(const store::NatalCard& card, const Birth& birth) {
-  const std::optional<store::CardBirth> b = store::cardBirth(card);
-  return b && b->date.days() == birth.date.days() && b->time.timeOfDay() == birth.time.timeOfDay();
+// The card's birth data as saved (the time as typed, before any summer time)
+// against the birth data shown, with their place of birth.
+bool sameBirth(const store::NatalCard& card, const Birth& birth, const QString& zone) {
+  const std::optional<store::CardBirth> b = store::savedCardBirth(card);
+  return b && b->date.days() == birth.date.days() &&
+         b->time.timeOfDay() == birth.time.timeOfDay() && card.birthZone == zone;
 }
 
 }  // namespace
@@ -157,17 +181,17 @@ void TfmMain::showChart(const Chart& chart) {
   Picture->setChart(chart);
 }
 
-void TfmMain::showBirth(const Birth& birth) {
+void TfmMain::showBirth(const Birth& birth, const QString& zone) {
   // A reopened card lends the chart its name, comment and owner for as long
   // as its own birth data are on show: the name must never stand beside
   // another person's chart.
-  if (pendingCard_ && sameBirth(*pendingCard_, birth)) {
+  if (pendingCard_ && sameBirth(*pendingCard_, birth, zone)) {
     shownCard_ = pendingCard_;
     cardName = shownCard_->name;
     cardFamilyName = shownCard_->familyName;
     cardComment = shownCard_->comment;
     cardOwner = shownCard_->owner;
-  } else if (shownCard_ && !sameBirth(*shownCard_, birth)) {
+  } else if (shownCard_ && !sameBirth(*shownCard_, birth, zone)) {
     shownCard_.reset();
     cardName.clear();
     cardFamilyName.clear();
@@ -176,6 +200,7 @@ void TfmMain::showBirth(const Birth& birth) {
   }
   BirthDate = birth.date;
   BirthTime = birth.time;
+  BirthZone = zone;
   setEnabled(true);
   bringUp();
 }

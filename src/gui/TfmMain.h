@@ -118,9 +118,16 @@ class TfmMain : public DesignedWindow {
   // "Как введено": back to the chart as entered, from a candidate.
   QPushButton* NearBack = nullptr;
 
-  // The birth data the chart is computed from (set by showBirth() and setCard()).
+  // The birth data as typed (set by showBirth() and setCard()), and the place
+  // of birth ("Europe/Moscow"; empty for none). The chart is computed from
+  // chartBirth(): this less the summer time there.
   DateValue BirthDate;
   DateValue BirthTime;
+  QString BirthZone;
+
+  // The date and time the chart is computed from. The summer time taken off
+  // goes to `summerTimeMinutes` (0 for none) when asked for.
+  Birth chartBirth(int* summerTimeMinutes = nullptr) const;
 
   // The last computed chart, as the card file stores it. cardName,
   // cardFamilyName, cardComment and cardOwner are written only by reopening a
@@ -179,7 +186,7 @@ class TfmMain : public DesignedWindow {
 
  public slots:
   // The birth data "Ввод" hands over: the chart of it, in front.
-  void showBirth(const zentarile::Birth& birth);
+  void showBirth(const zentarile::Birth& birth, const QString& zone = QString());
   // The birth-data window became active: the next activation of this window
   // recomputes.
   void birthWindowActivated();
@@ -198,8 +205,9 @@ class TfmMain : public DesignedWindow {
 
  signals:
   // A card from "Картотека" is to be shown: its birth date and time, as the
-  // birth-data window's fields take them ("06.08.2008", "12:30").
-  void reopenBirth(const QString& dateText, const QString& timeText);
+  // birth-data window's fields take them ("06.08.2008", "12:30"), and its
+  // place of birth ("Europe/Moscow"; "" for none).
+  void reopenBirth(const QString& dateText, const QString& timeText, const QString& zone);
 
  protected:
   bool event(QEvent* event) override;
@@ -247,6 +255,10 @@ class TfmMain : public DesignedWindow {
 
   // The birth-data window's texts, once it has told them.
   std::optional<Birth> typedBirth_;
+  // The other chart birth of an hour the clocks showed twice at the place of
+  // birth (the second time, on winter time); the chart shown is of the first.
+  // Hook for the band-boundary panel, which lists it among its candidates.
+  std::optional<Birth> repeatedBirth_;
   bool typedBirthValid_ = true;
 
   // The card reopened from "Картотека" whose birth data are on show; it is

@@ -117,6 +117,7 @@ void TfmMain::Button2Click() {
   busy.end(tr("Сохранено в картотеку"));
   card.id = *id;
   if (!table->hasBirthColumns()) card.birthDate = card.birthTime = QString();
+  if (!table->hasZoneColumn()) card.birthZone = QString();
   if (cardWindow_ != nullptr && cardWindow_->isVisible()) {
     cardWindow_->addSavedCard(card);
   } else if (cardFileWindow() == nullptr) {  // read afresh, the new card included
@@ -144,7 +145,8 @@ void TfmMain::reopenCard(const store::NatalCard& card) {
   // takes the card's name along when the birth data arrive unchanged.
   pendingCard_ = card;
   emit reopenBirth(store::displayBirthDate(card),
-                   card.birthTime.isEmpty() ? QStringLiteral("00:00") : card.birthTime);
+                   card.birthTime.isEmpty() ? QStringLiteral("00:00") : card.birthTime,
+                   card.birthZone);
   pendingCard_.reset();
 }
 

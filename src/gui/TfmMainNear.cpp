@@ -66,14 +66,15 @@ std::vector<QPushButton*> TfmMain::candidateButtons() const {
 
 Birth TfmMain::shownBirth() const {
   if (shownCandidate_) return candidates_[*shownCandidate_].birth;
-  return {BirthDate, BirthTime};
+  return chartBirth();
 }
 
 void TfmMain::findCandidates() {
-  // BirthDate and BirthTime are the birth the chart is computed from, so
-  // the boundary is that chart's own.
+  // The boundary is that of the chart's own time, after summer time; a time
+  // the clocks showed twice has its second chart beside the first.
   candidates_.clear();
-  addBoundaryCandidates({BirthDate, BirthTime}, boundaryMinutes(), candidates_);
+  addBoundaryCandidates(chartBirth(), boundaryMinutes(), candidates_);
+  if (repeatedBirth_) candidates_.push_back({CandidateKind::RepeatedHour, *repeatedBirth_});
   shownCandidate_.reset();
 
   for (QWidget* w : nearRows_) delete w;
@@ -125,6 +126,9 @@ QString TfmMain::candidateNote() const {
       break;
     case CandidateKind::AfterBoundary:
       which = tr("через минуту после границы часа");
+      break;
+    case CandidateKind::RepeatedHour:
+      which = tr("второй раз, когда часы показали это время");
       break;
   }
   return tr("(%1; введено %2)").arg(which, candidateDateTime({BirthDate, BirthTime}));

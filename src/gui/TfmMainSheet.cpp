@@ -77,7 +77,8 @@ void TfmMain::noteBirthText(const QString& dateText, const QString& timeText) {
 }
 
 void TfmMain::updateShownBirth() {
-  const Birth shown = shownBirth();
+  // The birth as typed; a candidate on show says itself which it is.
+  const Birth shown = shownCandidate_ ? shownBirth() : Birth{BirthDate, BirthTime};
   QString line =
       QStringLiteral("%1 %2").arg(sheet::dateText(shown.date), sheet::timeText(shown.time));
   // A candidate is not what was entered: say which it is, and what was.
@@ -88,6 +89,17 @@ void TfmMain::updateShownBirth() {
   const bool changed = !typedBirthValid_ ||
                        (typedBirth_ && (typedBirth_->date.days() != BirthDate.days() ||
                                         typedBirth_->time.timeOfDay() != BirthTime.timeOfDay()));
+  // The chart is of another time than the one shown: say by how much, and where.
+  int summerTimeMinutes = 0;
+  chartBirth(&summerTimeMinutes);
+  if (summerTimeMinutes > 0) {
+    line += QStringLiteral("    ") +
+            (summerTimeMinutes % 60 == 0
+                 ? tr("Летнее время: −%1 ч (%2)").arg(summerTimeMinutes / 60).arg(BirthZone)
+                 : tr("Летнее время: −%1 мин (%2)").arg(summerTimeMinutes).arg(BirthZone));
+  }
+  if (repeatedBirth_ && !shownCandidate_)
+    line += QStringLiteral("    ") + tr("Это время было дважды: показан первый раз");
   if (changed) line += QStringLiteral("    ") + tr("Данные изменены — нажмите «Ввод»");
   if (!cardFileNote_.isEmpty()) line += QStringLiteral("    ") + cardFileNote_;
   ShownBirth->setText(line);

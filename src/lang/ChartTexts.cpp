@@ -82,6 +82,15 @@ constexpr const char* kChartTexts[] = {
     // boundary, after the chart typed in.
     QT_TRANSLATE_NOOP("ChartText", "За минуту до границы часа"),
     QT_TRANSLATE_NOOP("ChartText", "Через минуту после границы часа"),
+    // A birth given with its place of birth: the zone, the summer time taken
+    // off ("−1 ч") and the date and time the chart was computed from.
+    QT_TRANSLATE_NOOP("ChartText", "Часовой пояс"),
+    QT_TRANSLATE_NOOP("ChartText", "Летнее время"),
+    QT_TRANSLATE_NOOP("ChartText", "нет"),
+    QT_TRANSLATE_NOOP("ChartText", "ч"),
+    QT_TRANSLATE_NOOP("ChartText", "мин"),
+    QT_TRANSLATE_NOOP("ChartText", "Расчёт по"),
+    QT_TRANSLATE_NOOP("ChartText", "Часы показали это время дважды; второй раз:"),
 };
 
 const char* find(std::string_view russian) {

@@ -7,6 +7,7 @@
 #include "core/Csv.h"
 #include "core/DateTimeText.h"
 #include "core/TerminalText.h"
+#include "zone/BirthZone.h"
 
 namespace zentarile::store {
 namespace {
@@ -82,7 +83,7 @@ Expected<std::vector<CardColumn>> readCardHeader(const std::vector<std::string>&
 }
 
 Expected<NatalCard> readCard(const std::vector<CardColumn>& header,
-                             const std::vector<std::string>& fields) {
+                             const std::vector<std::string>& fields, const std::string& zone) {
   if (fields.size() != header.size()) {
     return Error{"expected " + std::to_string(header.size()) + " fields but found " +
                  std::to_string(fields.size())};
@@ -98,13 +99,24 @@ Expected<NatalCard> readCard(const std::vector<CardColumn>& header,
   NatalCard card;
   const std::string date = field(CardColumn::BirthDate);
   const std::string time = field(CardColumn::BirthTime);
+  const std::string ownZone = field(CardColumn::BirthZone);
+  const std::string& birthZone = ownZone.empty() ? zone : ownZone;
   if (!date.empty()) {
     const Expected<Birth> birth = readBirth(date, time.empty() ? kNoTimeText : time);
     if (!birth) return Error{birth.error()};
-    card = cardFromChart(computeChart(birth->date, birth->time), birth->date, birth->time);
+    Birth chartBirth = *birth;
+    if (!birthZone.empty()) {
+      const zone::ZoneOutcome zoned =
+          zone::resolveBirth(*birth, QByteArray::fromStdString(birthZone));
+      if (!zoned) return Error{zone::problemMessage(zoned.problem).toStdString()};
+      chartBirth = zoned.birth->chart.birth;
+    }
+    card = cardFromChart(computeChart(chartBirth.date, chartBirth.time), birth->date, birth->time);
+    card.birthZone = QString::fromStdString(birthZone);
   } else {
     // A card without birth data is taken as stored, if it has a chart at all.
     if (!time.empty()) return Error{"a time without a date"};
+    if (!ownZone.empty()) return Error{"a zone without a date"};
     bool anyChart = false;
     for (std::size_t i = 0; i < header.size(); ++i) {
       if (!isChartColumn(header[i])) continue;

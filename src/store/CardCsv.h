@@ -13,8 +13,8 @@
 // "'=HYPERLINK(...)"); the one reader takes the guard off again, so export
 // then import gives back every text exactly.
 //
-// Reading needs only the date column; time, name, family, comment and owner
-// are optional, and the chart is always computed afresh from the date and
+// Reading needs only the date column; time, name, family, comment, owner and
+// zone are optional, and the chart is always computed afresh from the date and
 // time, so the chart columns are read only for cards without a date. Column
 // names are matched without regard to letter case.
 //
@@ -48,8 +48,11 @@ void writeCardCsvRow(std::ostream& out, const NatalCard& card);
 Expected<std::vector<CardColumn>> readCardHeader(const std::vector<std::string>& fields);
 
 // One card from one record read under that header: computed from the date
-// and time, or taken as stored when there is no date.
+// and time, or taken as stored when there is no date. The place of birth is
+// the record's zone, else `zone` (--zone), else none; its summer time is taken
+// off (zone/BirthZone.h: an unknown zone or a skipped hour is an error, a
+// repeated hour gives the chart of its first time).
 Expected<NatalCard> readCard(const std::vector<CardColumn>& header,
-                             const std::vector<std::string>& fields);
+                             const std::vector<std::string>& fields, const std::string& zone = {});
 
 }  // namespace zentarile::store

@@ -57,6 +57,7 @@ Expected<Done> CardFileWorker::open(OpenMode mode) {
         if (**opened) {
           canEdit_ = store->canEdit();
           hasBirthColumns_ = store->hasBirthColumns();
+          hasZoneColumn_ = store->hasZoneColumn();
           store_ = std::move(store);
           open_ = true;
         }

@@ -48,6 +48,7 @@ class CardFileWorker : public QObject {
   // What the open card file allows (CardStore.h); false before open().
   bool canEdit() const { return canEdit_; }
   bool hasBirthColumns() const { return hasBirthColumns_; }
+  bool hasZoneColumn() const { return hasZoneColumn_; }
   const StoreUrl& url() const { return url_; }
   // A call that outlasted its wait is still running.
   bool overdue() const { return overdue_ > 0; }
@@ -74,6 +75,7 @@ class CardFileWorker : public QObject {
   std::atomic<bool> open_ = false;
   std::atomic<bool> canEdit_ = false;
   std::atomic<bool> hasBirthColumns_ = false;
+  std::atomic<bool> hasZoneColumn_ = false;
   std::atomic<int> overdue_ = 0;
 };
 

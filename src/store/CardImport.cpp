@@ -69,6 +69,8 @@ std::string CardImport::identity(const NatalCard& card) const {
   if (store_.hasBirthColumns()) {
     appendField(identity, card.birthDate);
     appendField(identity, card.birthTime);
+    // The same clock reading elsewhere is another birth.
+    if (store_.hasZoneColumn()) appendField(identity, card.birthZone);
   } else {
     for (const CardColumnSpec& c : kCardColumnSpecs) {
       if (c.kind == ColumnKind::Chart) appendField(identity, card.*c.text);

@@ -111,9 +111,10 @@ Expected<Done> CardStore::inTransaction(const std::function<Expected<Done>()>& w
   return result;
 }
 
-// The columns an append writes: all of them, the birth data only where the
-// table has it.
+// The columns an append writes: all of them, the birth data and the place of
+// birth only where the table has them.
 bool CardStore::writes(const CardColumnSpec& c) const {
+  if (c.kind == ColumnKind::Zone) return !quoted(c.column).isEmpty();
   return c.kind != ColumnKind::Birth || hasBirthColumns();
 }
 
@@ -134,8 +135,13 @@ void CardStore::bindCard(QSqlQuery& query, int first, const NatalCard& card) con
   int position = first;
   for (const CardColumnSpec& c : kCardColumnSpecs) {
     if (!writes(c)) continue;
-    query.bindValue(position++,
-                    c.kind == ColumnKind::Owner ? QVariant(card.owner) : textValue(card.*c.text));
+    if (c.kind == ColumnKind::Owner) {
+      query.bindValue(position++, QVariant(card.owner));
+    } else if (c.kind == ColumnKind::Zone && (card.*c.text).isEmpty()) {
+      query.bindValue(position++, QVariant(QMetaType(QMetaType::QString)));  // no place: NULL
+    } else {
+      query.bindValue(position++, textValue(card.*c.text));
+    }
   }
 }
 
@@ -161,7 +167,8 @@ Expected<Done> CardStore::insertRow(const NatalCard& card, qint64* id) {
 Expected<Done> CardStore::readyToAppend() const {
   if (!open_) return Error{kClosedMessage};
   for (const CardColumnSpec& c : kCardColumnSpecs) {
-    if (c.kind != ColumnKind::Birth && quoted(c.column).isEmpty()) return fieldNotFound(c.column);
+    const bool optional = c.kind == ColumnKind::Birth || c.kind == ColumnKind::Zone;
+    if (!optional && quoted(c.column).isEmpty()) return fieldNotFound(c.column);
   }
   return Done{};
 }

@@ -91,6 +91,8 @@ class CardStore {
 
   // True when the table has BirthDate and BirthTime, so new cards can be reopened.
   bool hasBirthColumns() const;
+  // True when the table has BirthZone, so new cards keep their place of birth.
+  bool hasZoneColumn() const { return !quoted(CardColumn::BirthZone).isEmpty(); }
   // True when rows can be addressed for editing and deleting.
   bool canEdit() const { return !key_.isEmpty(); }
 

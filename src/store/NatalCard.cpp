@@ -1,9 +1,12 @@
 #include "store/NatalCard.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <cstdio>
 #include <unordered_map>
+
+#include "zone/BirthZone.h"
 
 namespace zentarile::store {
 namespace {
@@ -101,7 +104,10 @@ QString displayBirthDate(const NatalCard& card) {
   return iso.mid(8, 2) + QLatin1Char('.') + iso.mid(5, 2) + QLatin1Char('.') + iso.left(4);
 }
 
-std::optional<CardBirth> cardBirth(const NatalCard& card) {
+namespace {
+
+// The birth data as saved: the clock reading, before any summer time.
+std::optional<Birth> savedBirth(const NatalCard& card) {
   static const QRegularExpression kDate(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
   static const QRegularExpression kTime(QStringLiteral("^(\\d{2}):(\\d{2})$"));
   const QRegularExpressionMatch date = kDate.match(card.birthDate);
@@ -116,16 +122,38 @@ std::optional<CardBirth> cardBirth(const NatalCard& card) {
           ? DateValue::fromTime(0, 0)
           : DateValue::fromTime(time.captured(1).toUInt(), time.captured(2).toUInt());
   if (!day || !clock) return std::nullopt;
-  return CardBirth{*day, *clock};
+  return Birth{*day, *clock};
+}
+
+}  // namespace
+
+std::optional<CardBirth> savedCardBirth(const NatalCard& card) {
+  const std::optional<Birth> saved = savedBirth(card);
+  if (!saved) return std::nullopt;
+  return CardBirth{saved->date, saved->time};
+}
+
+std::optional<CardBirth> cardBirth(const NatalCard& card) {
+  const std::optional<Birth> saved = savedBirth(card);
+  if (!saved) return std::nullopt;
+  if (card.birthZone.isEmpty()) return CardBirth{saved->date, saved->time};
+  const zone::ZoneOutcome zoned = zone::resolveBirth(*saved, card.birthZone.toUtf8());
+  if (!zoned) return std::nullopt;
+  return CardBirth{zoned.birth->chart.birth.date, zoned.birth->chart.birth.time};
 }
 
 Expected<CardBirth> requireCardBirth(const NatalCard& card) {
-  if (std::optional<CardBirth> birth = cardBirth(card)) return *birth;
-  return Error{
-      QCoreApplication::translate(
-          "CardFile",
-          "the card has no birth date and time saved with it, so its chart cannot be drawn")
-          .toStdString()};
+  const std::optional<Birth> saved = savedBirth(card);
+  if (!saved)
+    return Error{
+        QCoreApplication::translate(
+            "CardFile",
+            "the card has no birth date and time saved with it, so its chart cannot be drawn")
+            .toStdString()};
+  if (card.birthZone.isEmpty()) return CardBirth{saved->date, saved->time};
+  const zone::ZoneOutcome zoned = zone::resolveBirth(*saved, card.birthZone.toUtf8());
+  if (!zoned) return Error{zone::problemMessage(zoned.problem).toStdString()};
+  return CardBirth{zoned.birth->chart.birth.date, zoned.birth->chart.birth.time};
 }
 
 }  // namespace zentarile::store

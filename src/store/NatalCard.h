@@ -12,6 +12,9 @@
 //
 // A card read from a fifteen-column table has empty birthDate and birthTime;
 // cardBirth() then gives nothing and the card can only be shown as stored.
+// A card saved with a place of birth keeps it in birthZone ("Europe/Moscow"),
+// and cardBirth() gives the date and time its chart was computed from, the
+// summer time there taken off (zone/BirthZone.h).
 #pragma once
 
 #include <QString>
@@ -46,6 +49,7 @@ enum class CardColumn {
   Comment,
   BirthDate,
   BirthTime,
+  BirthZone,
 };
 
 // What a column holds, which decides who writes it and how it is stored.
@@ -54,6 +58,7 @@ enum class ColumnKind {
   Personal,  // a text the person adds (name, comment); may be changed later
   Owner,     // yes or no: the card is the card file owner's own; may be changed later
   Birth,     // the birth date or time; a table may lack these two
+  Zone,      // the place of birth, a time zone; nullable, and a table may lack it
 };
 
 struct NatalCard {
@@ -76,6 +81,7 @@ struct NatalCard {
   QString comment;
   QString birthDate;  // "yyyy-mm-dd"; empty for a card from a fifteen-column table
   QString birthTime;  // "hh:mm"
+  QString birthZone;  // "Europe/Moscow"; empty when none was given (NULL in the table)
 
   // A text column's value; Owner reads "1" or "0".
   QString text(CardColumn column) const;
@@ -107,7 +113,7 @@ struct CardColumnSpec {
 // The translation context of the headers (the windows show them translated).
 inline constexpr char kColumnHeaderContext[] = "CardColumn";
 
-inline constexpr std::array<CardColumnSpec, 17> kCardColumnSpecs = {{
+inline constexpr std::array<CardColumnSpec, 18> kCardColumnSpecs = {{
     // clang-format off
     //  column                  name           key        header           kind                 field              file table member
     {CardColumn::Year,       "Year",        "year",     {},              ColumnKind::Chart,    FieldId::Year,     6,  5, &NatalCard::year},
@@ -127,6 +133,7 @@ inline constexpr std::array<CardColumnSpec, 17> kCardColumnSpecs = {{
     {CardColumn::Comment,    "Comment",     "comment",  QT_TRANSLATE_NOOP("CardColumn", "Комментарий"),   ColumnKind::Personal, {},                4,  16, &NatalCard::comment},
     {CardColumn::BirthDate,  "BirthDate",   "date",     QT_TRANSLATE_NOOP("CardColumn", "Дата рождения"), ColumnKind::Birth,    {},                0,  2, &NatalCard::birthDate},
     {CardColumn::BirthTime,  "BirthTime",   "time",     QT_TRANSLATE_NOOP("CardColumn", "Время"),         ColumnKind::Birth,    {},                1,  3, &NatalCard::birthTime},
+    {CardColumn::BirthZone,  "BirthZone",   "zone",     QT_TRANSLATE_NOOP("CardColumn", "Место рождения"), ColumnKind::Zone,    {},                17, 17, &NatalCard::birthZone},
     // clang-format on
 }};
 
@@ -166,8 +173,8 @@ void setBirth(NatalCard& card, DateValue birthDate, DateValue birthTime);
 // The birth date as it is typed, "dd.mm.yyyy"; empty for a card without one.
 QString displayBirthDate(const NatalCard& card);
 
-// The card of a computed chart: the eleven chart texts and the birth data;
-// name, family name, comment and owner stay empty and false.
+// The card of a computed chart: the eleven chart texts and the birth data as
+// typed; name, family name, comment, owner and place of birth stay empty and false.
 NatalCard cardFromChart(const Chart& chart, DateValue birthDate, DateValue birthTime);
 
 struct CardBirth {
@@ -175,10 +182,16 @@ struct CardBirth {
   DateValue time;
 };
 
-// The birth data a card was saved with, or nothing when the card has none or
-// its texts are not a real date ("yyyy-mm-dd") and time ("hh:mm").
+// The date and time the card's chart is computed from: its birth data, less
+// the summer time at its place of birth when it has one (the first time for
+// an hour the clocks showed twice). Nothing when the card has no birth data,
+// its texts are not a real date ("yyyy-mm-dd") and time ("hh:mm"), or its
+// place of birth gives no time (an unknown zone, a skipped hour).
 std::optional<CardBirth> cardBirth(const NatalCard& card);
-// The same, for callers that must draw or compute the card's chart: without
+// The birth data as saved, the clock reading at the place of birth: what the
+// birth-data window shows again when the card is reopened.
+std::optional<CardBirth> savedCardBirth(const NatalCard& card);
+// The same as cardBirth(), for callers that must draw or compute the card's chart: without
 // usable birth data the error says why there is no chart.
 Expected<CardBirth> requireCardBirth(const NatalCard& card);
 

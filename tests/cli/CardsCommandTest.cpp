@@ -37,11 +37,11 @@ namespace fs = std::filesystem;
 const std::string kListHeader =
     "id\tdate\ttime\tname\tfamily\tcomment\towner\tyear\tmonth\tday\thour\tzodiac\tavers\trevers\ts"
     "tressR"
-    "\tposition\taltEgo\taccept\n";
+    "\tposition\taltEgo\taccept\tzone\n";
 const std::string kExportHeader =
     "date,time,name,family,comment,owner,year,month,day,hour,zodiac,avers,revers,stressR,position,"
     "altEgo,"
-    "accept\n";
+    "accept,zone\n";
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -96,9 +96,9 @@ TEST_F(CardsCommand, AddSavesTheChartAndListShowsNewestFirst) {
   EXPECT_EQ(list.out,
             kListHeader +
                 "2\t15.03.1985\t00:00\t\t\t\tfalse\tБык\tКабан\t10\tНе определен\tРыбы\tРыцарь-"
-                "\tПрофессор+\tРыцарь-\tНе определено\tНе определен\tНе определен\n"
+                "\tПрофессор+\tРыцарь-\tНе определено\tНе определен\tНе определен\t\n"
                 "1\t06.08.2008\t12:30\tАнна\tИванова\tклиент\ttrue\tКрыса\tДракон\t9\tЛошадь\tЛев"
-                "\tПрофессор+4\tВектор\tПрофессор+4\tРыцарь+\tРыцарь-\tВектор\n");
+                "\tПрофессор+4\tВектор\tПрофессор+4\tРыцарь+\tРыцарь-\tВектор\t\n");
 
   const CliRun json = cards({"list", "--json"});
   ASSERT_EQ(json.status, 0) << json.err;
@@ -209,7 +209,7 @@ TEST_F(CardsCommand, CardsWithoutBirthDataRoundTripAsStored) {
   EXPECT_EQ(csv.out,
             kExportHeader +
                 ",,Анна,,,false,Крыса,Дракон,9,Лошадь,Лев,Профессор+4,Вектор,Профессор+4,Рыцарь+,"
-                "Рыцарь-,Вектор\n");
+                "Рыцарь-,Вектор,\n");
   writeFile(dir_ / "legacy.csv", csv.out);
   ASSERT_EQ(cards({"import", (dir_ / "legacy.csv").string()}, "", "copy.sqlite").status, 0);
   EXPECT_EQ(cards({"export"}, "", "copy.sqlite").out, csv.out);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "cli/Dispatch.h"
 
 namespace zentarile::cli {
@@ -25,6 +27,11 @@ TEST(Dispatch, OnlyPlainChartsAndBatchesStayInTheLeanProgram) {
       // A language that does not exist is refused by the program that knows them all.
       {{"chart", "06.08.2008", "--lang", "de"}, true},
       {{"chart", "06.08.2008", "--lang"}, true},
+      // Time zones come from the system's database through Qt.
+      {{"chart", "01.07.1985", "12:30", "--zone", "Europe/Moscow"}, true},
+      {{"chart", "01.07.1985", "--zone=Europe/Moscow"}, true},
+      {{"compare", "01.07.1985", "02.07.1985", "--zone-b", "Europe/Moscow"}, true},
+      {{"batch", "--zone", "Europe/Moscow"}, true},
       {{"cards", "list"}, true},
       {{"--help"}, true},  // the full list of commands
       {{}, true},          // the usage message names every command too
@@ -33,6 +40,32 @@ TEST(Dispatch, OnlyPlainChartsAndBatchesStayInTheLeanProgram) {
   for (const auto& c : kCases) {
     EXPECT_EQ(needsQtProgram(c.args), c.qt) << (c.args.empty() ? "(none)" : c.args[0]);
   }
+}
+
+TEST(Dispatch, ABatchFileWithAZoneColumnGoesToTheQtProgram) {
+  const struct {
+    const char* firstLine;
+    bool qt;
+  } kCases[] = {
+      {"date,time,zone\n", true},
+      {"date,time,zone\r\n", true},  // CRLF
+      {"\xEF\xBB\xBF"
+       "date,time,zone\n",
+       true},  // a byte order mark before it
+      {"date,time\n", false},
+      {"01.07.1985,12:30,Europe/Moscow\n", false},  // no header: its zones are refused
+      {"", false},                                  // an empty file
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.firstLine);
+    const std::string path = ::testing::TempDir() + "dispatch-zone.csv";
+    std::ofstream(path, std::ios::binary) << c.firstLine;
+    EXPECT_EQ(needsQtProgram({"batch", path}), c.qt);
+    EXPECT_EQ(needsQtProgram({"batch", "--", path}), c.qt);
+  }
+  // Standard input cannot be read twice.
+  EXPECT_FALSE(needsQtProgram({"batch", "-"}));
+  EXPECT_FALSE(needsQtProgram({"batch", "no-such-file.csv"}));
 }
 
 }  // namespace

@@ -250,6 +250,40 @@ class CardFileTest : public QObject {
     QCOMPARE(storedCards(url_)[2].name, QString());
   }
 
+  // The place of birth is saved with the card, shown in its column, and
+  // given back to the birth-data window when the card is reopened.
+  void aCardKeepsItsPlaceOfBirth() {
+    Form1->setBirthZone(QStringLiteral("Europe/Moscow"));
+    enter(QStringLiteral("01071985"), QStringLiteral("1230"));
+    fmMain->Button2Click();
+    const auto stored = storedCards(url_);
+    QCOMPARE(stored.size(), 1u);
+    QCOMPARE(stored[0].birthZone, QStringLiteral("Europe/Moscow"));
+    QCOMPARE(stored[0].birthTime, QStringLiteral("12:30"));  // the clock reading
+    QCOMPARE(stored[0].hour, QStringLiteral("Коза"));        // the chart of 11:30
+
+    CardFileWindow* window = fmMain->cardFileWindow();
+    QTableView* table = window->table();
+    const QModelIndex zone = table->model()->index(0, cardTableColumn(CardColumn::BirthZone));
+    QCOMPARE(zone.data().toString(), QStringLiteral("Europe/Moscow"));
+    QCOMPARE(table->model()->headerData(zone.column(), Qt::Horizontal).toString(),
+             QStringLiteral("Место рождения"));
+
+    // Another birth, without a place; then the card again.
+    Form1->setBirthZone(QString());
+    enter(QStringLiteral("15031985"), QStringLiteral("0905"));
+    QCOMPARE(fmMain->BirthZone, QString());
+    table->setCurrentIndex(zone);
+    QVERIFY(bringToFront(window));
+    QTest::keyClick(table, Qt::Key_Return);
+    QCOMPARE(Form1->birthZone(), QStringLiteral("Europe/Moscow"));
+    QCOMPARE(fmMain->BirthZone, QStringLiteral("Europe/Moscow"));
+    QCOMPARE(fmMain->cardHour, QStringLiteral("Коза"));
+    QVERIFY(
+        fmMain->ShownBirth->text().contains(QStringLiteral("Летнее время: −1 ч (Europe/Moscow)")));
+    QVERIFY(windows_->errors().messages().isEmpty());
+  }
+
   // Makes the card-file window the one keys and shortcuts go to.
   static bool bringToFront(CardFileWindow* window) {
     window->activateWindow();

@@ -58,6 +58,7 @@ std::unique_ptr<QObject> makeErrorDisplayTest();
 std::unique_ptr<QObject> makeEditMaskTest();
 std::unique_ptr<QObject> makeMaskedEditTest();
 std::unique_ptr<QObject> makeBirthWindowTest();
+std::unique_ptr<QObject> makeBirthZoneTest();
 std::unique_ptr<QObject> makeChartWindowTest();
 std::unique_ptr<QObject> makeCardFileTest();
 std::unique_ptr<QObject> makeChartSheetWindowTest();

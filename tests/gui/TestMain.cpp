@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
       {"EditMaskTest", makeEditMaskTest},
       {"MaskedEditTest", makeMaskedEditTest},
       {"BirthWindowTest", makeBirthWindowTest},
+      {"BirthZoneTest", makeBirthZoneTest},
       {"ChartWindowTest", makeChartWindowTest},
       {"ChartSheetWindowTest", makeChartSheetWindowTest},
       {"CardFileTest", makeCardFileTest},

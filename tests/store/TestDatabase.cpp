@@ -70,7 +70,16 @@ QStringList allColumnNames() {
 QStringList fifteenColumnNames() {
   QStringList names;
   for (const store::CardColumnSpec& c : store::kCardColumnSpecs) {
-    if (c.kind != store::ColumnKind::Birth) names << QLatin1String(c.name);
+    if (c.kind != store::ColumnKind::Birth && c.kind != store::ColumnKind::Zone)
+      names << QLatin1String(c.name);
+  }
+  return names;
+}
+
+QStringList seventeenColumnNames() {
+  QStringList names;
+  for (const store::CardColumnSpec& c : store::kCardColumnSpecs) {
+    if (c.kind != store::ColumnKind::Zone) names << QLatin1String(c.name);
   }
   return names;
 }

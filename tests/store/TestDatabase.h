@@ -23,6 +23,8 @@ std::string backendName(Backend backend);
 
 // The names of the columns every card file has, and of those plus the birth data.
 QStringList fifteenColumnNames();
+// The fifteen and the birth date and time, without the place of birth.
+QStringList seventeenColumnNames();
 QStringList allColumnNames();
 
 // Every card of the card file a URL names, oldest first, read through a

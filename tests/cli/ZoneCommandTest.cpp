@@ -1,0 +1,243 @@
+// --zone and the zone column, where the program reads time zones (Qt).
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "CliRunner.h"
+
+namespace zentarile::cli {
+namespace {
+
+using test::runCli;
+
+TEST(ZoneCommand, ChartTextSaysWhatWasTakenOff) {
+  const auto r = runCli({"chart", "01.07.1985", "12:30", "--zone", "Europe/Moscow"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("Время:              12:30\n"
+                       "Часовой пояс:       Europe/Moscow\n"
+                       "Летнее время:       −1 ч\n"
+                       "Расчёт по:          01.07.1985 11:30\n"),
+            std::string::npos)
+      << r.out;
+  // The chart is of 11:30: Коза (10-12), not Лошадь (12-14).
+  EXPECT_NE(r.out.find("Час:                Коза\n"), std::string::npos) << r.out;
+}
+
+TEST(ZoneCommand, ChartJsonAddsTheZoneKeysOnlyWithAZone) {
+  const struct {
+    std::vector<std::string> args;
+    nlohmann::json zoneKeys;  // null: the keys must be absent
+    const char* hour;
+  } kCases[] = {
+      {{"chart", "01.07.1985", "12:30", "--json", "--zone", "Europe/Moscow"},
+       {{"zone", "Europe/Moscow"},
+        {"summerTimeMinutes", 60},
+        {"chartDate", "01.07.1985"},
+        {"chartTime", "11:30"}},
+       "Коза"},
+      // The 2011-2014 year-round time was standard time: nothing taken off.
+      {{"chart", "01.07.2012", "12:30", "--json", "--zone", "Europe/Moscow"},
+       {{"zone", "Europe/Moscow"},
+        {"summerTimeMinutes", 0},
+        {"chartDate", "01.07.2012"},
+        {"chartTime", "12:30"}},
+       "Лошадь"},
+      // Back past midnight: the day before, and the day sign with it.
+      {{"chart", "01.07.1985", "00:30", "--json", "--zone", "Europe/Moscow"},
+       {{"zone", "Europe/Moscow"},
+        {"summerTimeMinutes", 60},
+        {"chartDate", "30.06.1985"},
+        {"chartTime", "23:30"}},
+       "Бык"},
+      {{"chart", "01.07.1985", "12:30", "--json"}, nullptr, "Лошадь"},  // no zone, no change
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args[1] + " " + c.args[2]);
+    const auto r = runCli(c.args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = nlohmann::ordered_json::parse(r.out);
+    EXPECT_EQ(j["date"], c.args[1]);
+    EXPECT_EQ(j["time"], c.args[2]);
+    if (c.zoneKeys.is_null()) {
+      for (const char* key : {"zone", "summerTimeMinutes", "chartDate", "chartTime"})
+        EXPECT_FALSE(j.contains(key)) << key;
+    } else {
+      // Right after the date and time, in this order.
+      std::vector<std::string> keys;
+      for (const auto& item : j.items()) keys.push_back(item.key());
+      EXPECT_EQ(std::vector<std::string>(keys.begin() + 2, keys.begin() + 6),
+                (std::vector<std::string>{"zone", "summerTimeMinutes", "chartDate", "chartTime"}));
+      for (const auto& [key, value] : c.zoneKeys.items()) EXPECT_EQ(j[key], value) << key;
+    }
+    EXPECT_EQ(j["hour"], c.hour);
+    EXPECT_FALSE(j.contains("candidates"));
+  }
+}
+
+TEST(ZoneCommand, RepeatedHourGivesTheSecondChartAsACandidate) {
+  const auto r = runCli({"chart", "29.09.1985", "02:30", "--json", "--zone", "Europe/Moscow"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto j = nlohmann::ordered_json::parse(r.out);
+  EXPECT_EQ(j["summerTimeMinutes"], 60);
+  EXPECT_EQ(j["chartTime"], "01:30");
+  EXPECT_EQ(j["hour"], "Крыса");
+  ASSERT_EQ(j["candidates"].size(), 1u);
+  const auto& second = j["candidates"][0];
+  // The full object `chart --json` prints for that birth.
+  const auto alone =
+      nlohmann::ordered_json::parse(runCli({"chart", "29.09.1985", "02:30", "--json"}).out);
+  EXPECT_EQ(second, alone);
+
+  // The text lists it below the chart as the other candidates are listed.
+  const auto text = runCli({"chart", "29.09.1985", "02:30", "--zone", "Europe/Moscow"});
+  EXPECT_NE(text.out.find("\nЧасы показали это время дважды; второй раз:\n"
+                          "Дата рождения:      29.09.1985\n"
+                          "Время:              02:30\n"),
+            std::string::npos)
+      << text.out;
+}
+
+// Batch candidates with a place of birth: the boundary's are looked for at
+// the chart's time (after summer time), and a repeated hour's second time is
+// a candidate row of its own.
+TEST(ZoneCommand, BatchCandidatesFollowTheChartTime) {
+  const auto r = runCli({"batch", "--candidates", "--zone", "Europe/Moscow"},
+                        "01.07.1985,13:05\n29.09.1985,02:30\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> rows;
+  for (std::size_t at = 0, end; (end = r.out.find('\n', at)) != std::string::npos; at = end + 1)
+    rows.push_back(r.out.substr(at, end - at));
+  const auto lastField = [](const std::string& row) { return row.substr(row.rfind(',') + 1); };
+  const auto leading = [](const std::string& row) { return row.substr(0, row.find(",Europe")); };
+  ASSERT_EQ(rows.size(), 6u) << r.out;
+  // 13:05 on summer time is 12:05: near 12:00, so 11:59 and 12:01.
+  EXPECT_EQ(leading(rows[1]), "01.07.1985,13:05");
+  EXPECT_EQ(lastField(rows[1]), "");
+  EXPECT_EQ(leading(rows[2]), "01.07.1985,11:59");
+  EXPECT_EQ(lastField(rows[2]), "before");
+  EXPECT_EQ(leading(rows[3]), "01.07.1985,12:01");
+  EXPECT_EQ(lastField(rows[3]), "after");
+  EXPECT_EQ(lastField(rows[4]), "");
+  EXPECT_EQ(leading(rows[5]), "29.09.1985,02:30");
+  EXPECT_EQ(lastField(rows[5]), "repeated");
+}
+
+TEST(ZoneCommand, SkippedHourAndUnknownZoneAreBadInput) {
+  const struct {
+    std::vector<std::string> args;
+    const char* err;
+  } kCases[] = {
+      {{"chart", "27.03.2005", "03:30", "--zone", "Europe/Kiev"},
+       "zentarile-cli: 03:30 did not exist on 27.03.2005 in Europe/Kiev: the clocks went from "
+       "03:00 to 04:00\n"},
+      {{"chart", "01.07.1985", "--zone", "Mars/Olympus"},
+       "zentarile-cli: unknown time zone 'Mars/Olympus'\n"},
+      {{"cards", "add", "27.03.2005", "03:30", "--zone", "Europe/Kiev", "--store",
+        "sqlite:///nonexistent/never-opened.db"},
+       "zentarile-cli: 03:30 did not exist on 27.03.2005 in Europe/Kiev: the clocks went from "
+       "03:00 to 04:00\n"},
+      {{"compare", "01.07.1985 12:30", "27.03.2005 03:30", "--zone", "Europe/Kiev"},
+       "zentarile-cli: B: 03:30 did not exist on 27.03.2005 in Europe/Kiev: the clocks went from "
+       "03:00 to 04:00\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    const auto r = runCli(c.args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+TEST(ZoneCommand, BatchTakesAZoneColumnOrAZoneForAll) {
+  const struct {
+    std::vector<std::string> args;
+    const char* input;
+    const char* rows;  // the rows' first six columns, one a line
+    const char* err;
+  } kCases[] = {
+      {{"batch"},
+       "date,time,zone\n01.07.1985,12:30,Europe/Moscow\n01.07.1985,12:30,\n"
+       "01.07.1985,00:30,Europe/Moscow\n",
+       "date,time,zone,summerTimeMinutes,chartDate,chartTime\n"
+       "01.07.1985,12:30,Europe/Moscow,60,01.07.1985,11:30\n"
+       "01.07.1985,12:30,,0,01.07.1985,12:30\n"  // an empty zone: none
+       "01.07.1985,00:30,Europe/Moscow,60,30.06.1985,23:30\n",
+       ""},
+      // The zone for all; a record's own wins.
+      {{"batch", "--zone", "Europe/Moscow"},
+       "01.07.1985,12:30\n01.07.2021,12:30,America/New_York\n",
+       "date,time,zone,summerTimeMinutes,chartDate,chartTime\n"
+       "01.07.1985,12:30,Europe/Moscow,60,01.07.1985,11:30\n"
+       "01.07.2021,12:30,America/New_York,60,01.07.2021,11:30\n",
+       ""},
+      // A skipped hour is a bad record; a repeated one is charted and noted.
+      {{"batch"},
+       "date,time,zone\n27.03.2005,03:30,Europe/Kiev\n29.09.1985,02:30,Europe/Moscow\n",
+       "date,time,zone,summerTimeMinutes,chartDate,chartTime\n"
+       "29.09.1985,02:30,Europe/Moscow,60,29.09.1985,01:30\n",
+       "line 2: 03:30 did not exist on 27.03.2005 in Europe/Kiev: the clocks went from 03:00 to "
+       "04:00\n"
+       "line 3: 02:30 was shown twice (the clocks went back): the chart is of the first time, on "
+       "summer time\n"},
+      // Without a zone header or --zone, a third field is still no column of ours.
+      {{"batch"},
+       "01.07.1985,12:30,Europe/Moscow\n",
+       "date,time,day,year,zodiac,month\n",
+       "line 1: expected DATE or DATE,TIME but found 3 fields\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.input);
+    const auto r = runCli(c.args, c.input);
+    std::string rows;
+    std::istringstream out(r.out);
+    for (std::string line; std::getline(out, line);) {
+      std::size_t cut = 0;
+      for (int i = 0; i < 6 && cut != std::string::npos; ++i) cut = line.find(',', cut + (i > 0));
+      rows += line.substr(0, cut) + '\n';
+    }
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
+TEST(ZoneCommand, CompareTakesAZoneForBothOrForEach) {
+  const struct {
+    std::vector<std::string> args;
+    const char* aTime;
+    const char* bTime;
+  } kCases[] = {
+      {{"compare", "01.07.1985 12:30", "01.07.1986 12:30", "--json", "--zone", "Europe/Moscow"},
+       "11:30",
+       "11:30"},
+      {{"compare", "01.07.1985 12:30", "01.07.1986 12:30", "--json", "--zone-b", "Europe/Moscow"},
+       nullptr,
+       "11:30"},
+      // Each its own: --zone-a wins over --zone for A.
+      {{"compare", "01.07.1985 12:30", "01.07.1986 12:30", "--json", "--zone", "Europe/Moscow",
+        "--zone-a", "UTC"},
+       "12:30",
+       "11:30"},
+  };
+  for (const auto& c : kCases) {
+    const auto r = runCli(c.args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    for (const auto& [person, time] : {std::pair{"a", c.aTime}, std::pair{"b", c.bTime}}) {
+      if (time == nullptr) {
+        EXPECT_FALSE(j[person].contains("chartTime")) << person;
+      } else {
+        EXPECT_EQ(j[person]["chartTime"], time) << person;
+      }
+    }
+  }
+  const auto text =
+      runCli({"compare", "01.07.1985 12:30", "01.07.1986", "--zone-a", "Europe/Moscow"});
+  EXPECT_NE(text.out.find("A: 01.07.1985 12:30, Europe/Moscow, summer time 60 min: chart of "
+                          "01.07.1985 11:30\nB: 01.07.1986 00:00\n"),
+            std::string::npos)
+      << text.out;
+}
+
+}  // namespace
+}  // namespace zentarile::cli
