@@ -19,19 +19,19 @@ constexpr double kReference = dateValue(2008y / chr::August / 6);
 
 // 28 February of the century years before 1582 that are not leap years in
 // the Gregorian calendar: at each, the Julian calendar gains a day on it.
-constexpr std::array<double, 12> kCorrectionDates = {
-    dateValue(chr::year{100} / chr::February / 28),
-    dateValue(chr::year{200} / chr::February / 28),
-    dateValue(chr::year{300} / chr::February / 28),
-    dateValue(chr::year{500} / chr::February / 28),
-    dateValue(chr::year{600} / chr::February / 28),
-    dateValue(chr::year{700} / chr::February / 28),
-    dateValue(chr::year{900} / chr::February / 28),
-    dateValue(chr::year{1000} / chr::February / 28),
-    dateValue(chr::year{1100} / chr::February / 28),
-    dateValue(chr::year{1300} / chr::February / 28),
-    dateValue(chr::year{1400} / chr::February / 28),
-    dateValue(chr::year{1500} / chr::February / 28),
+struct Correction {
+  std::uint16_t year;  // kept for the explanation
+  double date;
+};
+
+constexpr Correction correction(int year) {
+  return {static_cast<std::uint16_t>(year), dateValue(chr::year{year} / chr::February / 28)};
+}
+
+constexpr std::array<Correction, 12> kCorrections = {
+    correction(100),  correction(200),  correction(300),  correction(500),
+    correction(600),  correction(700),  correction(900),  correction(1000),
+    correction(1100), correction(1300), correction(1400), correction(1500),
 };
 
 // The change is anchored at 21 and 31 October 1582, not at the historical
@@ -49,7 +49,7 @@ int compareDays(std::int64_t day, double reference) {
 
 }  // namespace
 
-DaySignResult daySign(DateValue birthDate) {
+DaySignResult daySign(DateValue birthDate, DaySignSteps* steps) {
   // Every DateValue is finite and within (kFirstDay - 1, kLastDay + 1), so
   // both conversions below are defined.
   const double birth = birthDate.days();
@@ -58,24 +58,49 @@ DaySignResult daySign(DateValue birthDate) {
   // < 2958466 - 39666 = 2918800 on the late one.
   int count = static_cast<int>(std::trunc(std::fabs(birth - kReference)));  // [0, 2918800)
 
+  if (steps) {
+    *steps = DaySignSteps{};
+    steps->day = day;
+    steps->reference = static_cast<std::int64_t>(kReference);
+    steps->wholeDays = count;
+  }
+
   if (compareDays(day, kReference) < 0) {
-    if (compareDays(day, kCorrectionDates.back()) < 0) {
-      for (double correction : kCorrectionDates) {
-        if (compareDays(day, correction) < 0) ++count;
+    if (compareDays(day, kCorrections.back().date) < 0) {
+      for (const Correction& correction : kCorrections) {
+        if (compareDays(day, correction.date) < 0) {
+          ++count;
+          if (steps)
+            steps->julianYears[static_cast<std::size_t>(steps->julianDays++)] = correction.year;
+        }
       }
     }
     // [0, 733272): at most 12 corrections on the early side
-    if (compareDays(day, kChangeStart) < 0) count -= 10;
+    const bool beforeChange = compareDays(day, kChangeStart) < 0;
+    if (beforeChange) count -= 10;
     // [0, 733262): a day before the change is over 150,000 days back
     const int r = count % 12;             // [0, 11]: count stays positive
     const Sign sign(((r + 8) % 12) + 1);  // r = 0 gives 9, r = 1 gives 10, ...
     const bool removed = (compareDays(day, kChangeStart) > 0 && compareDays(day, kChangeEnd) < 0) ||
                          compareDays(day, kChangeEnd) == 0;
+    if (steps) {
+      steps->earlier = true;
+      steps->beforeChange = beforeChange;
+      steps->count = count;
+      steps->remainder = r;
+      steps->sign = sign;
+      steps->removed = removed;
+    }
     return {sign, removed ? kRemovedDayText : sign.name()};
   }
 
   const int r = count % 12;                  // [0, 11]
   const Sign sign(((8 - r + 12) % 12) + 1);  // r = 0 gives 9, r = 1 gives 8, ...
+  if (steps) {
+    steps->count = count;
+    steps->remainder = r;
+    steps->sign = sign;
+  }
   return {sign, sign.name()};
 }
 
