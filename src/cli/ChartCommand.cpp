@@ -1,4 +1,5 @@
-// zentarile-cli chart DATE [TIME] [--json] [--pdf FILE] [--png FILE] [--name TEXT] [--lang ru|en]
+// zentarile-cli chart DATE [TIME] [--json] [--explain] [--pdf FILE] [--png FILE] [--name TEXT]
+//                     [--lang ru|en]
 #include <CLI/CLI.hpp>
 #include <ostream>
 
@@ -8,6 +9,7 @@
 #include "cli/ChartText.h"
 #include "cli/Commands.h"
 #include "cli/SheetOutput.h"
+#include "core/ChartExplanation.h"
 #include "core/ChartFields.h"
 #include "core/DateTimeText.h"
 
@@ -31,6 +33,11 @@ void printText(std::ostream& out, const std::string& date, const std::string& ti
                   chartOutputText(fieldText(chart, id)));
 }
 
+// How each result was reached, after the chart and a blank line.
+void printExplanation(std::ostream& out, const ChartTrace& trace) {
+  out << '\n' << explanationText(explainChart(trace, explanationOutputLanguage()));
+}
+
 void printJson(std::ostream& out, const std::string& date, const std::string& time,
                const Chart& chart) {
   out << chartJson(date, time, chart).dump(2) << '\n';
@@ -43,6 +50,7 @@ void installChartCommand(CLI::App& app, Context& context) {
     std::string date;
     std::string time = std::string(kDefaultTimeText);
     bool json = false;
+    bool explain = false;
     std::string lang = "ru";
     SheetOutput sheet;
   };
@@ -51,6 +59,8 @@ void installChartCommand(CLI::App& app, Context& context) {
   cmd->add_option("DATE", options->date, "Birth date, dd.mm.yyyy")->required();
   cmd->add_option("TIME", options->time, "Birth time, hh:mm (default 00:00: hour not given)");
   cmd->add_flag("--json", options->json, "Print one JSON object");
+  cmd->add_flag("--explain", options->explain,
+                "After the chart, print how each result was reached (text output only)");
   addSheetFileOptions(cmd, options->sheet.pdf, options->sheet.png, "chart sheet");
   CLI::Option* name = cmd->add_option("--name", options->sheet.name,
                                       "Person's name for the sheet (with --pdf/--png)")
@@ -62,6 +72,13 @@ void installChartCommand(CLI::App& app, Context& context) {
   cmd->final_callback([options, name, &context] {
     if (name->count() > 0 && !options->sheet.wanted())
       return context.fail(2, "--name is used only with --pdf or --png");
+    // The explanation is text for a reader; JSON is data for a script and
+    // stays the same whatever the options, so the two are not mixed.
+    if (options->explain && options->json)
+      return context.fail(2, "--explain prints text; it cannot be used with --json");
+    if (options->explain && (options->sheet.pdf == "-" || options->sheet.png == "-"))
+      return context.fail(
+          2, "--explain prints text; it cannot be used with a sheet on standard output");
     const Expected<Birth> birth = readBirth(options->date, options->time);
     if (!birth) return context.fail(1, birth.error());
     LanguageHold language;
@@ -71,11 +88,15 @@ void installChartCommand(CLI::App& app, Context& context) {
     if (const auto error = writeSheetFiles(*birth, options->sheet)) return context.fail(2, *error);
     // A sheet on standard output is the output; text would corrupt it.
     if (options->sheet.pdf == "-" || options->sheet.png == "-") return;
-    const Chart chart = computeChart(birth->date, birth->time);
     if (options->json) {
-      printJson(context.out, options->date, options->time, chart);
+      printJson(context.out, options->date, options->time, computeChart(birth->date, birth->time));
+    } else if (options->explain) {
+      ChartTrace trace;
+      printText(context.out, options->date, options->time,
+                computeChart(birth->date, birth->time, trace));
+      printExplanation(context.out, trace);
     } else {
-      printText(context.out, options->date, options->time, chart);
+      printText(context.out, options->date, options->time, computeChart(birth->date, birth->time));
     }
   });
 }

@@ -25,8 +25,8 @@ constexpr const char* kHeading = ZENTARILE_TRANSLATE_NOOP("Explanation", "%1: %2
 
 constexpr const char* kDayEarlier = ZENTARILE_TRANSLATE_NOOP("Explanation", "От опорной даты 06.08.2008 (знак 9 «%1») назад: %2 дн.");
 constexpr const char* kDayLater = ZENTARILE_TRANSLATE_NOOP("Explanation", "От опорной даты 06.08.2008 (знак 9 «%1») вперёд: %2 дн.");
-constexpr const char* kDayJulian = ZENTARILE_TRANSLATE_NOOP("Explanation", "Дата до 21.10.1582 — по юлианскому календарю: +1 дн. за каждое 28 февраля после неё из годов 100, 200, 300, 500, 600, 700, 900, 1000, 1100, 1300, 1400, 1500 (високосных у Юлия, но не у Григория): %1 — +%2.");
-constexpr const char* kDayNoJulian = ZENTARILE_TRANSLATE_NOOP("Explanation", "Дата до 21.10.1582 — по юлианскому календарю, но все 28 февраля годов 100–1500 уже позади: +0.");
+constexpr const char* kDayJulian = ZENTARILE_TRANSLATE_NOOP("Explanation", "Юлианская поправка (дата до 21.10.1582): +1 дн. за каждое 28 февраля века, високосного у Юлия, но не у Григория, лежащее после даты: %1 — +%2.");
+constexpr const char* kDayNoJulian = ZENTARILE_TRANSLATE_NOOP("Explanation", "Юлианская поправка (дата до 21.10.1582): все 28 февраля таких веков (100–1500) уже позади: +0.");
 constexpr const char* kDayChange = ZENTARILE_TRANSLATE_NOOP("Explanation", "Дата раньше 21.10.1582 (смена календаря): −10 дн.");
 constexpr const char* kDayCount = ZENTARILE_TRANSLATE_NOOP("Explanation", "Итого %1 дн.; остаток от деления на 12: %2.");
 constexpr const char* kDaySignEarlier = ZENTARILE_TRANSLATE_NOOP("Explanation", "Назад от опорной даты: знак = ((%1 + 8) mod 12) + 1 = %2.");
