@@ -638,6 +638,17 @@
     </message>
 </context>
 <context>
+    <name>zentarile::gui::ExplanationWindow</name>
+    <message>
+        <source>Как получено — Вирантная карта</source>
+        <translation>How it was reached — Virant chart</translation>
+    </message>
+    <message>
+        <source>Как получен каждый результат</source>
+        <translation>How each result was reached</translation>
+    </message>
+</context>
+<context>
     <name>zentarile::gui::HelpWindow</name>
     <message>
         <source>&lt;h3&gt;Ввод данных рождения&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Дата рождения&lt;/b&gt; — день, месяц и год в виде ДД.ММ.ГГГГ, например 06.08.2008. Годы от 1 до 9999; для дат до 1582 года учитывается разница между юлианским и григорианским календарями.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Время&lt;/b&gt; — часы и минуты в виде ЧЧ:ММ. Ввод не обязателен: при 00:00 знак часа не определяется, и три роли, зависящие от часа, показываются как «Не определен».&lt;/p&gt;&lt;p&gt;&lt;b&gt;Часы по СГ&lt;/b&gt; — сутки делятся на двенадцать двухчасовых промежутков, каждому соответствует свой знак (список справа). Время ровно на границе промежутков (чётный целый час, например 14:00) знак часа не определяет: прибавьте или отнимите минуту и сравните оба результата.&lt;/p&gt;&lt;p&gt;Незаполненные позиции показываются знаком «_». Клавиша Esc отменяет изменения в поле. Кнопка «Ввод» рассчитывает карту и открывает окно с результатом.&lt;/p&gt;</source>
@@ -879,6 +890,14 @@
     <message>
         <source>Картина карты</source>
         <translation>Chart picture</translation>
+    </message>
+    <message>
+        <source>Как получено</source>
+        <translation>How it was reached</translation>
+    </message>
+    <message>
+        <source>Как получен каждый результат (F1 на поле — его шаги)</source>
+        <translation>How each result was reached (F1 on a box: its steps)</translation>
     </message>
 </context>
 </TS>

@@ -95,10 +95,18 @@ TfmMain::TfmMain(const QString& cardFileUrl, QWidget* parent)
   installCardButtons();
   installSheetControls();
   installCompareButton();
+  installExplanation();
 }
 
 std::array<QLineEdit*, 11> TfmMain::edits() const {
   return {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11};
+}
+
+std::optional<FieldId> TfmMain::fieldOfBox(const QWidget* box) const {
+  for (const ResultRow& row : kResultRows) {
+    if (box != nullptr && this->*row.edit == box) return row.field;
+  }
+  return std::nullopt;
 }
 
 store::NatalCard TfmMain::card() const {
@@ -128,7 +136,7 @@ void TfmMain::setCard(const store::NatalCard& card) {
 
 void TfmMain::END_PROG() {
   comingFromBirthWindow_ = false;
-  const Chart chart = computeChart(BirthDate, BirthTime);
+  const Chart chart = computeChart(BirthDate, BirthTime, shownTrace_);
   const store::NatalCard computed = store::cardFromChart(chart, BirthDate, BirthTime);
   // The boxes show the chart in the program's language; the card members
   // keep core's Russian texts, which is what the card file stores. Name,
@@ -139,6 +147,7 @@ void TfmMain::END_PROG() {
   }
   Picture->setChart(chart);
   updateShownBirth();
+  updateExplanation();
 }
 
 void TfmMain::showBirth(const Birth& birth) {

@@ -28,7 +28,11 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "core/ChartFields.h"
+#include "core/ChartTrace.h"
 #include "core/DateTimeText.h"
 #include "core/DateValue.h"
 #include "gui/DesignedWindow.h"
@@ -49,6 +53,7 @@ namespace zentarile::gui {
 class CardFileWindow;
 class ChartPictureView;
 class ComparisonWindow;
+class ExplanationWindow;
 
 class TfmMain : public DesignedWindow {
   Q_OBJECT
@@ -94,6 +99,9 @@ class TfmMain : public DesignedWindow {
   QLabel* ShownBirth;
   // "Сравнить…": this chart against a card of the card file (compareWithCard()).
   QPushButton* CompareButton;
+  // "Как получено": every step of the chart on show (showExplanation()); F1
+  // on a result box shows that box's step.
+  QPushButton* ExplainButton;
 
   // The birth data the chart is computed from (set by showBirth() and setCard()).
   DateValue BirthDate;
@@ -141,6 +149,13 @@ class TfmMain : public DesignedWindow {
   // comparison of the chart on show (A) with it (B); nullptr when cancelled
   // or after the error display has said why.
   ComparisonWindow* compareWithCard();
+  // Shows how the chart on show was reached, with the step of `field` in
+  // view and marked (none: every step from the top).
+  void showExplanation(std::optional<FieldId> field = std::nullopt);
+  // The window showExplanation() opened; nullptr before the first time.
+  ExplanationWindow* explanationWindow() const { return explanation_; }
+  // The result a box shows when it is one of Edit1 to Edit11.
+  std::optional<FieldId> fieldOfBox(const QWidget* box) const;
 
  public slots:
   // The birth data "Ввод" hands over: the chart of it, in front.
@@ -172,6 +187,10 @@ class TfmMain : public DesignedWindow {
   void reopenCard(const store::NatalCard& card);
   void installSheetControls();
   void installCompareButton();
+  void installExplanation();
+  // F1: the step of the result box in focus, else every step.
+  void explainFocus();
+  void updateExplanation();
   void placePicture();
   void updateShownBirth();
 
@@ -186,6 +205,9 @@ class TfmMain : public DesignedWindow {
   // The table natal_cards, opened on first use (never at start-up).
   std::unique_ptr<store::CardFileWorker> ADOTable1;
   CardFileWindow* cardWindow_ = nullptr;
+  // The steps of the chart on show, recorded by the END_PROG that computed it.
+  ChartTrace shownTrace_;
+  ExplanationWindow* explanation_ = nullptr;
 };
 
 // The chart window, from its creation at start-up to the program's end.

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
       {"EditMaskTest", makeEditMaskTest}, {"MaskedEditTest", makeMaskedEditTest},
       {"BirthWindowTest", makeBirthWindowTest},
       {"ChartWindowTest", makeChartWindowTest},
+      {"ExplanationTest", makeExplanationTest},
       {"ChartSheetWindowTest", makeChartSheetWindowTest},
       {"CardFileTest", makeCardFileTest},
       {"LanguageTest", makeLanguageTest},
