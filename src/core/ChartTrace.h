@@ -7,12 +7,12 @@
 //   ChartTrace trace;
 //   const Chart c = computeChart(*DateValue::fromCivil(2009, 1, 12),
 //                                *DateValue::fromTime(14, 0), trace);
-//   trace.day.count;             // 1283: 06.08.2008 minus 12.01.2009, no correction
-//   trace.day.remainder;         // 11 -> sign 10, c.daySign
+//   trace.day.count;             // 159: days on from 06.08.2008, no correction
+//   trace.day.remainder;         // 3 -> ((8 - 3) mod 12) + 1 = 6, c.daySign
 //   trace.year.januaryApplied;   // true: the 12th is below the boundary 13
 //   trace.zodiac.boundary;       // 20: day 12 is before it -> "Козерог"
 //   trace.hour.undetermined;     // HourUndetermined::OnBoundary (14:00)
-//   trace.roles[0].pairRow;      // 0: Реверс came from the difference table
+//   trace.role(TracedRole::Revers).pairRow;   // 0: from the difference table
 //
 // Every member is a plain value, so a trace costs no allocation either.
 // explainChart() (ChartExplanation.h) turns one into readable steps.
