@@ -2,6 +2,8 @@
 //                     [--lang ru|en]
 #include <CLI/CLI.hpp>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "cli/Arguments.h"
 #include "cli/ChartJson.h"
@@ -34,8 +36,11 @@ void printText(std::ostream& out, const std::string& date, const std::string& ti
 }
 
 // How each result was reached, after the chart and a blank line.
-void printExplanation(std::ostream& out, const ChartTrace& trace) {
-  out << '\n' << explanationText(explainChart(trace, explanationOutputLanguage()));
+// leadingSteps: what was done to the birth data before the chart was
+// computed from it (summer time taken off), in the language chosen.
+void printExplanation(std::ostream& out, const ChartTrace& trace,
+                      const std::vector<std::string>& leadingSteps = {}) {
+  out << '\n' << explanationText(explainChart(trace, explanationOutputLanguage(), leadingSteps));
 }
 
 void printJson(std::ostream& out, const std::string& date, const std::string& time,

@@ -87,7 +87,7 @@ std::string twoDigits(unsigned n) {
 std::string dateText(CivilDate d) {
   std::string year = std::to_string(d.year);
   year.insert(0, 4 - std::min<std::size_t>(4, year.size()), '0');
-  return twoDigits(d.month == 0 ? 0 : d.day) + "." + twoDigits(d.month) + "." + year;
+  return twoDigits(d.day) + "." + twoDigits(d.month) + "." + year;
 }
 
 std::string timeText(int hour, int minute) {

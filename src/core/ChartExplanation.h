@@ -7,7 +7,7 @@
 //   computeChart(*DateValue::fromCivil(2008, 8, 6), *DateValue::fromTime(12, 30), trace);
 //   const std::vector<ExplanationStep> steps = explainChart(trace);
 //   steps[1].heading;   // "День: 9 «Обезъяна»"
-//   steps[1].lines[0];  // "От опорной даты 06.08.2008 (знак 9 «Обезъяна»): 0 дн.; ..."
+//   steps[1].lines[0];  // "От опорной даты 06.08.2008 (знак 9 «Обезъяна») вперёд: 0 дн."
 //   explanationText(steps);   // every step, a heading and its indented lines
 //
 // The texts are written in Russian. ExplanationLanguage carries the

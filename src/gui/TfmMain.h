@@ -207,6 +207,10 @@ class TfmMain : public DesignedWindow {
   CardFileWindow* cardWindow_ = nullptr;
   // The steps of the chart on show, recorded by the END_PROG that computed it.
   ChartTrace shownTrace_;
+  // Steps that come before the chart's own in its explanation, already in
+  // the program's language: what was done to the birth data before the
+  // chart was computed from it (summer time taken off). Empty until then.
+  std::vector<std::string> explanationLeadingSteps_;
   ExplanationWindow* explanation_ = nullptr;
 };
 

@@ -44,10 +44,8 @@ void TfmMain::showExplanation(std::optional<FieldId> field) {
 
 void TfmMain::updateExplanation() {
   if (explanation_ == nullptr) return;
-  // Steps of the caller's own go first: what was done to the birth data
-  // before the chart was computed from it (summer time taken off).
-  const std::vector<std::string> leadingSteps;
-  explanation_->setSteps(explainChart(shownTrace_, lang::explanationLanguage(), leadingSteps));
+  explanation_->setSteps(
+      explainChart(shownTrace_, lang::explanationLanguage(), explanationLeadingSteps_));
 }
 
 }  // namespace zentarile::gui
