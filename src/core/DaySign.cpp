@@ -19,20 +19,24 @@ constexpr double kReference = dateValue(2008y / chr::August / 6);
 
 // 28 February of the century years before 1582 that are not leap years in
 // the Gregorian calendar: at each, the Julian calendar gains a day on it.
-struct Correction {
-  std::uint16_t year;  // kept for the explanation
-  double date;
+constexpr std::array<double, 12> kCorrectionDates = {
+    dateValue(chr::year{100} / chr::February / 28),
+    dateValue(chr::year{200} / chr::February / 28),
+    dateValue(chr::year{300} / chr::February / 28),
+    dateValue(chr::year{500} / chr::February / 28),
+    dateValue(chr::year{600} / chr::February / 28),
+    dateValue(chr::year{700} / chr::February / 28),
+    dateValue(chr::year{900} / chr::February / 28),
+    dateValue(chr::year{1000} / chr::February / 28),
+    dateValue(chr::year{1100} / chr::February / 28),
+    dateValue(chr::year{1300} / chr::February / 28),
+    dateValue(chr::year{1400} / chr::February / 28),
+    dateValue(chr::year{1500} / chr::February / 28),
 };
-
-constexpr Correction correction(int year) {
-  return {static_cast<std::uint16_t>(year), dateValue(chr::year{year} / chr::February / 28)};
-}
-
-constexpr std::array<Correction, 12> kCorrections = {
-    correction(100),  correction(200),  correction(300),  correction(500),
-    correction(600),  correction(700),  correction(900),  correction(1000),
-    correction(1100), correction(1300), correction(1400), correction(1500),
-};
+// Their years, for the record of which corrections a date got. Apart from
+// the dates so that the plain count scans nothing but doubles.
+constexpr std::array<std::uint16_t, 12> kCorrectionYears = {100, 200,  300,  500,  600,  700,
+                                                            900, 1000, 1100, 1300, 1400, 1500};
 
 // The change is anchored at 21 and 31 October 1582, not at the historical
 // 5 and 14 October: the day signs of the whole period depend on it.
@@ -66,12 +70,12 @@ DaySignResult daySign(DateValue birthDate, DaySignSteps* steps) {
   }
 
   if (compareDays(day, kReference) < 0) {
-    if (compareDays(day, kCorrections.back().date) < 0) {
-      for (const Correction& correction : kCorrections) {
-        if (compareDays(day, correction.date) < 0) {
+    if (compareDays(day, kCorrectionDates.back()) < 0) {
+      for (std::size_t i = 0; i < kCorrectionDates.size(); ++i) {
+        if (compareDays(day, kCorrectionDates[i]) < 0) {
           ++count;
           if (steps)
-            steps->julianYears[static_cast<std::size_t>(steps->julianDays++)] = correction.year;
+            steps->julianYears[static_cast<std::size_t>(steps->julianDays++)] = kCorrectionYears[i];
         }
       }
     }
