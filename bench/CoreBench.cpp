@@ -40,6 +40,22 @@ void BM_ComputeChart(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeChart);
 
+// The same charts with their steps recorded, as `chart --explain` and the
+// chart window compute them; BM_ComputeChart is the path everything else takes.
+void BM_ComputeChartTraced(benchmark::State& state) {
+  const std::vector<Birth> births = spread();
+  std::size_t i = 0;
+  zentarile::ChartTrace trace;
+  for (auto _ : state) {
+    const Birth& b = births[i];
+    benchmark::DoNotOptimize(zentarile::computeChart(b.date, b.time, trace));
+    benchmark::DoNotOptimize(trace);
+    if (++i == births.size()) i = 0;
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(BM_ComputeChartTraced);
+
 void BM_ParseDate(benchmark::State& state) {
   std::string text = "15.03.1985";
   for (auto _ : state) {

@@ -372,6 +372,137 @@
     </message>
 </context>
 <context>
+    <name>Explanation</name>
+    <message>
+        <source>Дата рождения %1, время %2</source>
+        <translation>Birth date %1, time %2</translation>
+    </message>
+    <message>
+        <source>Значение даты: %1 (дней от 30.12.1899; до неё — отрицательное).</source>
+        <translation>Date value: %1 (days from 30.12.1899; negative before it).</translation>
+    </message>
+    <message>
+        <source>%1 «%2»</source>
+        <translation>%1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>«%1» (знак %2)</source>
+        <translation>&quot;%1&quot; (sign %2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>От опорной даты 06.08.2008 (знак 9 «%1») назад: %2 дн.</source>
+        <translation>Back from the reference date 06.08.2008 (sign 9 &quot;%1&quot;): %2 days.</translation>
+    </message>
+    <message>
+        <source>От опорной даты 06.08.2008 (знак 9 «%1») вперёд: %2 дн.</source>
+        <translation>On from the reference date 06.08.2008 (sign 9 &quot;%1&quot;): %2 days.</translation>
+    </message>
+    <message>
+        <source>Юлианская поправка (дата до 21.10.1582): +1 дн. за каждое 28 февраля века, високосного у Юлия, но не у Григория, лежащее после даты: %1 — +%2.</source>
+        <translation>Julian correction (a date before 21.10.1582): +1 day for each 28 February after the date in a century year that is leap in the Julian calendar but not in the Gregorian: %1 — +%2.</translation>
+    </message>
+    <message>
+        <source>Юлианская поправка (дата до 21.10.1582): все 28 февраля таких веков (100–1500) уже позади: +0.</source>
+        <translation>Julian correction (a date before 21.10.1582): every 28 February of those century years (100–1500) lies behind it: +0.</translation>
+    </message>
+    <message>
+        <source>Дата раньше 21.10.1582 (смена календаря): −10 дн.</source>
+        <translation>Date before 21.10.1582 (the calendar change): −10 days.</translation>
+    </message>
+    <message>
+        <source>Итого %1 дн.; остаток от деления на 12: %2.</source>
+        <translation>In all %1 days; remainder after dividing by 12: %2.</translation>
+    </message>
+    <message>
+        <source>Назад от опорной даты: знак = ((%1 + 8) mod 12) + 1 = %2.</source>
+        <translation>Back from the reference date: sign = ((%1 + 8) mod 12) + 1 = %2.</translation>
+    </message>
+    <message>
+        <source>Вперёд от опорной даты: знак = ((8 − %1) mod 12) + 1 = %2.</source>
+        <translation>On from the reference date: sign = ((8 − %1) mod 12) + 1 = %2.</translation>
+    </message>
+    <message>
+        <source>22.10.1582–31.10.1582 — дни, изъятые сменой календаря: вместо имени «%1»; номер %2 идёт в роли.</source>
+        <translation>22.10.1582–31.10.1582 are the days the calendar change removed: &quot;%1&quot; instead of a name; number %2 goes into the roles.</translation>
+    </message>
+    <message>
+        <source>Место года в двенадцатилетнем цикле от 2008: (%1 − 2008) mod 12 = %2 → знак %3.</source>
+        <translation>The year&apos;s place in the twelve-year cycle from 2008: (%1 − 2008) mod 12 = %2 → sign %3.</translation>
+    </message>
+    <message>
+        <source>Январское правило: в этом году дни января до %1-го — знак прошлого года; %2 &lt; %1 → знак %3.</source>
+        <translation>January rule: this year, January days before day %1 have the sign of the year before; %2 &lt; %1 → sign %3.</translation>
+    </message>
+    <message>
+        <source>Январское правило: в этом году дни января до %1-го — знак прошлого года; %2-е уже не раньше — знак года остаётся.</source>
+        <translation>January rule: this year, January days before day %1 have the sign of the year before; day %2 is not before it — the year&apos;s sign stays.</translation>
+    </message>
+    <message>
+        <source>Январского правила в этом году нет (оно есть только у нечётных лет).</source>
+        <translation>No January rule this year (only odd years have one).</translation>
+    </message>
+    <message>
+        <source>%1: «%2»; %3: %4</source>
+        <translation>%1: &quot;%2&quot;; %3: %4</translation>
+    </message>
+    <message>
+        <source>Месяц %1 делится на %2-е число; день %3 раньше → «%4», знак месяца %5.</source>
+        <translation>Month %1 divides on day %2; day %3 is before it → &quot;%4&quot;, month sign %5.</translation>
+    </message>
+    <message>
+        <source>Месяц %1 делится на %2-е число; день %3 — это число или позже → «%4», знак месяца %5.</source>
+        <translation>Month %1 divides on day %2; day %3 is that day or later → &quot;%4&quot;, month sign %5.</translation>
+    </message>
+    <message>
+        <source>Время %1 лежит строго между %2:00 и %3:00 → знак %4.</source>
+        <translation>Time %1 lies strictly between %2:00 and %3:00 → sign %4.</translation>
+    </message>
+    <message>
+        <source>Время 00:00 значит «время не указано» → час не определен.</source>
+        <translation>Time 00:00 means &quot;no time given&quot; → the hour is undetermined.</translation>
+    </message>
+    <message>
+        <source>Время %1 — ровно граница полос %2–%3 и %3–%4, а границы в полосы не входят → час не определен.</source>
+        <translation>Time %1 is exactly the boundary of the bands %2–%3 and %3–%4, and boundaries belong to no band → the hour is undetermined.</translation>
+    </message>
+    <message>
+        <source>Знаки: %1 %2 и %3 %4; разность %5 − %6 = %7.</source>
+        <translation>Signs: %1 %2 and %3 %4; difference %5 − %6 = %7.</translation>
+    </message>
+    <message>
+        <source>Таблица разностей, строка %1 → «%2».</source>
+        <translation>Difference table, row %1 → &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Таблица разностей, строка %1, дала бы «%2», но пара (%3, %4) — строка %5 таблицы пар → «%6».</source>
+        <translation>Difference table, row %1, would give &quot;%2&quot;, but the pair (%3, %4) is row %5 of the pair table → &quot;%6&quot;.</translation>
+    </message>
+    <message>
+        <source>Час не определен → «%1».</source>
+        <translation>Hour undetermined → &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>дня</source>
+        <translation>day</translation>
+    </message>
+    <message>
+        <source>года</source>
+        <translation>year</translation>
+    </message>
+    <message>
+        <source>месяца</source>
+        <translation>month</translation>
+    </message>
+    <message>
+        <source>часа</source>
+        <translation>hour</translation>
+    </message>
+</context>
+<context>
     <name>SheetDialogs</name>
     <message>
         <source>Экспорт</source>
@@ -539,6 +670,17 @@
     <message>
         <source>Сравнение</source>
         <translation>Comparison</translation>
+    </message>
+</context>
+<context>
+    <name>zentarile::gui::ExplanationWindow</name>
+    <message>
+        <source>Как получено — Вирантная карта</source>
+        <translation>How it was reached — Virant chart</translation>
+    </message>
+    <message>
+        <source>Как получен каждый результат</source>
+        <translation>How each result was reached</translation>
     </message>
 </context>
 <context>
@@ -871,6 +1013,14 @@
     <message>
         <source>второй раз, когда часы показали это время</source>
         <translation>the second time the clocks showed this time</translation>
+    </message>
+    <message>
+        <source>Как получено</source>
+        <translation>How it was reached</translation>
+    </message>
+    <message>
+        <source>Как получен каждый результат (F1 на поле — его шаги)</source>
+        <translation>How each result was reached (F1 on a box: its steps)</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,9 @@
-// zentarile-cli chart DATE [TIME] [--zone ZONE] [--json] [--near MINUTES] [--pdf FILE] [--png FILE]
-//                     [--name TEXT] [--lang ru|en]
+// zentarile-cli chart DATE [TIME] [--zone ZONE] [--json] [--near MINUTES] [--explain]
+//                     [--pdf FILE] [--png FILE] [--name TEXT] [--lang ru|en]
 #include <CLI/CLI.hpp>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "cli/Arguments.h"
 #include "cli/ChartCandidates.h"
@@ -11,6 +13,7 @@
 #include "cli/Commands.h"
 #include "cli/SheetOutput.h"
 #include "cli/ZonedBirth.h"
+#include "core/ChartExplanation.h"
 #include "core/DateTimeText.h"
 
 namespace zentarile::cli {
@@ -26,8 +29,20 @@ std::string summerTimeText(int minutes) {
   return text;
 }
 
+// "Летнее время: −1 ч (Europe/Moscow); расчёт по 01.07.1985 11:30": the
+// explanation's first step when summer time was taken off.
+std::vector<std::string> summerTimeSteps(const ZonedBirth& zoned) {
+  const ZoneShift& shift = zoned.first;
+  if (shift.summerTimeMinutes == 0) return {};
+  return {chartOutputText("Летнее время") + ": " + summerTimeText(shift.summerTimeMinutes) + " (" +
+          zoned.zone + "); " + chartOutputText("Расчёт по") + ' ' + formatDate(shift.chart.date) +
+          ' ' + formatTime(shift.chart.time)};
+}
+
+// The chart as typed, with its place of birth; `trace`, when given, records
+// how each result was reached.
 void printText(std::ostream& out, const std::string& date, const std::string& time,
-               const ZonedBirth& zoned) {
+               const ZonedBirth& zoned, ChartTrace* trace) {
   writeLabelled(out, chartOutputText("Дата рождения"), date);
   writeLabelled(out, chartOutputText("Время"), time);
   const ZoneShift& shift = zoned.first;
@@ -37,7 +52,8 @@ void printText(std::ostream& out, const std::string& date, const std::string& ti
     writeLabelled(out, chartOutputText("Расчёт по"),
                   formatDate(shift.chart.date) + ' ' + formatTime(shift.chart.time));
   }
-  writeChartResults(out, computeChart(shift.chart.date, shift.chart.time));
+  writeChartResults(out, trace ? computeChart(shift.chart.date, shift.chart.time, *trace)
+                               : computeChart(shift.chart.date, shift.chart.time));
 }
 
 }  // namespace
@@ -48,6 +64,7 @@ void installChartCommand(CLI::App& app, Context& context) {
     std::string time = std::string(kDefaultTimeText);
     std::string zone;
     bool json = false;
+    bool explain = false;
     int nearMinutes = kDefaultBoundaryMinutes;
     std::string lang = "ru";
     SheetOutput sheet;
@@ -65,6 +82,8 @@ void installChartCommand(CLI::App& app, Context& context) {
                   "Within this many minutes of a band boundary (a whole even hour), also show "
                   "the charts a minute before and a minute after it (default 15, 0: never)")
       ->check(CLI::Range(0, kMaxBoundaryMinutes));
+  cmd->add_flag("--explain", options->explain,
+                "After the chart, print how each result was reached (text output only)");
   addSheetFileOptions(cmd, options->sheet.pdf, options->sheet.png, "chart sheet");
   CLI::Option* name = cmd->add_option("--name", options->sheet.name,
                                       "Person's name for the sheet (with --pdf/--png)")
@@ -76,6 +95,13 @@ void installChartCommand(CLI::App& app, Context& context) {
   cmd->final_callback([options, name, &context] {
     if (name->count() > 0 && !options->sheet.wanted())
       return context.fail(2, "--name is used only with --pdf or --png");
+    // The explanation is text for a reader; JSON is data for a script and
+    // stays the same whatever the options, so the two are not mixed.
+    if (options->explain && options->json)
+      return context.fail(2, "--explain prints text; it cannot be used with --json");
+    if (options->explain && (options->sheet.pdf == "-" || options->sheet.png == "-"))
+      return context.fail(
+          2, "--explain prints text; it cannot be used with a sheet on standard output");
     const Expected<Birth> birth = readBirth(options->date, options->time);
     if (!birth) return context.fail(1, birth.error());
     const Expected<ZonedBirth> zoned = zonedBirth(*birth, options->zone);
@@ -96,7 +122,15 @@ void installChartCommand(CLI::App& app, Context& context) {
       if (!candidates.empty()) j["candidates"] = candidatesJson(candidates);
       context.out << j.dump(2) << '\n';
     } else {
-      printText(context.out, options->date, options->time, *zoned);
+      // The steps follow the chart they explain; the candidates come after.
+      ChartTrace trace;
+      printText(context.out, options->date, options->time, *zoned,
+                options->explain ? &trace : nullptr);
+      if (options->explain) {
+        context.out << '\n'
+                    << explanationText(explainChart(trace, explanationOutputLanguage(),
+                                                    summerTimeSteps(*zoned)));
+      }
       writeCandidatesText(context.out, candidates);
     }
   });

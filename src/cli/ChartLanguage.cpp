@@ -4,6 +4,7 @@
 
 #include "cli/QtRuntime.h"
 #include "lang/ChartTexts.h"
+#include "lang/ExplanationLanguage.h"
 #include "lang/Language.h"
 
 namespace zentarile::cli {
@@ -27,6 +28,11 @@ std::optional<std::string> useChartLanguage(std::string_view code, LanguageHold&
 std::string chartOutputText(std::string_view russian) {
   if (lang::currentLanguage() == lang::Language::Russian) return std::string(russian);
   return lang::chartText(russian).toStdString();
+}
+
+ExplanationLanguage explanationOutputLanguage() {
+  if (lang::currentLanguage() == lang::Language::Russian) return {};
+  return lang::explanationLanguage();
 }
 
 }  // namespace zentarile::cli

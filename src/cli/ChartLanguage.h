@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/ChartExplanation.h"
+
 namespace zentarile::cli {
 
 // What a language needs for as long as the command runs: for English, Qt's
@@ -28,5 +30,8 @@ std::optional<std::string> useChartLanguage(std::string_view code, LanguageHold&
 
 // A chart text (sign, role, label) in the language chosen; others unchanged.
 std::string chartOutputText(std::string_view russian);
+
+// How `chart --explain` words its steps in the language chosen.
+ExplanationLanguage explanationOutputLanguage();
 
 }  // namespace zentarile::cli

@@ -13,4 +13,8 @@ std::string chartOutputText(std::string_view russian) {
   return std::string(russian);
 }
 
+ExplanationLanguage explanationOutputLanguage() {
+  return {};
+}
+
 }  // namespace zentarile::cli

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/ChartTrace.h"
 #include "core/DateValue.h"
 #include "core/Sign.h"
 
@@ -55,6 +56,8 @@ struct Chart {
 // Computes the whole chart afresh; nothing of an earlier chart is consulted.
 // birthDate contributes its whole day, birthTime its time of day only.
 Chart computeChart(DateValue birthDate, DateValue birthTime);
+// The same chart, with every step's numbers recorded in `trace` (ChartTrace.h).
+Chart computeChart(DateValue birthDate, DateValue birthTime, ChartTrace& trace);
 
 // The number the card's "Day" column holds, as "%hu" would write it. We store
 // the day sign's number, so that a card keeps all four signs (year, month and

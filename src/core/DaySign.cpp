@@ -33,6 +33,10 @@ constexpr std::array<double, 12> kCorrectionDates = {
     dateValue(chr::year{1400} / chr::February / 28),
     dateValue(chr::year{1500} / chr::February / 28),
 };
+// Their years, for the record of which corrections a date got. Apart from
+// the dates so that the plain count scans nothing but doubles.
+constexpr std::array<std::uint16_t, 12> kCorrectionYears = {100, 200,  300,  500,  600,  700,
+                                                            900, 1000, 1100, 1300, 1400, 1500};
 
 // The change is anchored at 21 and 31 October 1582, not at the historical
 // 5 and 14 October: the day signs of the whole period depend on it.
@@ -49,7 +53,7 @@ int compareDays(std::int64_t day, double reference) {
 
 }  // namespace
 
-DaySignResult daySign(DateValue birthDate) {
+DaySignResult daySign(DateValue birthDate, DaySignSteps* steps) {
   // Every DateValue is finite and within (kFirstDay - 1, kLastDay + 1), so
   // both conversions below are defined.
   const double birth = birthDate.days();
@@ -58,24 +62,49 @@ DaySignResult daySign(DateValue birthDate) {
   // < 2958466 - 39666 = 2918800 on the late one.
   int count = static_cast<int>(std::trunc(std::fabs(birth - kReference)));  // [0, 2918800)
 
+  if (steps) {
+    *steps = DaySignSteps{};
+    steps->day = day;
+    steps->reference = static_cast<std::int64_t>(kReference);
+    steps->wholeDays = count;
+  }
+
   if (compareDays(day, kReference) < 0) {
     if (compareDays(day, kCorrectionDates.back()) < 0) {
-      for (double correction : kCorrectionDates) {
-        if (compareDays(day, correction) < 0) ++count;
+      for (std::size_t i = 0; i < kCorrectionDates.size(); ++i) {
+        if (compareDays(day, kCorrectionDates[i]) < 0) {
+          ++count;
+          if (steps)
+            steps->julianYears[static_cast<std::size_t>(steps->julianDays++)] = kCorrectionYears[i];
+        }
       }
     }
     // [0, 733272): at most 12 corrections on the early side
-    if (compareDays(day, kChangeStart) < 0) count -= 10;
+    const bool beforeChange = compareDays(day, kChangeStart) < 0;
+    if (beforeChange) count -= 10;
     // [0, 733262): a day before the change is over 150,000 days back
     const int r = count % 12;             // [0, 11]: count stays positive
     const Sign sign(((r + 8) % 12) + 1);  // r = 0 gives 9, r = 1 gives 10, ...
     const bool removed = (compareDays(day, kChangeStart) > 0 && compareDays(day, kChangeEnd) < 0) ||
                          compareDays(day, kChangeEnd) == 0;
+    if (steps) {
+      steps->earlier = true;
+      steps->beforeChange = beforeChange;
+      steps->count = count;
+      steps->remainder = r;
+      steps->sign = sign;
+      steps->removed = removed;
+    }
     return {sign, removed ? kRemovedDayText : sign.name()};
   }
 
   const int r = count % 12;                  // [0, 11]
   const Sign sign(((8 - r + 12) % 12) + 1);  // r = 0 gives 9, r = 1 gives 8, ...
+  if (steps) {
+    steps->count = count;
+    steps->remainder = r;
+    steps->sign = sign;
+  }
   return {sign, sign.name()};
 }
 

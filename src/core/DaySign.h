@@ -12,6 +12,7 @@
 
 #include <string_view>
 
+#include "core/ChartTrace.h"
 #include "core/DateValue.h"
 #include "core/Sign.h"
 
@@ -24,7 +25,8 @@ struct DaySignResult {
   std::string_view text;  // the sign's name, or kRemovedDayText
 };
 
-// Reads the whole-day part of birthDate (truncated toward zero).
-DaySignResult daySign(DateValue birthDate);
+// Reads the whole-day part of birthDate (truncated toward zero). With
+// `steps`, also records the numbers it used there.
+DaySignResult daySign(DateValue birthDate, DaySignSteps* steps = nullptr);
 
 }  // namespace zentarile

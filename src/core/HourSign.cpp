@@ -29,13 +29,26 @@ constexpr std::array<HourBand, 12> kHourBands = {{
 
 }  // namespace
 
-std::optional<Sign> hourSign(TimeOfDay birthTime) {
+std::optional<Sign> hourSign(TimeOfDay birthTime, HourSignSteps* steps) {
   constexpr double kPerMinute = 1.0 / 60;
   const double hours = birthTime.hour + birthTime.minute * kPerMinute;
-  if (hours == 0) return std::nullopt;
-  for (const HourBand& band : kHourBands) {
-    if (band.lower < hours && hours < band.upper) return Sign(band.sign);
+  if (steps) *steps = {birthTime.hour, birthTime.minute, 0, 0, HourUndetermined::No, Sign(1)};
+  if (hours == 0) {
+    if (steps) steps->undetermined = HourUndetermined::NotGiven;
+    return std::nullopt;
   }
+  for (const HourBand& band : kHourBands) {
+    if (band.lower < hours && hours < band.upper) {
+      if (steps) {
+        steps->bandLower = band.lower;
+        steps->bandUpper = band.upper;
+        steps->sign = Sign(band.sign);
+      }
+      return Sign(band.sign);
+    }
+  }
+  // Only a whole even hour falls between the bands: the bound itself.
+  if (steps) steps->undetermined = HourUndetermined::OnBoundary;
   return std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/ChartTrace.h"
 #include "core/DateValue.h"
 #include "core/Sign.h"
 
@@ -17,6 +18,7 @@ namespace zentarile {
 
 inline constexpr std::string_view kUndeterminedHourText = "Не определен";
 
-std::optional<Sign> hourSign(TimeOfDay birthTime);
+// With `steps`, also records the band it found or why it found none.
+std::optional<Sign> hourSign(TimeOfDay birthTime, HourSignSteps* steps = nullptr);
 
 }  // namespace zentarile

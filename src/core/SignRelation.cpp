@@ -78,4 +78,19 @@ std::string_view SignRelation(Sign first, Sign second) {
               [static_cast<std::size_t>(second.number() - 1)];
 }
 
+std::string_view SignRelation(Sign first, Sign second, RelationSteps& steps) {
+  steps = RelationSteps{};
+  steps.first = first;
+  steps.second = second;
+  steps.text = SignRelation(first, second);
+  if (!first.ok() || !second.ok()) return steps.text;
+  steps.difference = first.number() - second.number();  // [-11, 11]
+  steps.differenceText = kByDifference[static_cast<std::size_t>(steps.difference + 11)];
+  for (std::size_t i = 0; i < kPairs.size(); ++i) {
+    if (kPairs[i].first == first.number() && kPairs[i].second == second.number())
+      steps.pairRow = static_cast<int>(i) + 1;
+  }
+  return steps.text;
+}
+
 }  // namespace zentarile

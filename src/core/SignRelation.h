@@ -13,10 +13,14 @@
 
 #include <string_view>
 
+#include "core/ChartTrace.h"
 #include "core/Sign.h"
 
 namespace zentarile {
 
 std::string_view SignRelation(Sign first, Sign second);
+// The same text, and in `steps` the difference, its row's text and the pair
+// row that replaced it, if any.
+std::string_view SignRelation(Sign first, Sign second, RelationSteps& steps);
 
 }  // namespace zentarile

@@ -32,11 +32,13 @@ constexpr std::array<YearRow, 12> kYearTable = {{
 
 }  // namespace
 
-Sign yearSign(CivilDate birth) {
+Sign yearSign(CivilDate birth, YearSignSteps* steps) {
   const int r = ((birth.year - 2008) % 12 + 12) % 12;  // [0, 11], also before 2008
   const YearRow& row = kYearTable[static_cast<std::size_t>(r)];
-  if (birth.month == 1 && birth.day < row.januaryBelow) return Sign(row.thenSign);
-  return Sign(row.sign);
+  const bool january = birth.month == 1 && birth.day < row.januaryBelow;
+  const Sign sign(january ? row.thenSign : row.sign);
+  if (steps) *steps = {birth.year, r, Sign(row.sign), row.januaryBelow, january, sign};
+  return sign;
 }
 
 }  // namespace zentarile

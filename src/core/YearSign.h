@@ -8,11 +8,13 @@
 //   yearSign({1, 1, 1});       // Sign(9)  Обезъяна
 #pragma once
 
+#include "core/ChartTrace.h"
 #include "core/DateValue.h"
 #include "core/Sign.h"
 
 namespace zentarile {
 
-Sign yearSign(CivilDate birth);
+// With `steps`, also records the numbers it used there.
+Sign yearSign(CivilDate birth, YearSignSteps* steps = nullptr);
 
 }  // namespace zentarile

@@ -32,13 +32,17 @@ constexpr std::array<MonthRow, 12> kMonthTable = {{
 
 }  // namespace
 
-ZodiacMonthResult zodiacMonth(CivilDate birth) {
+ZodiacMonthResult zodiacMonth(CivilDate birth, ZodiacMonthSteps* steps) {
   // A CivilDate from a date value always has a month in [1, 12]; clamp anyway
   // so that a hand-made one cannot index past the table.
   const unsigned month = birth.month < 1 ? 1u : (birth.month > 12 ? 12u : birth.month);
   const MonthRow& row = kMonthTable[month - 1];
-  if (birth.day < row.boundary) return {row.zodiacBefore, Sign(row.signBefore)};
-  return {row.zodiacFrom, Sign(row.signFrom)};
+  const bool later = birth.day >= row.boundary;
+  const ZodiacMonthResult result = later
+                                       ? ZodiacMonthResult{row.zodiacFrom, Sign(row.signFrom)}
+                                       : ZodiacMonthResult{row.zodiacBefore, Sign(row.signBefore)};
+  if (steps) *steps = {month, birth.day, row.boundary, later, result.zodiac, result.monthSign};
+  return result;
 }
 
 }  // namespace zentarile

@@ -8,6 +8,7 @@
 
 #include <string_view>
 
+#include "core/ChartTrace.h"
 #include "core/DateValue.h"
 #include "core/Sign.h"
 
@@ -18,6 +19,7 @@ struct ZodiacMonthResult {
   Sign monthSign;
 };
 
-ZodiacMonthResult zodiacMonth(CivilDate birth);
+// With `steps`, also records the numbers it used there.
+ZodiacMonthResult zodiacMonth(CivilDate birth, ZodiacMonthSteps* steps = nullptr);
 
 }  // namespace zentarile

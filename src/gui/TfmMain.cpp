@@ -97,10 +97,18 @@ TfmMain::TfmMain(const QString& cardFileUrl, QWidget* parent)
   installSheetControls();
   installCompareButton();
   installNearPanel();
+  installExplanation();
 }
 
 std::array<QLineEdit*, 11> TfmMain::edits() const {
   return {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11};
+}
+
+std::optional<FieldId> TfmMain::fieldOfBox(const QWidget* box) const {
+  for (const ResultRow& row : kResultRows) {
+    if (box != nullptr && this->*row.edit == box) return row.field;
+  }
+  return std::nullopt;
 }
 
 store::NatalCard TfmMain::card() const {
@@ -151,7 +159,10 @@ void TfmMain::END_PROG() {
     const zone::ZoneOutcome zoned = zone::resolveBirth({BirthDate, BirthTime}, BirthZone.toUtf8());
     if (zoned && zoned.birth->repeated) repeatedBirth_ = zoned.birth->repeated->birth;
   }
-  const Chart chart = computeChart(birth.date, birth.time);
+  explanationLeadingSteps_.clear();
+  if (const QString summerTime = summerTimeNote(); !summerTime.isEmpty())
+    explanationLeadingSteps_.push_back(summerTime.toStdString());
+  const Chart chart = computeChart(birth.date, birth.time, shownTrace_);
   const store::NatalCard computed = store::cardFromChart(chart, BirthDate, BirthTime);
   // The card members keep core's Russian texts, which is what the card file
   // stores. Name, family name, comment and owner stay as they are.
@@ -160,6 +171,7 @@ void TfmMain::END_PROG() {
   findCandidates();  // a new chart starts as entered
   showChart(chart);
   updateShownBirth();
+  updateExplanation();
 }
 
 namespace {

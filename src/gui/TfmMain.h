@@ -37,10 +37,13 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/Candidates.h"
 #include "core/Chart.h"
+#include "core/ChartFields.h"
+#include "core/ChartTrace.h"
 #include "core/DateTimeText.h"
 #include "core/DateValue.h"
 #include "gui/DesignedWindow.h"
@@ -67,6 +70,7 @@ inline constexpr char kBoundaryMinutesSettingKey[] = "chart/boundaryMinutes";
 class CardFileWindow;
 class ChartPictureView;
 class ComparisonWindow;
+class ExplanationWindow;
 
 class TfmMain : public DesignedWindow {
   Q_OBJECT
@@ -117,6 +121,9 @@ class TfmMain : public DesignedWindow {
   QGroupBox* NearPanel = nullptr;
   // "Как введено": back to the chart as entered, from a candidate.
   QPushButton* NearBack = nullptr;
+  // "Как получено": every step of the chart on show (showExplanation()); F1
+  // on a result box shows that box's step.
+  QPushButton* ExplainButton;
 
   // The birth data as typed (set by showBirth() and setCard()), and the place
   // of birth ("Europe/Moscow"; empty for none). The chart is computed from
@@ -183,6 +190,13 @@ class TfmMain : public DesignedWindow {
   // comparison of the chart on show (A) with it (B); nullptr when cancelled
   // or after the error display has said why.
   ComparisonWindow* compareWithCard();
+  // Shows how the chart on show was reached, with the step of `field` in
+  // view and marked (none: every step from the top).
+  void showExplanation(std::optional<FieldId> field = std::nullopt);
+  // The window showExplanation() opened; nullptr before the first time.
+  ExplanationWindow* explanationWindow() const { return explanation_; }
+  // The result a box shows when it is one of Edit1 to Edit11.
+  std::optional<FieldId> fieldOfBox(const QWidget* box) const;
 
  public slots:
   // The birth data "Ввод" hands over: the chart of it, in front.
@@ -219,8 +233,14 @@ class TfmMain : public DesignedWindow {
   void reopenCard(const store::NatalCard& card);
   void installSheetControls();
   void installCompareButton();
+  void installExplanation();
+  // F1: the step of the result box in focus, else every step.
+  void explainFocus();
+  void updateExplanation();
   void placePicture();
   void updateShownBirth();
+  // "Летнее время: −1 ч (Europe/Moscow)"; empty when none was taken off.
+  QString summerTimeNote() const;
   void setCardFileNote(const QString& note);
   // A card-file call under way: the busy cursor and a note in the line above
   // the picture, until end() says how it went (or the scope ends).
@@ -273,6 +293,13 @@ class TfmMain : public DesignedWindow {
   // The table natal_cards, opened on first use (never at start-up).
   std::unique_ptr<store::CardFileWorker> ADOTable1;
   CardFileWindow* cardWindow_ = nullptr;
+  // The steps of the chart on show, recorded by the END_PROG that computed it.
+  ChartTrace shownTrace_;
+  // Steps that come before the chart's own in its explanation, already in
+  // the program's language: what was done to the birth data before the
+  // chart was computed from it (summer time taken off). Empty until then.
+  std::vector<std::string> explanationLeadingSteps_;
+  ExplanationWindow* explanation_ = nullptr;
 };
 
 // The chart window, from its creation at start-up to the program's end.

@@ -110,11 +110,18 @@ void TfmMain::findCandidates() {
 void TfmMain::showCandidate(std::optional<std::size_t> index) {
   shownCandidate_ = index;
   const Birth shown = shownBirth();
-  showChart(computeChart(shown.date, shown.time));
+  // "Как получено" explains the chart on show, a candidate's too; only the
+  // chart as entered had summer time taken off.
+  if (index)
+    explanationLeadingSteps_.clear();
+  else if (const QString summerTime = summerTimeNote(); !summerTime.isEmpty())
+    explanationLeadingSteps_ = {summerTime.toStdString()};
+  showChart(computeChart(shown.date, shown.time, shownTrace_));
   const std::vector<QPushButton*> buttons = candidateButtons();
   for (std::size_t i = 0; i < buttons.size(); ++i) buttons[i]->setChecked(index == i);
   NearBack->setEnabled(index.has_value());
   updateShownBirth();
+  updateExplanation();
 }
 
 QString TfmMain::candidateNote() const {

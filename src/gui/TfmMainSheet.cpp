@@ -76,6 +76,14 @@ void TfmMain::noteBirthText(const QString& dateText, const QString& timeText) {
   updateShownBirth();
 }
 
+QString TfmMain::summerTimeNote() const {
+  int minutes = 0;
+  chartBirth(&minutes);
+  if (minutes == 0) return {};
+  return minutes % 60 == 0 ? tr("Летнее время: −%1 ч (%2)").arg(minutes / 60).arg(BirthZone)
+                           : tr("Летнее время: −%1 мин (%2)").arg(minutes).arg(BirthZone);
+}
+
 void TfmMain::updateShownBirth() {
   // The birth as typed; a candidate on show says itself which it is.
   const Birth shown = shownCandidate_ ? shownBirth() : Birth{BirthDate, BirthTime};
@@ -90,14 +98,8 @@ void TfmMain::updateShownBirth() {
                        (typedBirth_ && (typedBirth_->date.days() != BirthDate.days() ||
                                         typedBirth_->time.timeOfDay() != BirthTime.timeOfDay()));
   // The chart is of another time than the one shown: say by how much, and where.
-  int summerTimeMinutes = 0;
-  chartBirth(&summerTimeMinutes);
-  if (summerTimeMinutes > 0) {
-    line += QStringLiteral("    ") +
-            (summerTimeMinutes % 60 == 0
-                 ? tr("Летнее время: −%1 ч (%2)").arg(summerTimeMinutes / 60).arg(BirthZone)
-                 : tr("Летнее время: −%1 мин (%2)").arg(summerTimeMinutes).arg(BirthZone));
-  }
+  if (const QString summerTime = summerTimeNote(); !summerTime.isEmpty())
+    line += QStringLiteral("    ") + summerTime;
   if (repeatedBirth_ && !shownCandidate_)
     line += QStringLiteral("    ") + tr("Это время было дважды: показан первый раз");
   if (changed) line += QStringLiteral("    ") + tr("Данные изменены — нажмите «Ввод»");

@@ -32,6 +32,34 @@ TEST(ChartLanguage, EnglishTranslatesLabelsAndTexts) {
             "Positioning:        Knight+\n");
 }
 
+TEST(ChartLanguage, ExplanationInEnglish) {
+  const struct {
+    const char* date;
+    const char* time;
+    const char* says;
+  } kCases[] = {
+      {"06.08.2008", "12:30", "\nDay: 9 \"Monkey\"\n  On from the reference date 06.08.2008"},
+      {"06.08.2008", "12:30",
+       "\nAcceptance: Vector\n  Signs: hour 7 \"Horse\" and year 1 \"Rat\"; difference 7 − 1 = 6.\n"
+       "  Difference table, row 6, would give \"Queen\", but the pair (7, 1) is row 1 of the pair "
+       "table → \"Vector\".\n"},
+      // The removed day and an undetermined hour, the chart's fixed texts too.
+      {"31.10.1582", "00:00", "\nDay: \"removed\" (sign 9)\n"},
+      {"31.10.1582", "00:00",
+       "\nPositioning: Undetermined\n  Hour undetermined → \"Undetermined\".\n"},
+  };
+  for (const auto& c : kCases) {
+    const auto r = runCli({"chart", c.date, c.time, "--explain", "--lang", "en"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+    // Nothing of the explanation is left in Russian.
+    EXPECT_FALSE(QString::fromStdString(r.out).contains(QRegularExpression("[а-яА-Я]"))) << r.out;
+  }
+  // Back to Russian in the same process: the explanation follows.
+  const auto ru = runCli({"chart", "06.08.2008", "12:30", "--explain"});
+  EXPECT_NE(ru.out.find("\nДень: 9 «Обезъяна»\n"), std::string::npos) << ru.out;
+}
+
 TEST(ChartLanguage, UndeterminedHourAndRemovedDayReadInEnglish) {
   const auto r = runCli({"chart", "31.10.1582", "--lang=en"});
   EXPECT_EQ(r.status, 0) << r.err;

@@ -122,6 +122,19 @@ TEST(ZoneCommand, BatchCandidatesFollowTheChartTime) {
   EXPECT_EQ(lastField(rows[5]), "repeated");
 }
 
+// The explanation starts with the summer time taken off, then explains the
+// chart of the time it left.
+TEST(ZoneCommand, ExplanationSaysTheSummerTimeFirst) {
+  const auto r = runCli(
+      {"chart", "01.07.1985", "12:30", "--zone", "Europe/Moscow", "--explain", "--near", "0"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::size_t summer =
+      r.out.find("Летнее время: −1 ч (Europe/Moscow); Расчёт по 01.07.1985 11:30\n");
+  ASSERT_NE(summer, std::string::npos) << r.out;
+  EXPECT_LT(summer, r.out.find("Значение даты"));
+  EXPECT_NE(r.out.find("Время 11:30"), std::string::npos) << r.out;
+}
+
 TEST(ZoneCommand, SkippedHourAndUnknownZoneAreBadInput) {
   const struct {
     std::vector<std::string> args;

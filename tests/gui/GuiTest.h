@@ -60,6 +60,7 @@ std::unique_ptr<QObject> makeMaskedEditTest();
 std::unique_ptr<QObject> makeBirthWindowTest();
 std::unique_ptr<QObject> makeBirthZoneTest();
 std::unique_ptr<QObject> makeChartWindowTest();
+std::unique_ptr<QObject> makeExplanationTest();
 std::unique_ptr<QObject> makeCardFileTest();
 std::unique_ptr<QObject> makeChartSheetWindowTest();
 std::unique_ptr<QObject> makeLanguageTest();

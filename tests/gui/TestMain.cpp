@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
       {"BirthWindowTest", makeBirthWindowTest},
       {"BirthZoneTest", makeBirthZoneTest},
       {"ChartWindowTest", makeChartWindowTest},
+      {"ExplanationTest", makeExplanationTest},
       {"ChartSheetWindowTest", makeChartSheetWindowTest},
       {"CardFileTest", makeCardFileTest},
       {"LanguageTest", makeLanguageTest},
