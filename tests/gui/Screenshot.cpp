@@ -5,7 +5,8 @@
 // settings are temporary ones: the user's stay untouched.
 //
 //   gui_screenshot OUTDIR   ->  OUTDIR/birth-window.png, OUTDIR/chart-window.png,
-//                               OUTDIR/comparison-window.png, OUTDIR/card-file-window.png
+//                               OUTDIR/comparison-window.png, OUTDIR/card-file-window.png,
+//                               OUTDIR/chart-window-zone-near.png (01.07.1985 13:05, Moscow)
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -118,6 +119,15 @@ int main(int argc, char** argv) {
   cards->show();
   if (!QTest::qWaitForWindowExposed(cards)) return 1;
   ok = saveWindow(cards, out.filePath(QStringLiteral("card-file-window.png"))) && ok;
+  cards->hide();
+
+  // Born in Moscow at 13:05 on summer time: the chart is of 12:05, five
+  // minutes from a band boundary, so the panel of candidates shows.
+  Form1->setBirthZone(QStringLiteral("Europe/Moscow"));
+  retype(Form1->Year, QStringLiteral("01071985"));
+  retype(Form1->Hours, QStringLiteral("1305"));
+  QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+  ok = saveWindow(fmMain, out.filePath(QStringLiteral("chart-window-zone-near.png"))) && ok;
   destroyWindows();
   return ok ? 0 : 1;
 }
