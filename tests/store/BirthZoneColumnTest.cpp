@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 
+#include "BackendTest.h"
 #include "TestCards.h"
 #include "TestDatabase.h"
 #include "store/CardCsv.h"
@@ -22,23 +23,7 @@ NatalCard zonedCard(const char* date, const char* time, const char* zone) {
   return card;
 }
 
-class BirthZoneColumnTest : public ::testing::TestWithParam<Backend> {
- protected:
-  void SetUp() override {
-    std::string reason;
-    db_ = TestDatabase::create(GetParam(), reason);
-    if (!db_) GTEST_SKIP() << reason;
-  }
-
-  std::unique_ptr<CardStore> openStore() {
-    auto store = std::make_unique<CardStore>(*StoreUrl::parse(db_->url()));
-    const Expected<Done> opened = store->open();
-    EXPECT_TRUE(opened) << opened.error();
-    return store;
-  }
-
-  std::unique_ptr<TestDatabase> db_;
-};
+class BirthZoneColumnTest : public test::BackendTest {};
 
 TEST_P(BirthZoneColumnTest, NewCardFileKeepsThePlaceOfBirthAndNullWithoutOne) {
   auto store = openStore();

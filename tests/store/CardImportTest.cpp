@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "BackendTest.h"
 #include "TestCards.h"
 #include "TestDatabase.h"
 #include "store/CardImport.h"
@@ -24,15 +25,12 @@ NatalCard personCard(const char* date, const char* time, const char* name) {
   return card;
 }
 
-class CardImportTest : public ::testing::TestWithParam<Backend> {
+class CardImportTest : public test::BackendTest {
  protected:
   void SetUp() override {
-    std::string reason;
-    db_ = TestDatabase::create(GetParam(), reason);
-    if (!db_) GTEST_SKIP() << reason;
-    store_ = std::make_unique<CardStore>(*StoreUrl::parse(db_->url()));
-    const Expected<Done> opened = store_->open();
-    ASSERT_TRUE(opened) << opened.error();
+    BackendTest::SetUp();
+    if (IsSkipped()) return;
+    store_ = openStore();
   }
 
   std::vector<NatalCard> readAll(CardStore::Order order = CardStore::Order::OldestFirst) {
@@ -56,7 +54,6 @@ class CardImportTest : public ::testing::TestWithParam<Backend> {
     return import;
   }
 
-  std::unique_ptr<TestDatabase> db_;
   std::unique_ptr<CardStore> store_;
 };
 

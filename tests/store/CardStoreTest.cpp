@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "BackendTest.h"
 #include "TestCards.h"
 #include "TestDatabase.h"
 #include "store/CardStore.h"
@@ -17,29 +18,7 @@ using test::TestDatabase;
 
 constexpr const char* kClosed = "ADOTable1: Cannot perform this operation on a closed dataset";
 
-class CardStoreTest : public ::testing::TestWithParam<Backend> {
- protected:
-  void SetUp() override {
-    std::string reason;
-    db_ = TestDatabase::create(GetParam(), reason);
-    if (!db_) GTEST_SKIP() << reason;
-  }
-
-  std::unique_ptr<CardStore> openStore() {
-    auto store = std::make_unique<CardStore>(*StoreUrl::parse(db_->url()));
-    const Expected<Done> opened = store->open();
-    EXPECT_TRUE(opened) << opened.error();
-    return store;
-  }
-
-  std::vector<NatalCard> readAll(CardStore& store) {
-    Expected<std::vector<NatalCard>> all = store.cards();
-    EXPECT_TRUE(all) << all.error();
-    return all ? *all : std::vector<NatalCard>{};
-  }
-
-  std::unique_ptr<TestDatabase> db_;
-};
+class CardStoreTest : public test::BackendTest {};
 
 TEST_P(CardStoreTest, ClosedStoreRefusesEveryOperationAndWritesNothing) {
   CardStore store(*StoreUrl::parse(db_->url()));

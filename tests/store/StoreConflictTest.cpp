@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "BackendTest.h"
 #include "LateOutcomes.h"
 #include "TestCards.h"
 #include "TestDatabase.h"
@@ -30,28 +31,19 @@ constexpr std::chrono::milliseconds kShortPatience{100};
 constexpr const char* kBusy = "the card file %1 is busy in another program; try again";
 constexpr const char* kNothingChanged = ". Nothing was changed.";
 
-class StoreConflictTest : public ::testing::TestWithParam<Backend> {
+class StoreConflictTest : public test::BackendTest {
  protected:
   void SetUp() override {
-    std::string reason;
-    db_ = TestDatabase::create(GetParam(), reason);
-    if (!db_) GTEST_SKIP() << reason;
-    openStore();
+    BackendTest::SetUp();
+    if (IsSkipped()) return;
+    reopenStore();
   }
 
-  void openStore() {
-    store_ = std::make_unique<CardStore>(*StoreUrl::parse(db_->url()));
-    const Expected<Done> opened = store_->open();
-    ASSERT_TRUE(opened) << opened.error();
-  }
+  void reopenStore() { store_ = openStore(); }
 
   bool sqlite() const { return GetParam() == Backend::Sqlite; }
 
-  std::vector<NatalCard> readAll() {
-    Expected<std::vector<NatalCard>> all = store_->cards();
-    EXPECT_TRUE(all) << all.error();
-    return all ? *all : std::vector<NatalCard>{};
-  }
+  std::vector<NatalCard> readAll() { return BackendTest::readAll(*store_); }
 
   // Three cards; the id of each.
   std::vector<qint64> addThreeCards() {
@@ -64,7 +56,6 @@ class StoreConflictTest : public ::testing::TestWithParam<Backend> {
     return ids;
   }
 
-  std::unique_ptr<TestDatabase> db_;
   std::unique_ptr<CardStore> store_;
 };
 
@@ -187,7 +178,7 @@ TEST_P(StoreConflictTest, RefusedCommitIsRolledBackAndSaysNothingWasChanged) {
     db_->createCardTable(test::allColumnNames(),
                          QStringLiteral("FOREIGN KEY (\"Name\") REFERENCES known_names (name) "
                                         "DEFERRABLE INITIALLY DEFERRED"));
-    openStore();
+    reopenStore();
   }
   NatalCard refused = chartCard("06.08.2008", "12:30");
   refused.name = QString::fromUtf8(refusedName);
