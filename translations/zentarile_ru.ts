@@ -151,6 +151,10 @@
         <source>the card has no birth date and time saved with it, so its chart cannot be drawn</source>
         <translation>в карточке не сохранены дата и время рождения, поэтому её карту построить нельзя</translation>
     </message>
+    <message>
+        <source>. Whether the card file took the change is not known: look at it before trying again.</source>
+        <translation>. Неизвестно, приняла ли картотека изменение: проверьте её, прежде чем пробовать снова.</translation>
+    </message>
 </context>
 <context>
     <name>OutputFile</name>

@@ -104,9 +104,19 @@ Expected<Done> CardStore::inTransaction(const std::function<Expected<Done>()>& w
   }
   Expected<Done> result = work();
   if (result && execPatiently(control, QLatin1String(kCommit))) return result;
-  if (result)
-    result =
-        failure(QCoreApplication::translate("CardFile", "Cannot write to the card file"), control);
+  if (result) {
+    // A connection lost during COMMIT leaves no one to say whether the
+    // server committed: saying "nothing was changed" could have the user
+    // save the same card twice.
+    const QString outcome =
+        connectionLost(control)
+            ? QCoreApplication::translate("CardFile",
+                                          ". Whether the card file took the change is not known: "
+                                          "look at it before trying again.")
+            : QString();
+    result = failure(QCoreApplication::translate("CardFile", "Cannot write to the card file"),
+                     control, outcome);
+  }
   QSqlQuery(db).exec(QLatin1String(kRollback));
   return result;
 }

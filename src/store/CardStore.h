@@ -146,6 +146,9 @@ class CardStore {
   Error failure(const QString& doing, const QSqlQuery& query,
                 const QString& outcome = QString()) const;
   QString reason(const QSqlQuery& query) const;
+  // True when the server is out of reach: the statement failed for want of
+  // a connection (PostgreSQL; SQLite has none to lose).
+  bool connectionLost(const QSqlQuery& query) const;
   QString selectColumns(std::vector<CardColumn>* present) const;
   bool sqlite() const { return url_.kind == StoreUrl::Kind::Sqlite; }
   QString quoted(CardColumn column) const;

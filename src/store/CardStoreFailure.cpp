@@ -80,16 +80,21 @@ QString CardStore::reason(const QSqlQuery& query) const {
   }
   if (state == QLatin1String(kPostgresDiskFull))
     return QCoreApplication::translate("CardFile", "the server's disk is full (%1)").arg(text);
+  if (connectionLost(query))
+    return QCoreApplication::translate("CardFile", "the connection to the server was lost");
+  return text;
+}
+
+bool CardStore::connectionLost(const QSqlQuery& query) const {
+  if (sqlite()) return false;
   // A statement that failed without a server's answer, or a terminated
   // backend: ask the connection whether it still lives.
-  bool lost = state.startsWith(QLatin1String("08")) || state.startsWith(QLatin1String("57P"));
-  if (!lost && state != QLatin1String(kPostgresAbortedTransaction)) {
-    QSqlQuery alive(QSqlDatabase::database(connection_, false));
-    lost = !alive.exec(QLatin1String(kPostgresAlive)) &&
-           alive.lastError().nativeErrorCode() != QLatin1String(kPostgresAbortedTransaction);
-  }
-  if (lost) return QCoreApplication::translate("CardFile", "the connection to the server was lost");
-  return text;
+  const QString state = query.lastError().nativeErrorCode();
+  if (state.startsWith(QLatin1String("08")) || state.startsWith(QLatin1String("57P"))) return true;
+  if (state == QLatin1String(kPostgresAbortedTransaction)) return false;
+  QSqlQuery alive(QSqlDatabase::database(connection_, false));
+  return !alive.exec(QLatin1String(kPostgresAlive)) &&
+         alive.lastError().nativeErrorCode() != QLatin1String(kPostgresAbortedTransaction);
 }
 
 Error CardStore::failure(const QString& doing, const QSqlQuery& query,

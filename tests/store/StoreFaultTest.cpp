@@ -115,6 +115,30 @@ TEST(StoreFaults, ServerLostMidImportIsReportedAndNothingIsImported) {
   EXPECT_EQ(db->rowCount(), 3);
 }
 
+// The connection is lost while the server commits: whether the card was
+// saved cannot be known, and the message must not say "nothing was changed"
+// (the user would save it again). A deferred trigger ends its own backend
+// at COMMIT, the only moment such a loss can be placed from here.
+TEST(StoreFaults, ConnectionLostAtCommitSaysTheOutcomeIsUnknown) {
+  std::string skipReason;
+  auto db = TestDatabase::create(Backend::Postgres, skipReason);
+  if (!db) GTEST_SKIP() << skipReason;
+  addThreeCards(db->url());
+  db->exec(QStringLiteral(
+      "CREATE FUNCTION end_own_backend() RETURNS trigger AS $$ BEGIN "
+      "PERFORM pg_terminate_backend(pg_backend_pid()); RETURN NULL; END $$ LANGUAGE plpgsql"));
+  db->exec(QStringLiteral(
+      "CREATE CONSTRAINT TRIGGER end_at_commit AFTER INSERT ON natal_cards "
+      "DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION end_own_backend()"));
+  CardStore store(*StoreUrl::parse(db->url()));
+  ASSERT_TRUE(store.open());
+  const Expected<qint64> saved = store.append(test::chartCard("06.08.2008", "12:30"));
+  ASSERT_FALSE(saved);
+  EXPECT_EQ(saved.error(),
+            "Cannot write to the card file: the connection to the server was lost. Whether the "
+            "card file took the change is not known: look at it before trying again.");
+}
+
 // A file system of its own, small enough to fill; root only (mount).
 class SmallDisk {
  public:
