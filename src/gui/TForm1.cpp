@@ -1,5 +1,6 @@
 #include "gui/TForm1.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCompleter>
@@ -186,6 +187,8 @@ TForm1::TForm1(QWidget* parent) : DesignedWindow(tr("Вирантная карт
   BirthZoneLabel->setBuddy(BirthZone);
   // The box's own editor is what a screen reader meets when typing.
   BirthZone->lineEdit()->setAccessibleName(tr("Место рождения"));
+  // Enter there, once the list is closed, presses "Ввод" as in the other
+  // fields: picking the place is the last thing a user does before it.
 
   for (QWidget* w : std::initializer_list<QWidget*>{Label3, Label9, Label4, Year, Memo1, Hours}) {
     w->setProperty(kHelpContextProperty, kBirthDataHelp);
@@ -222,9 +225,23 @@ TForm1::TForm1(QWidget* parent) : DesignedWindow(tr("Вирантная карт
   for (QWidget* w : std::initializer_list<QWidget*>{Year, Hours, Memo1, Memo2}) {
     w->installEventFilter(this);
   }
+  // Enter in the place of birth, once its list is closed, presses "Ввод" as
+  // in the other fields (an editable box swallows Enter otherwise).
+  BirthZone->installEventFilter(this);
+  BirthZone->lineEdit()->installEventFilter(this);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress &&
+      (watched == BirthZone || watched == BirthZone->lineEdit())) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool listOpen = BirthZone->view()->isVisible() ||
+                          (BirthZone->completer() && BirthZone->completer()->popup()->isVisible());
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !listOpen) {
+      Button1->click();
+      return true;
+    }
+  }
   if (event->type() == QEvent::ShortcutOverride) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (QKeySequence(key->keyCombination()) == kCardFileKey) {

@@ -79,6 +79,13 @@ class BirthZoneTest : public QObject {
     QCOMPARE(Form1->birthZone(), QStringLiteral("Europe/Moscow"));
     Form1->BirthZone->setEditText(QStringLiteral(" Europe/Moscow "));
     QCOMPARE(Form1->birthZone(), QStringLiteral("Europe/Moscow"));
+
+    // Enter in the box presses "Ввод", as in the date and time fields.
+    QSignalSpy entered(Form1, &TForm1::birthEntered);
+    Form1->BirthZone->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(entered.size(), 1);
+    QCOMPARE(entered[0][1].toString(), QStringLiteral("Europe/Moscow"));
   }
 
   // "Ввод" with a place of birth: the chart of the time less its summer time,
