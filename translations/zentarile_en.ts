@@ -348,6 +348,10 @@
         <source>Через минуту после границы часа</source>
         <translation>A minute after the hour boundary</translation>
     </message>
+    <message>
+        <source>расчёт по</source>
+        <translation>computed for</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonSheet</name>

@@ -35,7 +35,7 @@ std::vector<std::string> summerTimeSteps(const ZonedBirth& zoned) {
   const ZoneShift& shift = zoned.first;
   if (shift.summerTimeMinutes == 0) return {};
   return {chartOutputText("Летнее время") + ": " + summerTimeText(shift.summerTimeMinutes) + " (" +
-          zoned.zone + "); " + chartOutputText("Расчёт по") + ' ' + formatDate(shift.chart.date) +
+          zoned.zone + "); " + chartOutputText("расчёт по") + ' ' + formatDate(shift.chart.date) +
           ' ' + formatTime(shift.chart.time)};
 }
 

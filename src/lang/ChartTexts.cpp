@@ -90,6 +90,8 @@ constexpr const char* kChartTexts[] = {
     QT_TRANSLATE_NOOP("ChartText", "ч"),
     QT_TRANSLATE_NOOP("ChartText", "мин"),
     QT_TRANSLATE_NOOP("ChartText", "Расчёт по"),
+    // The same within the explanation's first step, mid-sentence.
+    QT_TRANSLATE_NOOP("ChartText", "расчёт по"),
     QT_TRANSLATE_NOOP("ChartText", "Часы показали это время дважды; второй раз:"),
 };
 

@@ -129,7 +129,7 @@ TEST(ZoneCommand, ExplanationSaysTheSummerTimeFirst) {
       {"chart", "01.07.1985", "12:30", "--zone", "Europe/Moscow", "--explain", "--near", "0"});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::size_t summer =
-      r.out.find("Летнее время: −1 ч (Europe/Moscow); Расчёт по 01.07.1985 11:30\n");
+      r.out.find("Летнее время: −1 ч (Europe/Moscow); расчёт по 01.07.1985 11:30\n");
   ASSERT_NE(summer, std::string::npos) << r.out;
   EXPECT_LT(summer, r.out.find("Значение даты"));
   EXPECT_NE(r.out.find("Время 11:30"), std::string::npos) << r.out;
