@@ -1,13 +1,13 @@
 // The yardstick for Zentarile's start-up: a Qt Widgets program showing one
-// empty window, ending once it is on screen.
+// window with one label, ending once it is on screen.
 #include <QApplication>
-#include <QWidget>
+#include <QLabel>
 
 #include "ExitWhenShown.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QWidget window;
+  QLabel window(QStringLiteral("Zentarile"));
   window.show();
   ExitWhenShown exitWhenShown(&window);
   return QApplication::exec();

@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # Times `zentarile-cli batch` over every day from 01.01.0001 to 31.12.9999,
-# each with a time, writing to /dev/null; reports wall time and peak memory.
-# Usage: scripts/bench-batch.sh [build-dir]
+# each with a time, through a pipe, against the pipe's own limit: `cat` of
+# the very output batch writes, through the same pipe. Runs alternate on the
+# same machine; medians are compared. Also reports batch's peak memory and
+# checks its output against the copy taken for the anchor.
+# Usage: scripts/bench-batch.sh [build-dir] [runs]
 set -euo pipefail
+export LC_ALL=C  # "." as the decimal point in the timings
 build=${1:-build}
-input=$(mktemp /tmp/zentarile-days.XXXXXX.csv)
-trap 'rm -f "$input"' EXIT
+runs=${2:-7}
+cli="$build/src/cli/zentarile-cli"
+dir=$(mktemp -d /tmp/zentarile-batch.XXXXXX)
+trap 'rm -rf "$dir"' EXIT
+input="$dir/days.csv" output="$dir/out.csv"
 python3 - "$input" <<'PY'
 import datetime, sys
 d, end, one = datetime.date(1, 1, 1), datetime.date(9999, 12, 31), datetime.timedelta(days=1)
@@ -19,4 +26,26 @@ with open(sys.argv[1], "w") as f:
         d += one
 print(f"{n} lines", file=sys.stderr)
 PY
-/usr/bin/time -f "wall %e s, peak RSS %M KiB" "$build/src/cli/zentarile-cli" batch "$input" >/dev/null
+/usr/bin/time -f "batch to a file: wall %e s, peak RSS %M KiB" "$cli" batch "$input" >"$output"
+ls -l "$output" | awk '{ printf "output %.0f MB\n", $5 / 1e6 }'
+
+time_s() {  # wall time of a pipeline given as one shell command, in seconds
+  local start=$EPOCHREALTIME
+  sh -c "$1"
+  local end=$EPOCHREALTIME
+  awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f\n", e - s }'
+}
+median() { sort -n | awk '{ v[NR] = $1 } END { printf "%.3f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+batch=() pipe=()
+for ((i = 0; i < runs; i++)); do
+  batch+=("$(time_s "'$cli' batch '$input' | cat >/dev/null")")
+  pipe+=("$(time_s "cat '$output' | cat >/dev/null")")
+done
+b=$(printf '%s\n' "${batch[@]}" | median)
+p=$(printf '%s\n' "${pipe[@]}" | median)
+"$cli" batch "$input" | cmp -s - "$output" || { echo "batch output changed between runs" >&2; exit 1; }
+printf 'through a pipe, median of %d alternating runs:\n' "$runs"
+printf '  batch | cat          %6.3f s   (each: %s)\n' "$b" "${batch[*]}"
+printf '  cat out.csv | cat    %6.3f s   (each: %s)\n' "$p" "${pipe[*]}"
+printf '  ratio                %6.2f (target <= 2)\n' "$(awk -v b="$b" -v p="$p" 'BEGIN { print b / p }')"

@@ -13,6 +13,15 @@ CsvInput::CsvInput(std::istream& in, std::size_t maxRecordBytes)
     : in_(in), parser_(maxRecordBytes), block_(kBlockBytes, '\0') {}
 
 bool CsvInput::next(CsvRecord& record) {
+  return read(record);
+}
+
+bool CsvInput::next(CsvRecordView& record) {
+  return read(record);
+}
+
+template <class Record>
+bool CsvInput::read(Record& record) {
   while (!parser_.next(record)) {
     if (ended_) return false;
     std::size_t got = 0;

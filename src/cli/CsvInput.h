@@ -23,10 +23,16 @@ class CsvInput {
   explicit CsvInput(std::istream& in, std::size_t maxRecordBytes = kMaxCsvRecordBytes);
 
   bool next(CsvRecord& record);
+  // The same records as views into the input (CsvRecordView, CsvParser.h):
+  // most lines are not copied at all. The views hold until the next call.
+  bool next(CsvRecordView& record);
   // Bytes taken from the stream so far, for progress.
   std::uint64_t bytesRead() const { return bytes_; }
 
  private:
+  template <class Record>
+  bool read(Record& record);
+
   std::istream& in_;
   CsvParser parser_;
   std::string block_;

@@ -14,7 +14,10 @@ namespace zentarile::cli {
 
 class StandardOutput : public BlockBuffer {
  public:
-  explicit StandardOutput(int fd = 1) : fd_(fd) {}
+  // When fd is a pipe, asks for a pipe of 1 MiB (the usual most an ordinary
+  // user may have): with the default 64 KiB every block of a large output
+  // filled the pipe and waited for the reader to empty it.
+  explicit StandardOutput(int fd = 1);
   ~StandardOutput() override { drain(); }
   StandardOutput(const StandardOutput&) = delete;
   StandardOutput& operator=(const StandardOutput&) = delete;

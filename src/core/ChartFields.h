@@ -50,6 +50,25 @@ inline constexpr std::array<ChartField, 11> kChartFields = {{
 }};
 
 const ChartField& chartField(FieldId id);
-std::string_view fieldText(const Chart& chart, FieldId id);
+
+// The chart's text for each field, in the order of FieldId (and of kChartFields).
+inline constexpr std::array<std::string_view Chart::*, 11> kFieldTexts = {
+    &Chart::dayText,  &Chart::yearText, &Chart::zodiacText, &Chart::monthText,
+    &Chart::hourText, &Chart::avers,    &Chart::revers,     &Chart::stressR,
+    &Chart::position, &Chart::altEgo,   &Chart::accept};
+
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < kChartFields.size(); ++i) {
+        if (kChartFields[i].id != static_cast<FieldId>(i)) return false;
+      }
+      return true;
+    }(),
+    "kChartFields lists the fields in the order of FieldId, so kFieldTexts serves both");
+
+// Inline: a batch asks for eleven of these on each of millions of rows.
+inline std::string_view fieldText(const Chart& chart, FieldId id) {
+  return chart.*kFieldTexts[static_cast<std::size_t>(id)];
+}
 
 }  // namespace zentarile

@@ -1,8 +1,9 @@
 // How a chart was reached: the numbers each step of the computation used, as
 // that step itself recorded them. computeChart() fills a ChartTrace only when
-// one is handed to it; the sign computations write their part through an
-// optional pointer, so the plain chart path records nothing and the trace can
-// never tell another story than the chart it comes with.
+// one is handed to it. Each sign computation has one body for both uses, the
+// recording chosen at compile time: the plain chart path holds no trace of
+// the recorder, not even a test, and the trace can never tell another story
+// than the chart it comes with.
 //
 //   ChartTrace trace;
 //   const Chart c = computeChart(*DateValue::fromCivil(2009, 1, 12),

@@ -1,6 +1,7 @@
 #include "core/CsvParser.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -18,16 +19,34 @@ bool isPlainAscii(const std::string& field) {
   return true;
 }
 
+// The bytes a plain line may hold: printable ASCII but the quote (a quoted
+// field), the apostrophe (a field's spreadsheet guard) and the comma (which
+// separates the fields). Everything else sends the line to the full reader.
+constexpr std::array<bool, 256> kPlainBytes = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x7F; ++c) plain[static_cast<std::size_t>(c)] = true;
+  plain['"'] = plain['\''] = plain[','] = false;
+  return plain;
+}();
+
+std::string problemAtLines(std::size_t line, std::size_t lastLine, std::string_view message) {
+  std::string text = "line " + std::to_string(line) + ": ";
+  text += message;
+  if (lastLine > line) {
+    text += " (the record spans lines " + std::to_string(line) + " to " + std::to_string(lastLine) +
+            ")";
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string problemAt(const CsvRecord& record, std::string_view message) {
-  std::string text = "line " + std::to_string(record.line) + ": ";
-  text += message;
-  if (record.lastLine > record.line) {
-    text += " (the record spans lines " + std::to_string(record.line) + " to " +
-            std::to_string(record.lastLine) + ")";
-  }
-  return text;
+  return problemAtLines(record.line, record.lastLine, message);
+}
+
+std::string problemAt(const CsvRecordView& record, std::string_view message) {
+  return problemAtLines(record.line, record.lastLine, message);
 }
 
 CsvParser::CsvParser(std::size_t maxRecordBytes) : maxRecordBytes_(maxRecordBytes) {}
@@ -80,6 +99,49 @@ bool CsvParser::next(CsvRecord& record) {
   record.lastLine = current_.lastLine;
   record.fields.swap(current_.fields);
   record.error.swap(current_.error);
+  return true;
+}
+
+bool CsvParser::next(CsvRecordView& record) {
+  if (plainLine(record)) return true;
+  if (!next(viewed_)) return false;
+  views_.assign(viewed_.fields.begin(), viewed_.fields.end());
+  record.line = viewed_.line;
+  record.lastLine = viewed_.lastLine;
+  record.fields = views_;
+  record.error = viewed_.error;
+  return true;
+}
+
+// A plain line reads the same as the full reader would read it: no quote to
+// take off, nothing to check for UTF-8 or NUL, no guard to remove, no CR to
+// drop. Only a whole line inside the chunk qualifies, so no record is split
+// between the two ways of reading.
+bool CsvParser::plainLine(CsvRecordView& record) {
+  if (inRecord_ || !headDone_) return false;
+  const char* const data = input_.data();
+  const std::size_t size = input_.size();
+  views_.clear();
+  std::size_t fieldStart = pos_;
+  std::size_t i = pos_;
+  for (; i < size; ++i) {
+    const auto c = static_cast<unsigned char>(data[i]);
+    if (kPlainBytes[c]) continue;
+    if (c == ',') {
+      views_.emplace_back(data + fieldStart, i - fieldStart);
+      fieldStart = i + 1;
+      continue;
+    }
+    if (c == '\n') break;
+    return false;
+  }
+  if (i == size || i - pos_ > maxRecordBytes_) return false;
+  views_.emplace_back(data + fieldStart, i - fieldStart);
+  record.line = record.lastLine = line_;
+  record.fields = views_;
+  record.error = {};
+  ++line_;
+  pos_ = i + 1;
   return true;
 }
 

@@ -28,6 +28,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,21 @@ struct CsvRecord {
   bool ok() const { return error.empty(); }
 };
 
+// A record as views: the same record as CsvRecord, for readers that take in
+// millions of rows and keep none of them. A plain line (printable ASCII, no
+// quote, no apostrophe, no CR, within the chunk fed) is not copied at all:
+// its fields point into the chunk. Any other record is read as a CsvRecord
+// and its fields point into that. Either way the views hold until the next
+// call of next() or feed().
+struct CsvRecordView {
+  std::size_t line = 0;
+  std::size_t lastLine = 0;
+  std::span<const std::string_view> fields;  // at least one when the record could be read
+  std::string_view error;                    // empty when it could be
+
+  bool ok() const { return error.empty(); }
+};
+
 // "line N: message", naming the lines a rejected record covered when there
 // were more than one, so that no line is dropped without a word.
 //
@@ -55,6 +71,7 @@ struct CsvRecord {
 //   // "line 4: expected 6 fields but found 2"
 //   // "line 4: expected 6 fields but found 2 (the record spans lines 4 to 9)"
 std::string problemAt(const CsvRecord& record, std::string_view message);
+std::string problemAt(const CsvRecordView& record, std::string_view message);
 
 class CsvParser {
  public:
@@ -69,6 +86,8 @@ class CsvParser {
   // Fills `record` with the next complete record; false when the input fed
   // so far holds no more (feed more, or finish()).
   bool next(CsvRecord& record);
+  // The same records as views (CsvRecordView); the two may be mixed.
+  bool next(CsvRecordView& record);
 
  private:
   enum class State {
@@ -79,7 +98,8 @@ class CsvParser {
     CrAfterQuote,   // a CR after a closing quote: the line break, or an error
   };
 
-  bool consume();  // true when a record has ended
+  bool plainLine(CsvRecordView& record);  // true when the next line was plain and is taken
+  bool consume();                         // true when a record has ended
   void beginRecord();
   void newField();
   void append(std::string_view bytes);
@@ -101,6 +121,8 @@ class CsvParser {
   std::size_t bytes_ = 0;  // bytes of the current record so far, line break excluded
   char lastByte_ = '\0';   // the record's last byte so far
   CsvRecord current_;
+  CsvRecord viewed_;                     // the last record next(CsvRecordView&) read whole
+  std::vector<std::string_view> views_;  // the fields next(CsvRecordView&) hands out
 };
 
 }  // namespace zentarile

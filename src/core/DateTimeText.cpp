@@ -49,7 +49,34 @@ class Scanner {
   std::size_t pos_ = 0;
 };
 
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The value of the two digits at text[i], which the caller has checked.
+unsigned twoDigits(std::string_view text, std::size_t i) {
+  return static_cast<unsigned>(text[i] - '0') * 10 + static_cast<unsigned>(text[i + 1] - '0');
+}
+
+// "dd.mm.yyyy" exactly, as this program writes dates and nearly every file
+// holds them: read without the scanner, to the same numbers it would find.
+bool isPlainDate(std::string_view t) {
+  return t.size() == 10 && isDigit(t[0]) && isDigit(t[1]) && t[2] == '.' && isDigit(t[3]) &&
+         isDigit(t[4]) && t[5] == '.' && isDigit(t[6]) && isDigit(t[7]) && isDigit(t[8]) &&
+         isDigit(t[9]);
+}
+
+// "hh:mm" exactly, likewise.
+bool isPlainTime(std::string_view t) {
+  return t.size() == 5 && isDigit(t[0]) && isDigit(t[1]) && t[2] == ':' && isDigit(t[3]) &&
+         isDigit(t[4]);
+}
+
 std::optional<DateValue> readDate(std::string_view text) {
+  if (isPlainDate(text)) {
+    const unsigned year = twoDigits(text, 6) * 100 + twoDigits(text, 8);  // [0, 9999]
+    return DateValue::fromCivil(static_cast<int>(year), twoDigits(text, 3), twoDigits(text, 0));
+  }
   Scanner s(text);
   const auto day = s.number();
   if (!day || !s.separator('.')) return std::nullopt;
@@ -61,6 +88,7 @@ std::optional<DateValue> readDate(std::string_view text) {
 }
 
 std::optional<DateValue> readTime(std::string_view text) {
+  if (isPlainTime(text)) return DateValue::fromTime(twoDigits(text, 0), twoDigits(text, 3));
   Scanner s(text);
   const auto hour = s.number();
   if (!hour || !s.separator(':')) return std::nullopt;

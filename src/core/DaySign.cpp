@@ -51,9 +51,10 @@ int compareDays(std::int64_t day, double reference) {
   return day == c ? 0 : (day < c ? -1 : 1);
 }
 
-}  // namespace
-
-DaySignResult daySign(DateValue birthDate, DaySignSteps* steps) {
+// Both entry points in one body; kRecord chooses at compile time whether the
+// steps are written, so the plain path carries no trace of the record.
+template <bool kRecord>
+DaySignResult daySignOf(DateValue birthDate, [[maybe_unused]] DaySignSteps* steps) {
   // Every DateValue is finite and within (kFirstDay - 1, kLastDay + 1), so
   // both conversions below are defined.
   const double birth = birthDate.days();
@@ -62,7 +63,7 @@ DaySignResult daySign(DateValue birthDate, DaySignSteps* steps) {
   // < 2958466 - 39666 = 2918800 on the late one.
   int count = static_cast<int>(std::trunc(std::fabs(birth - kReference)));  // [0, 2918800)
 
-  if (steps) {
+  if constexpr (kRecord) {
     *steps = DaySignSteps{};
     steps->day = day;
     steps->reference = static_cast<std::int64_t>(kReference);
@@ -74,7 +75,7 @@ DaySignResult daySign(DateValue birthDate, DaySignSteps* steps) {
       for (std::size_t i = 0; i < kCorrectionDates.size(); ++i) {
         if (compareDays(day, kCorrectionDates[i]) < 0) {
           ++count;
-          if (steps)
+          if constexpr (kRecord)
             steps->julianYears[static_cast<std::size_t>(steps->julianDays++)] = kCorrectionYears[i];
         }
       }
@@ -87,7 +88,7 @@ DaySignResult daySign(DateValue birthDate, DaySignSteps* steps) {
     const Sign sign(((r + 8) % 12) + 1);  // r = 0 gives 9, r = 1 gives 10, ...
     const bool removed = (compareDays(day, kChangeStart) > 0 && compareDays(day, kChangeEnd) < 0) ||
                          compareDays(day, kChangeEnd) == 0;
-    if (steps) {
+    if constexpr (kRecord) {
       steps->earlier = true;
       steps->beforeChange = beforeChange;
       steps->count = count;
@@ -100,12 +101,22 @@ DaySignResult daySign(DateValue birthDate, DaySignSteps* steps) {
 
   const int r = count % 12;                  // [0, 11]
   const Sign sign(((8 - r + 12) % 12) + 1);  // r = 0 gives 9, r = 1 gives 8, ...
-  if (steps) {
+  if constexpr (kRecord) {
     steps->count = count;
     steps->remainder = r;
     steps->sign = sign;
   }
   return {sign, sign.name()};
+}
+
+}  // namespace
+
+DaySignResult daySign(DateValue birthDate) {
+  return daySignOf<false>(birthDate, nullptr);
+}
+
+DaySignResult daySign(DateValue birthDate, DaySignSteps& steps) {
+  return daySignOf<true>(birthDate, &steps);
 }
 
 }  // namespace zentarile

@@ -25,8 +25,9 @@ struct DaySignResult {
   std::string_view text;  // the sign's name, or kRemovedDayText
 };
 
-// Reads the whole-day part of birthDate (truncated toward zero). With
-// `steps`, also records the numbers it used there.
-DaySignResult daySign(DateValue birthDate, DaySignSteps* steps = nullptr);
+// Reads the whole-day part of birthDate (truncated toward zero).
+DaySignResult daySign(DateValue birthDate);
+// The same, recording in `steps` the numbers it used.
+DaySignResult daySign(DateValue birthDate, DaySignSteps& steps);
 
 }  // namespace zentarile

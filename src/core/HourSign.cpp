@@ -27,19 +27,21 @@ constexpr std::array<HourBand, 12> kHourBands = {{
     {4, 6, 11},   // Собака
 }};
 
-}  // namespace
-
-std::optional<Sign> hourSign(TimeOfDay birthTime, HourSignSteps* steps) {
+// Both entry points in one body; kRecord chooses at compile time whether the
+// steps are written.
+template <bool kRecord>
+std::optional<Sign> hourSignOf(TimeOfDay birthTime, [[maybe_unused]] HourSignSteps* steps) {
   constexpr double kPerMinute = 1.0 / 60;
   const double hours = birthTime.hour + birthTime.minute * kPerMinute;
-  if (steps) *steps = {birthTime.hour, birthTime.minute, 0, 0, HourUndetermined::No, Sign(1)};
+  if constexpr (kRecord)
+    *steps = {birthTime.hour, birthTime.minute, 0, 0, HourUndetermined::No, Sign(1)};
   if (hours == 0) {
-    if (steps) steps->undetermined = HourUndetermined::NotGiven;
+    if constexpr (kRecord) steps->undetermined = HourUndetermined::NotGiven;
     return std::nullopt;
   }
   for (const HourBand& band : kHourBands) {
     if (band.lower < hours && hours < band.upper) {
-      if (steps) {
+      if constexpr (kRecord) {
         steps->bandLower = band.lower;
         steps->bandUpper = band.upper;
         steps->sign = Sign(band.sign);
@@ -48,8 +50,18 @@ std::optional<Sign> hourSign(TimeOfDay birthTime, HourSignSteps* steps) {
     }
   }
   // Only a whole even hour falls between the bands: the bound itself.
-  if (steps) steps->undetermined = HourUndetermined::OnBoundary;
+  if constexpr (kRecord) steps->undetermined = HourUndetermined::OnBoundary;
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Sign> hourSign(TimeOfDay birthTime) {
+  return hourSignOf<false>(birthTime, nullptr);
+}
+
+std::optional<Sign> hourSign(TimeOfDay birthTime, HourSignSteps& steps) {
+  return hourSignOf<true>(birthTime, &steps);
 }
 
 }  // namespace zentarile

@@ -18,7 +18,8 @@ namespace zentarile {
 
 inline constexpr std::string_view kUndeterminedHourText = "Не определен";
 
-// With `steps`, also records the band it found or why it found none.
-std::optional<Sign> hourSign(TimeOfDay birthTime, HourSignSteps* steps = nullptr);
+std::optional<Sign> hourSign(TimeOfDay birthTime);
+// The same, recording in `steps` the band it found or why it found none.
+std::optional<Sign> hourSign(TimeOfDay birthTime, HourSignSteps& steps);
 
 }  // namespace zentarile

@@ -30,15 +30,26 @@ constexpr std::array<YearRow, 12> kYearTable = {{
     {12, 15, 11},  // r = 11  Кабан    -> Собака (the one boundary on the 15th)
 }};
 
-}  // namespace
-
-Sign yearSign(CivilDate birth, YearSignSteps* steps) {
+// Both entry points in one body; kRecord chooses at compile time whether the
+// steps are written.
+template <bool kRecord>
+Sign yearSignOf(CivilDate birth, [[maybe_unused]] YearSignSteps* steps) {
   const int r = ((birth.year - 2008) % 12 + 12) % 12;  // [0, 11], also before 2008
   const YearRow& row = kYearTable[static_cast<std::size_t>(r)];
   const bool january = birth.month == 1 && birth.day < row.januaryBelow;
   const Sign sign(january ? row.thenSign : row.sign);
-  if (steps) *steps = {birth.year, r, Sign(row.sign), row.januaryBelow, january, sign};
+  if constexpr (kRecord) *steps = {birth.year, r, Sign(row.sign), row.januaryBelow, january, sign};
   return sign;
+}
+
+}  // namespace
+
+Sign yearSign(CivilDate birth) {
+  return yearSignOf<false>(birth, nullptr);
+}
+
+Sign yearSign(CivilDate birth, YearSignSteps& steps) {
+  return yearSignOf<true>(birth, &steps);
 }
 
 }  // namespace zentarile

@@ -14,7 +14,8 @@
 
 namespace zentarile {
 
-// With `steps`, also records the numbers it used there.
-Sign yearSign(CivilDate birth, YearSignSteps* steps = nullptr);
+Sign yearSign(CivilDate birth);
+// The same, recording in `steps` the numbers it used.
+Sign yearSign(CivilDate birth, YearSignSteps& steps);
 
 }  // namespace zentarile

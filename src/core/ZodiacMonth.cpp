@@ -30,9 +30,10 @@ constexpr std::array<MonthRow, 12> kMonthTable = {{
     {22, "Стрелец", "Козерог", 9, 10},   // December
 }};
 
-}  // namespace
-
-ZodiacMonthResult zodiacMonth(CivilDate birth, ZodiacMonthSteps* steps) {
+// Both entry points in one body; kRecord chooses at compile time whether the
+// steps are written.
+template <bool kRecord>
+ZodiacMonthResult zodiacMonthOf(CivilDate birth, [[maybe_unused]] ZodiacMonthSteps* steps) {
   // A CivilDate from a date value always has a month in [1, 12]; clamp anyway
   // so that a hand-made one cannot index past the table.
   const unsigned month = birth.month < 1 ? 1u : (birth.month > 12 ? 12u : birth.month);
@@ -41,8 +42,19 @@ ZodiacMonthResult zodiacMonth(CivilDate birth, ZodiacMonthSteps* steps) {
   const ZodiacMonthResult result = later
                                        ? ZodiacMonthResult{row.zodiacFrom, Sign(row.signFrom)}
                                        : ZodiacMonthResult{row.zodiacBefore, Sign(row.signBefore)};
-  if (steps) *steps = {month, birth.day, row.boundary, later, result.zodiac, result.monthSign};
+  if constexpr (kRecord)
+    *steps = {month, birth.day, row.boundary, later, result.zodiac, result.monthSign};
   return result;
+}
+
+}  // namespace
+
+ZodiacMonthResult zodiacMonth(CivilDate birth) {
+  return zodiacMonthOf<false>(birth, nullptr);
+}
+
+ZodiacMonthResult zodiacMonth(CivilDate birth, ZodiacMonthSteps& steps) {
+  return zodiacMonthOf<true>(birth, &steps);
 }
 
 }  // namespace zentarile

@@ -19,7 +19,8 @@ struct ZodiacMonthResult {
   Sign monthSign;
 };
 
-// With `steps`, also records the numbers it used there.
-ZodiacMonthResult zodiacMonth(CivilDate birth, ZodiacMonthSteps* steps = nullptr);
+ZodiacMonthResult zodiacMonth(CivilDate birth);
+// The same, recording in `steps` the numbers it used.
+ZodiacMonthResult zodiacMonth(CivilDate birth, ZodiacMonthSteps& steps);
 
 }  // namespace zentarile

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QShortcut>
+#include <cstdio>
 #include <exception>
 
 #include "gui/ErrorDisplay.h"
@@ -25,10 +26,10 @@ void createWindows(const QString& cardFileUrl) {
   // Wayland and the task bars match the window to the installed desktop entry
   // by this name, and take the menu's icon from it.
   QGuiApplication::setDesktopFileName(QStringLiteral(ZENTARILE_APP_ID));
-  // The installed theme icon where there is one; the built-in copy otherwise
-  // (run from the build folder, or a desktop without our icon in its theme).
-  QApplication::setWindowIcon(QIcon::fromTheme(
-      QStringLiteral(ZENTARILE_APP_ID), QIcon(QStringLiteral(":/icons/" ZENTARILE_APP_ID ".png"))));
+  // The built-in copy of the icon: looking it up in the icon theme first cost
+  // start-up several milliseconds (the theme's index files are read), and the
+  // desktop takes the task bar's and the menu's icon from the desktop entry.
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/" ZENTARILE_APP_ID ".png")));
   Form1 = new TForm1;
   fmMain = new TfmMain(cardFileUrl);
   QObject::connect(Form1, &TForm1::birthEntered, fmMain, &TfmMain::showBirth);
@@ -49,6 +50,15 @@ void createWindows(const QString& cardFileUrl) {
 }
 
 }  // namespace
+
+void installWindowsLanguage(QApplication& app, std::optional<lang::Language> chosen) {
+  QString error;
+  const lang::Language ui = lang::usersLanguage(chosen);
+  if (!lang::installLanguage(app, ui, &error))
+    std::fprintf(stderr, "zentarile: %s; the windows stay in Russian\n", qUtf8Printable(error));
+  if (ui == lang::Language::Russian && !lang::installRussianMessages(app, &error))
+    std::fprintf(stderr, "zentarile: %s; some messages stay in English\n", qUtf8Printable(error));
+}
 
 bool startZentarile(const QString& cardFileUrl) {
   try {

@@ -15,10 +15,19 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+
+#include "lang/Language.h"
 
 class QApplication;
 
 namespace zentarile::gui {
+
+// The windows' language, before the first window, so that every text is
+// translated as it is made: `chosen` (--lang) or the user's (usersLanguage()),
+// and for Russian also the messages of the other rooms. A translation that
+// cannot be loaded is said on standard error; the program goes on.
+void installWindowsLanguage(QApplication& app, std::optional<lang::Language> chosen);
 
 // Title, both windows, Form1 shown. False (after showing why) on failure.
 bool startZentarile(const QString& cardFileUrl = QString());

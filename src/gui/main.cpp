@@ -93,13 +93,6 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  // Before the first window: every text is translated as it is made.
-  QString error;
-  const zentarile::lang::Language ui = zentarile::lang::usersLanguage(chosen);
-  if (!zentarile::lang::installLanguage(app, ui, &error))
-    std::fprintf(stderr, "zentarile: %s; the windows stay in Russian\n", qUtf8Printable(error));
-  if (ui == zentarile::lang::Language::Russian &&
-      !zentarile::lang::installRussianMessages(app, &error))
-    std::fprintf(stderr, "zentarile: %s; some messages stay in English\n", qUtf8Printable(error));
+  zentarile::gui::installWindowsLanguage(app, chosen);
   return zentarile::gui::runZentarile(app, options.value(store));
 }

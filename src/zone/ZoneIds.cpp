@@ -1,6 +1,7 @@
 #include "zone/ZoneIds.h"
 
 #include <QFile>
+#include <QHash>
 #include <QTimeZone>
 #include <algorithm>
 #include <map>
@@ -15,6 +16,7 @@ constexpr char kDatabaseText[] = "/usr/share/zoneinfo/tzdata.zi";
 struct Database {
   std::vector<QByteArray> ids;
   std::multimap<QByteArray, QByteArray> links;  // target -> link name
+  QHash<QString, QByteArray> byFoldedId;        // "europe/moscow" -> "Europe/Moscow"
 };
 
 Database readDatabase() {
@@ -36,6 +38,7 @@ Database readDatabase() {
   }
   std::sort(ids.begin(), ids.end());
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  for (const QByteArray& id : ids) db.byFoldedId.insert(QString::fromLatin1(id).toCaseFolded(), id);
   return db;
 }
 
@@ -99,12 +102,9 @@ std::vector<QByteArray> linksTo(const QByteArray& zoneId) {
 }
 
 std::optional<QByteArray> canonicalZoneId(const QString& text) {
-  const QString wanted = text.toCaseFolded();
-  if (wanted.isEmpty()) return std::nullopt;
-  for (const QByteArray& id : databaseZoneIds()) {
-    if (QString::fromLatin1(id).toCaseFolded() == wanted) return id;
-  }
-  return std::nullopt;
+  const auto found = database().byFoldedId.constFind(text.toCaseFolded());
+  if (found == database().byFoldedId.constEnd()) return std::nullopt;
+  return *found;
 }
 
 QByteArray suggestZone(const QString& text) {

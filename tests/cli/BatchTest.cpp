@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <streambuf>
 
 #include "CliRunner.h"
+#include "cli/Batch.h"
 
 namespace zentarile {
 namespace {
@@ -157,6 +160,57 @@ TEST(Batch, ReadsAFileOrReportsWhyItCannot) {
   EXPECT_EQ(directory.status, 2);
   EXPECT_NE(directory.err.find("zentarile-cli: "), std::string::npos);
   std::filesystem::remove_all(dir);
+}
+
+// Far more output than one block, and more records than one read: every row
+// comes out once, in input order, and the rejections in theirs.
+TEST(Batch, ALargeBatchKeepsTheOrderOfRowsAndOfRejections) {
+  std::string input, rows, errors;
+  for (int i = 1; i <= 6000; ++i) {
+    if (i % 1000 == 0) {
+      input += "31.02.2000\n";
+      errors += "line " + std::to_string(i) + ": '31.02.2000' is not a valid date\n";
+    } else {
+      input += i % 2 ? "06.08.2008,12:30\n" : "06.08.2008\n";
+      rows += i % 2 ? kWorkedRow : kMidnightRow;
+    }
+  }
+  const auto r = runCli({"batch"}, input);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(r.out == kHeader + rows) << "the rows differ";
+  EXPECT_EQ(r.err, errors);
+}
+
+// Accepts `limit` bytes, then refuses every write, as a full disk does.
+class FullAfter : public std::streambuf {
+ public:
+  explicit FullAfter(std::size_t limit) : left_(limit) {}
+
+ protected:
+  std::streamsize xsputn(const char*, std::streamsize n) override {
+    if (static_cast<std::size_t>(n) > left_) return 0;
+    left_ -= static_cast<std::size_t>(n);
+    return n;
+  }
+  int_type overflow(int_type c) override {
+    return xsputn(nullptr, 1) == 1 ? c : traits_type::eof();
+  }
+
+ private:
+  std::size_t left_;
+};
+
+TEST(Batch, StopsReadingOnceTheOutputFails) {
+  std::string input;
+  for (int i = 0; i < 100'000; ++i) input += "06.08.2008,12:30\n";
+  std::istringstream in(input);
+  FullAfter full(300'000);
+  std::ostream out(&full);
+  std::ostringstream err;
+  const cli::BatchStats stats = cli::runBatch(in, out, err);
+  EXPECT_FALSE(out);
+  EXPECT_LT(stats.accepted, 10'000u);  // a few blocks at most after the failure
+  EXPECT_EQ(err.str(), "");
 }
 
 TEST(Batch, DashMeansStandardInput) {

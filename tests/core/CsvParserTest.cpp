@@ -26,16 +26,22 @@ std::ostream& operator<<(std::ostream& os, const Read& r) {
   return os << "], \"" << r.error << "\"}";
 }
 
-// Every record of the input, fed in chunks of `chunk` bytes (0: all at once).
-std::vector<Read> readAll(std::string_view input, std::size_t chunk = 0,
-                          std::size_t maxRecordBytes = kMaxCsvRecordBytes) {
+Read readOf(const CsvRecord& r) {
+  return {r.line, r.lastLine, r.fields, r.error};
+}
+Read readOf(const CsvRecordView& r) {
+  return {r.line, r.lastLine, Fields(r.fields.begin(), r.fields.end()), std::string(r.error)};
+}
+
+// Every record of the input through one of the two ways of reading, fed in
+// chunks of `chunk` bytes (0: all at once).
+template <class Record>
+std::vector<Read> readWith(std::string_view input, std::size_t chunk, std::size_t maxRecordBytes) {
   CsvParser parser(maxRecordBytes);
   std::vector<Read> records;
-  CsvRecord record;
+  Record record;
   const auto drain = [&] {
-    while (parser.next(record)) {
-      records.push_back({record.line, record.lastLine, record.fields, record.error});
-    }
+    while (parser.next(record)) records.push_back(readOf(record));
   };
   if (chunk == 0) chunk = input.size() + 1;
   for (std::size_t at = 0; at < input.size(); at += chunk) {
@@ -44,6 +50,17 @@ std::vector<Read> readAll(std::string_view input, std::size_t chunk = 0,
   }
   parser.finish();
   drain();
+  return records;
+}
+
+// Every record of the input, fed in chunks of `chunk` bytes (0: all at
+// once). Read as views too, which must give the very same records: so every
+// case below also holds for the reading that takes plain lines uncopied.
+std::vector<Read> readAll(std::string_view input, std::size_t chunk = 0,
+                          std::size_t maxRecordBytes = kMaxCsvRecordBytes) {
+  std::vector<Read> records = readWith<CsvRecord>(input, chunk, maxRecordBytes);
+  EXPECT_EQ(readWith<CsvRecordView>(input, chunk, maxRecordBytes), records)
+      << "read as views, chunks of " << chunk;
   return records;
 }
 
