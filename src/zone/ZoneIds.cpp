@@ -1,7 +1,6 @@
 #include "zone/ZoneIds.h"
 
 #include <QFile>
-#include <QHash>
 #include <QTimeZone>
 #include <algorithm>
 #include <map>
@@ -16,7 +15,7 @@ constexpr char kDatabaseText[] = "/usr/share/zoneinfo/tzdata.zi";
 struct Database {
   std::vector<QByteArray> ids;
   std::multimap<QByteArray, QByteArray> links;  // target -> link name
-  QHash<QString, QByteArray> byFoldedId;        // "europe/moscow" -> "Europe/Moscow"
+  std::map<QString, QByteArray> byFoldedId;     // "europe/moscow" -> "Europe/Moscow"
 };
 
 Database readDatabase() {
@@ -38,7 +37,8 @@ Database readDatabase() {
   }
   std::sort(ids.begin(), ids.end());
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-  for (const QByteArray& id : ids) db.byFoldedId.insert(QString::fromLatin1(id).toCaseFolded(), id);
+  for (const QByteArray& id : ids)
+    db.byFoldedId.emplace(QString::fromLatin1(id).toCaseFolded(), id);
   return db;
 }
 
@@ -102,9 +102,9 @@ std::vector<QByteArray> linksTo(const QByteArray& zoneId) {
 }
 
 std::optional<QByteArray> canonicalZoneId(const QString& text) {
-  const auto found = database().byFoldedId.constFind(text.toCaseFolded());
-  if (found == database().byFoldedId.constEnd()) return std::nullopt;
-  return *found;
+  const auto found = database().byFoldedId.find(text.toCaseFolded());
+  if (found == database().byFoldedId.end()) return std::nullopt;
+  return found->second;
 }
 
 QByteArray suggestZone(const QString& text) {
