@@ -155,6 +155,10 @@
         <source>. Whether the card file took the change is not known: look at it before trying again.</source>
         <translation>. Неизвестно, приняла ли картотека изменение: проверьте её, прежде чем пробовать снова.</translation>
     </message>
+    <message>
+        <source>The card file has now done what was asked.</source>
+        <translation>Картотека выполнила запрошенное.</translation>
+    </message>
 </context>
 <context>
     <name>OutputFile</name>

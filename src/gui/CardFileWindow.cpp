@@ -9,10 +9,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -20,6 +22,7 @@
 #include "gui/CardFilterModel.h"
 #include "gui/CardSearchBox.h"
 #include "gui/CardTableModel.h"
+#include "gui/CardUndo.h"
 #include "gui/ErrorDisplay.h"
 #include "gui/SheetDialogs.h"
 #include "store/CardCsv.h"
@@ -77,10 +80,9 @@ CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   // Two cards are compared; one opens, so opening acts on the current row.
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  // Double-click opens a card, so editing starts by typing, F2 or a click
-  // on the selected cell.
-  table_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
-                          QAbstractItemView::SelectedClicked);
+  // Editing starts on purpose only: F2 here, a double-click or Enter on an
+  // editable cell (tableKey(), below). A key typed on a row searches.
+  table_->setEditTriggers(QAbstractItemView::EditKeyPressed);
   table_->setWordWrap(false);
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
@@ -96,6 +98,7 @@ CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
         column, std::max(kMinColumnWidth, table_->fontMetrics().horizontalAdvance(header) + 24));
   }
   table_->installEventFilter(this);
+  table_->viewport()->installEventFilter(this);
 
   count_ = new QLabel(this);
   count_->setObjectName(QStringLiteral("Count"));
@@ -125,11 +128,13 @@ CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
   layout->addWidget(table_);
   layout->addLayout(bottom);
   installRelations(layout, bottom);
+  installEditMenu(layout);
 
   connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
     filter_->setSearch(text);
     updateCount();
   });
+  // A double-click on a name or comment edits it (eventFilter()); elsewhere it opens the card.
   connect(table_, &QTableView::doubleClicked, this,
           [this](const QModelIndex& index) { openRow(index.row()); });
   connect(open_, &QPushButton::clicked, this, [this] { openRow(currentViewRow()); });
@@ -196,18 +201,6 @@ void CardFileWindow::addSavedCard(NatalCard card) {
   cards_->prependCard(std::move(card));
 }
 
-void CardFileWindow::editNewestName() {
-  search_->clear();
-  show();
-  raise();
-  activateWindow();
-  const QModelIndex name = filter_->index(0, cardTableColumn(store::CardColumn::Name));
-  table_->setCurrentIndex(name);
-  table_->scrollTo(name);
-  table_->setFocus();
-  if (name.isValid() && (name.flags() & Qt::ItemIsEditable)) table_->edit(name);
-}
-
 int CardFileWindow::currentViewRow() const {
   const QModelIndex current = table_->currentIndex();
   return current.isValid() ? current.row() : -1;
@@ -237,6 +230,7 @@ void CardFileWindow::deleteRow(int viewRow) {
     ErrorDisplay::showError(fromUtf8(removed.error()));
     return;
   }
+  undo_->push(new CardDeletion(this, card));
   const int column = std::max(table_->currentIndex().column(), 0);
   cards_->removeCardAt(row);
   // The next card takes its place, or the one before when it was the last.
@@ -295,14 +289,15 @@ bool CardFileWindow::eventFilter(QObject* watched, QEvent* event) {
   // taken it (the editor, inside the table, has the focus): it only ends the edit.
   const QWidget* focus = QApplication::focusWidget();
   const bool editing = focus != nullptr && focus != table_ && table_->isAncestorOf(focus);
-  if (watched == table_ && event->type() == QEvent::KeyPress && !editing) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      openRow(currentViewRow());
-      return true;
-    }
-    if (key == Qt::Key_Delete) {
-      deleteRow(currentViewRow());
+  if (watched == table_ && event->type() == QEvent::KeyPress && !editing &&
+      tableKey(*static_cast<QKeyEvent*>(event)))
+    return true;
+  if (watched == table_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QModelIndex cell = table_->indexAt(mouse->position().toPoint());
+    if (mouse->button() == Qt::LeftButton && editsInPlace(cell)) {
+      table_->setCurrentIndex(cell);
+      table_->edit(cell);
       return true;
     }
   }

@@ -62,16 +62,40 @@ Expected<Done> CardFileWorker::open(OpenMode mode) {
           open_ = true;
         }
       },
-      [opened]() -> QString {
-        if (**opened) return QCoreApplication::translate("CardFile", "The card file is open now.");
-        return QString::fromStdString((**opened).error());
+      [opened]() -> std::pair<QString, bool> {
+        if (**opened)
+          return {QCoreApplication::translate("CardFile", "The card file is open now."), true};
+        return {QString::fromStdString((**opened).error()), false};
       });
   if (!inTime) return Error{stillWorkingMessage(patience_).toStdString()};
   return std::move(**opened);
 }
 
+QString CardFileWorker::doneLateMessage() {
+  return QCoreApplication::translate("CardFile", "The card file has now done what was asked.");
+}
+
+void CardFileWorker::deliver(QObject* receiver, std::function<void()> answer) {
+  // Queued to the receiver's thread; dropped with the receiver if it is gone.
+  QMetaObject::invokeMethod(receiver, std::move(answer), Qt::QueuedConnection);
+}
+
+void CardFileWorker::runLater(std::function<void(CardStore&)> job) {
+  QMetaObject::invokeMethod(
+      context_,
+      [this, job = std::move(job)] {
+        if (store_) {
+          job(*store_);
+        } else {
+          CardStore closed{url_};
+          job(closed);
+        }
+      },
+      Qt::QueuedConnection);
+}
+
 bool CardFileWorker::runAndWait(std::function<void(CardStore&)> job,
-                                std::function<QString()> lateText) {
+                                std::function<std::pair<QString, bool>()> lateText) {
   auto pending = std::make_shared<Pending>();
   QEventLoop loop;
   QMetaObject::invokeMethod(
@@ -92,7 +116,8 @@ bool CardFileWorker::runAndWait(std::function<void(CardStore&)> job,
           QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
         } else {
           --overdue_;
-          emit lateOutcome(lateText());
+          const auto [message, succeeded] = lateText();
+          if (!message.isEmpty()) emit lateOutcome(message, succeeded);
         }
       },
       Qt::QueuedConnection);

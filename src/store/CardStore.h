@@ -45,6 +45,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/Expected.h"
@@ -116,6 +117,14 @@ class CardStore {
   Expected<Done> setText(qint64 id, CardColumn column, const QString& value);
   Expected<Done> remove(qint64 id);
 
+  // One card by its key, reading that row alone; nothing when no row has
+  // that key (another program deleted it).
+  Expected<std::optional<NatalCard>> card(qint64 id);
+
+  // Puts a deleted card back (undoing a delete): under its old key when no
+  // row has taken it since, else as a new row. Returns the key it has now.
+  Expected<qint64> restore(const NatalCard& card);
+
   // Rewrites the chart and birth columns of a row from `card` (its name,
   // family name, comment and owner stay as the row has them): saving a
   // reopened card again updates it instead of adding a copy. A row that is
@@ -150,6 +159,9 @@ class CardStore {
   // a connection (PostgreSQL; SQLite has none to lose).
   bool connectionLost(const QSqlQuery& query) const;
   QString selectColumns(std::vector<CardColumn>* present) const;
+  // A card from a row of selectColumns(); `share` may pool repeating texts.
+  NatalCard cardFromRow(const QSqlQuery& row, const std::vector<CardColumn>& present,
+                        const std::function<QString(CardColumn, QString)>& share) const;
   bool sqlite() const { return url_.kind == StoreUrl::Kind::Sqlite; }
   QString quoted(CardColumn column) const;
   bool writes(const CardColumnSpec& column) const;

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "CardFileSupport.h"
 #include "GuiTest.h"
 #include "gui/CardFileWindow.h"
 #include "gui/CardFilterModel.h"
@@ -36,38 +37,6 @@ namespace zentarile::gui {
 namespace {
 
 using store::CardColumn;
-
-// Types any text, Cyrillic included, one key event per character.
-void typeText(QWidget* widget, const QString& text) {
-  for (const QChar c : text)
-    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), {});
-}
-
-// The cards as the card file holds them, read by a connection of its own.
-std::vector<store::NatalCard> storedCards(const QString& url) {
-  store::CardStore cards(*store::StoreUrl::parse(url));
-  if (!cards.open()) return {};
-  return cards.cards().value();
-}
-
-// A column's texts, top to bottom, as the table shows them.
-QStringList columnTexts(const QTableView* table, CardColumn column) {
-  QStringList texts;
-  const QAbstractItemModel* rows = table->model();
-  for (int r = 0; r < rows->rowCount(); ++r)
-    texts << rows->index(r, cardTableColumn(column)).data().toString();
-  return texts;
-}
-
-// Clicks a column's header, as a user sorting by it.
-void clickHeader(QTableView* table, CardColumn column) {
-  QHeaderView* header = table->horizontalHeader();
-  const int section = cardTableColumn(column);
-  table->scrollTo(table->model()->index(0, section));
-  const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
-                  header->height() / 2);
-  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
-}
 
 class CardFileTest : public QObject {
   Q_OBJECT
@@ -322,8 +291,10 @@ class CardFileTest : public QObject {
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_COMPARE(storedCards(url_)[0].name, QStringLiteral("Анна"));
     QCOMPARE(Form1->Year->maskedText(), QStringLiteral("15.03.1985"));
-    // With the edit over, Enter opens the card again.
+    // With the edit over, Enter on a cell that is not edited opens the card.
     QTRY_VERIFY(window->table()->hasFocus());  // the editor has closed
+    window->table()->setCurrentIndex(
+        window->table()->model()->index(0, cardTableColumn(CardColumn::Zodiak)));
     QTest::keyClick(window->table(), Qt::Key_Return);
     QCOMPARE(Form1->Year->maskedText(), QStringLiteral("06.08.2008"));
   }
