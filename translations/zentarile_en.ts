@@ -656,6 +656,14 @@
         <source>&amp;Найти</source>
         <translation>&amp;Find</translation>
     </message>
+    <message>
+        <source>Картотека открыта только для чтения.</source>
+        <translation>The card file is open read-only.</translation>
+    </message>
+    <message>
+        <source>Картотека открыта только для чтения: %1.</source>
+        <translation>The card file is open read-only: %1.</translation>
+    </message>
 </context>
 <context>
     <name>zentarile::gui::CardTableModel</name>

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
@@ -25,6 +26,7 @@
 #include "gui/CardUndo.h"
 #include "gui/ErrorDisplay.h"
 #include "gui/SheetDialogs.h"
+#include "lang/Language.h"
 #include "store/CardCsv.h"
 #include "store/CardFileWorker.h"
 
@@ -102,6 +104,10 @@ CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
 
   count_ = new QLabel(this);
   count_->setObjectName(QStringLiteral("Count"));
+  readOnly_ = new QLabel(this);
+  readOnly_->setObjectName(QStringLiteral("ReadOnly"));
+  readOnly_->setWordWrap(true);
+  readOnly_->hide();
   open_ = new QPushButton(tr("&Открыть"), this);
   open_->setObjectName(QStringLiteral("Open"));
   delete_ = new QPushButton(tr("&Удалить"), this);
@@ -125,6 +131,7 @@ CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
   bottom->addWidget(exportSheet_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
+  layout->addWidget(readOnly_);
   layout->addWidget(table_);
   layout->addLayout(bottom);
   installRelations(layout, bottom);
@@ -166,7 +173,7 @@ bool CardFileWindow::reload() {
       viewRow < 0 ? -1 : cards_->card(filter_->mapToSource(filter_->index(viewRow, 0)).row()).id;
   const int column = std::max(table_->currentIndex().column(), 0);
   cards_->setCards(std::move(all.value()));
-  delete_->setEnabled(store_->canEdit());
+  showAccess();
   for (int r = 0; currentId >= 0 && r < filter_->rowCount(); ++r) {
     if (cards_->card(filter_->mapToSource(filter_->index(r, 0)).row()).id == currentId) {
       table_->setCurrentIndex(filter_->index(r, column));
@@ -280,7 +287,24 @@ void CardFileWindow::askExport() {
 }
 
 void CardFileWindow::updateCount() {
-  count_->setText(tr("Карт: %1 из %2").arg(filter_->rowCount()).arg(cards_->rowCount()));
+  // Digits grouped as the window's language writes them: "Карт: 100 000 из 100 000".
+  const QLocale numbers(lang::currentLanguage() == lang::Language::Russian ? QLocale::Russian
+                                                                           : QLocale::English);
+  count_->setText(
+      tr("Карт: %1 из %2")
+          .arg(numbers.toString(filter_->rowCount()), numbers.toString(cards_->rowCount())));
+}
+
+void CardFileWindow::showAccess() {
+  // A card file that takes no changes says so, and offers none.
+  const bool canEdit = store_->canEdit();
+  delete_->setEnabled(canEdit);
+  readOnly_->setVisible(!canEdit);
+  if (!canEdit) {
+    const QString why = store_->readOnlyReason();
+    readOnly_->setText(why.isEmpty() ? tr("Картотека открыта только для чтения.")
+                                     : tr("Картотека открыта только для чтения: %1.").arg(why));
+  }
 }
 
 bool CardFileWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -19,6 +19,9 @@
 //   stays while the search changes. The search takes words (CardFilterModel).
 // - "Удалить" (or Delete) removes the selected card after a confirmation;
 //   the next card is then selected.
+// - A card file that takes no changes (a read-only file, a table without a
+//   key or without the right to change it) offers no editing and no
+//   "Удалить", and a line above the table says why.
 // - Each time the window comes up, and on F5, it reads the card file again:
 //   cards deleted elsewhere go, the selected card stays selected.
 // - "Экспорт в CSV…" writes the rows the search leaves visible.
@@ -137,6 +140,10 @@ class CardFileWindow : public QWidget {
   // Keys pressed on the table while no cell is edited; true when taken.
   bool tableKey(const QKeyEvent& key);
   void updateCount();
+  // The read-only line and what is offered, as the card file allows.
+  void showAccess();
+  // The relation columns right after the name, where they are seen.
+  void placeRelationColumns();
   void askExport();
   int currentViewRow() const;
   void showStoredCard(const store::NatalCard& card);
@@ -157,6 +164,7 @@ class CardFileWindow : public QWidget {
   QLineEdit* search_;
   QTableView* table_;
   QLabel* count_;
+  QLabel* readOnly_;
   QPushButton* open_;
   QPushButton* delete_;
   QPushButton* export_;

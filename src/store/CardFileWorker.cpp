@@ -55,7 +55,11 @@ Expected<Done> CardFileWorker::open(OpenMode mode) {
         auto store = std::make_unique<CardStore>(url_);
         opened->emplace(store->open(mode));
         if (**opened) {
-          canEdit_ = store->canEdit();
+          canEdit_ = store->canEdit() && store->readOnlyReason().isEmpty();
+          {
+            const std::lock_guard lock(readOnlyMutex_);
+            readOnly_ = store->readOnlyReason();
+          }
           hasBirthColumns_ = store->hasBirthColumns();
           hasZoneColumn_ = store->hasZoneColumn();
           store_ = std::move(store);
@@ -69,6 +73,11 @@ Expected<Done> CardFileWorker::open(OpenMode mode) {
       });
   if (!inTime) return Error{stillWorkingMessage(patience_).toStdString()};
   return std::move(**opened);
+}
+
+QString CardFileWorker::readOnlyReason() const {
+  const std::lock_guard lock(readOnlyMutex_);
+  return readOnly_;
 }
 
 QString CardFileWorker::doneLateMessage() {

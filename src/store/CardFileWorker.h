@@ -29,6 +29,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -56,6 +57,8 @@ class CardFileWorker : public QObject {
   bool isOpen() const { return open_; }
   // What the open card file allows (CardStore.h); false before open().
   bool canEdit() const { return canEdit_; }
+  // Why not, when it cannot (CardStore::readOnlyReason()); set by open().
+  QString readOnlyReason() const;
   bool hasBirthColumns() const { return hasBirthColumns_; }
   bool hasZoneColumn() const { return hasZoneColumn_; }
   const StoreUrl& url() const { return url_; }
@@ -100,6 +103,8 @@ class CardFileWorker : public QObject {
   std::unique_ptr<CardStore> store_;  // created, used and destroyed on the worker thread
   std::atomic<bool> open_ = false;
   std::atomic<bool> canEdit_ = false;
+  mutable std::mutex readOnlyMutex_;
+  QString readOnly_;
   std::atomic<bool> hasBirthColumns_ = false;
   std::atomic<bool> hasZoneColumn_ = false;
   std::atomic<int> overdue_ = 0;

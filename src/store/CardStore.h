@@ -96,6 +96,9 @@ class CardStore {
   bool hasZoneColumn() const { return !quoted(CardColumn::BirthZone).isEmpty(); }
   // True when rows can be addressed for editing and deleting.
   bool canEdit() const { return !key_.isEmpty(); }
+  // Why the cards cannot be changed or deleted, in a phrase ("the file
+  // /home/anna/c.sqlite is read-only"); empty when they can. Found at open().
+  const QString& readOnlyReason() const { return readOnly_; }
 
   // Appends the card as one new row (its id is ignored) and returns the new
   // row's key (0 when the table has none).
@@ -136,6 +139,7 @@ class CardStore {
 
   Expected<Done> openSqliteFile(OpenMode mode, bool* created);
   Expected<Done> openTable(OpenMode mode, bool created);
+  QString findReadOnly() const;
   // forEachCard(), also inside a transaction that the caller has begun.
   Expected<Done> scan(Order order, bool inTransaction, const QString& doing, const QString& outcome,
                       const std::function<bool(const NatalCard&)>& each);
@@ -172,6 +176,7 @@ class CardStore {
   // Each column as the table spells it, quoted; empty when the table lacks it.
   std::array<QString, kCardColumnCount> columns_;
   QString key_;                        // key expression, empty when rows have none
+  QString readOnly_;                   // readOnlyReason()
   std::unique_ptr<QSqlQuery> insert_;  // prepared on first use after open
 };
 

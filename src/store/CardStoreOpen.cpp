@@ -144,6 +144,7 @@ Expected<Done> CardStore::open(OpenMode mode) {
     close();
     return table;
   }
+  readOnly_ = findReadOnly();
   open_ = true;
   return Done{};
 }

@@ -3,6 +3,8 @@
 // and a save that happens once.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +25,7 @@
 #include "gui/TForm1.h"
 #include "gui/TfmMain.h"
 #include "store/CardStore.h"
+#include "support/SmallDisk.h"
 
 namespace zentarile::gui {
 namespace {
@@ -37,6 +40,13 @@ QStringList summary(const std::vector<NatalCard>& cards) {
   for (const NatalCard& c : cards)
     lines << QStringLiteral("%1 %2|%3|%4").arg(c.id).arg(c.name, c.familyName, c.comment);
   return lines;
+}
+
+// The card of 06.08.2008 12:30, as a save makes it.
+NatalCard chartCard() {
+  const DateValue date = *DateValue::fromCivil(2008, 8, 6);
+  const DateValue time = *DateValue::fromTime(12, 30);
+  return store::cardFromChart(computeChart(date, time), date, time);
 }
 
 class CardFileEditTest : public QObject {
@@ -357,6 +367,82 @@ class CardFileEditTest : public QObject {
                  "Карточка сохранена в картотеку: картотека ответила с опозданием.")});
     QCOMPARE(windows_->errors().messages().size(), 1);
     QVERIFY(fmMain->ShownBirth->text().contains(QStringLiteral("Сохранено в картотеку")));
+  }
+
+  // A card file on a read-only disk: no editing, no "Удалить", no undo,
+  // and a line that says why; the cards are still there to open.
+  void aReadOnlyCardFileLooksReadOnly() {
+    test::SmallDisk disk;
+    if (!disk.mount()) QSKIP(disk.why().c_str());
+    const QString path = QString::fromStdString((disk.path() / "cards.sqlite").string());
+    {
+      store::CardStore cards(*store::StoreUrl::parse(QStringLiteral("sqlite:") + path));
+      QVERIFY(cards.open().ok());
+      QVERIFY(cards.append(chartCard()).ok());
+    }
+    if (!disk.makeReadOnly()) QSKIP(disk.why().c_str());
+    fmMain->setCardFileUrl(QStringLiteral("sqlite:") + path);
+    CardFileWindow* window = fmMain->cardFileWindow();
+    QVERIFY(window != nullptr);
+    window->show();
+    QVERIFY(bringToFront(window));
+    auto* line = window->findChild<QLabel*>(QStringLiteral("ReadOnly"));
+    QVERIFY(line != nullptr && line->isVisible());
+    QCOMPARE(
+        line->text(),
+        QStringLiteral("Картотека открыта только для чтения: the file %1 is read-only.").arg(path));
+    QVERIFY(!window->findChild<QPushButton*>(QStringLiteral("Delete"))->isEnabled());
+    QTableView* table = window->table();
+    const QStringList keys = {QStringLiteral("F2"), QStringLiteral("Enter"),
+                              QStringLiteral("double-click")};
+    for (const QString& how : keys) {
+      const QModelIndex name = table->model()->index(0, cardTableColumn(CardColumn::Name));
+      table->setCurrentIndex(name);
+      table->setFocus();
+      if (how == QStringLiteral("F2")) QTest::keyClick(table, Qt::Key_F2);
+      if (how == QStringLiteral("Enter")) QTest::keyClick(table, Qt::Key_Return);
+      if (how == QStringLiteral("double-click")) {
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(name).center());
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(name).center());
+      }
+      QVERIFY2(!editingCell(table), qPrintable(how));
+    }
+    // Enter and the double-click opened the card instead.
+    QCOMPARE(Form1->Year->maskedText(), QStringLiteral("06.08.2008"));
+    QVERIFY(windows_->errors().messages().isEmpty());
+  }
+
+  // The count groups its digits, and the relation columns come right after
+  // the name, where they are seen.
+  void theCountGroupsDigitsAndRelationsSitAfterTheName() {
+    {
+      store::CardStore cards(*store::StoreUrl::parse(url_));
+      QVERIFY(cards.open().ok());
+      QVERIFY(cards.appendAll(std::vector<NatalCard>(1234, chartCard())).ok());
+    }
+    CardFileWindow* window = fmMain->cardFileWindow();
+    QVERIFY(window != nullptr);
+    window->show();
+    const auto* count = window->findChild<QLabel*>(QStringLiteral("Count"));
+    QCOMPARE(count->text(), QStringLiteral("Карт: 1\u00A0234 из 1\u00A0234"));
+    typeText(window->searchBox(), QStringLiteral("ничего"));
+    QCOMPARE(count->text(), QStringLiteral("Карт: 0 из 1\u00A0234"));
+    window->searchBox()->clear();
+
+    QVERIFY(window->showRelationsOfRow(0));
+    const QHeaderView* header = window->table()->horizontalHeader();
+    const int name = header->visualIndex(cardTableColumn(CardColumn::Name));
+    QCOMPARE(header->visualIndex(
+                 window->cards()->relationColumn(CardTableModel::RelationColumn::AtoCard)),
+             name + 1);
+    QCOMPARE(header->visualIndex(
+                 window->cards()->relationColumn(CardTableModel::RelationColumn::CardToA)),
+             name + 2);
+    // Another sign makes the columns anew; they stay where they are seen.
+    window->relationSignBox()->setCurrentIndex(1);
+    QCOMPARE(header->visualIndex(
+                 window->cards()->relationColumn(CardTableModel::RelationColumn::AtoCard)),
+             name + 1);
   }
 
  private:
