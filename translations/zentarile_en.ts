@@ -664,6 +664,10 @@
         <source>Картотека открыта только для чтения: %1.</source>
         <translation>The card file is open read-only: %1.</translation>
     </message>
+    <message>
+        <source>Чтение картотеки…</source>
+        <translation>Reading the card file…</translation>
+    </message>
 </context>
 <context>
     <name>zentarile::gui::CardTableModel</name>

@@ -151,7 +151,11 @@ bool CardFileWindow::editNameOf(qint64 id) {
   raise();
   activateWindow();
   const int row = cards_->rowOfId(id);
-  if (row < 0) return false;
+  if (row < 0) {
+    // Still on its way with the cards being read: named when they come.
+    if (reading_ > 0) pendingName_ = id;
+    return false;
+  }
   const QModelIndex name =
       filter_->mapFromSource(cards_->index(row, cardTableColumn(store::CardColumn::Name)));
   if (!name.isValid()) return false;

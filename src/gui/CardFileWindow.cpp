@@ -18,6 +18,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "files/OutputFile.h"
 #include "gui/CardFilterModel.h"
@@ -161,11 +162,23 @@ CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
 bool CardFileWindow::reload() {
   // Read once for the showing that follows, not again when it comes.
   loadedWhileHidden_ = !isVisible();
-  Expected<std::vector<NatalCard>> all =
-      store_->call<std::vector<NatalCard>>([](store::CardStore& cards) { return cards.cards(); });
+  // The read runs on the card file's thread and may take long (a large card
+  // file, a slow server): the window goes on taking input and says it is
+  // busy; the answer is used whenever it comes.
+  ++reading_;
+  showBusy();
+  store_->post<std::vector<NatalCard>>(
+      this, [](store::CardStore& cards) { return cards.cards(); },
+      [this](Expected<std::vector<NatalCard>> all) { cardsRead(std::move(all)); });
+  return true;
+}
+
+void CardFileWindow::cardsRead(Expected<std::vector<NatalCard>> all) {
+  --reading_;
+  showBusy();
   if (!all) {
     ErrorDisplay::showError(fromUtf8(all.error()));
-    return false;
+    return;
   }
   // The card the user was on stays selected, if it is still there.
   const int viewRow = currentViewRow();
@@ -174,13 +187,26 @@ bool CardFileWindow::reload() {
   const int column = std::max(table_->currentIndex().column(), 0);
   cards_->setCards(std::move(all.value()));
   showAccess();
-  for (int r = 0; currentId >= 0 && r < filter_->rowCount(); ++r) {
-    if (cards_->card(filter_->mapToSource(filter_->index(r, 0)).row()).id == currentId) {
-      table_->setCurrentIndex(filter_->index(r, column));
-      break;
-    }
+  if (const int row = cards_->rowOfId(currentId); row >= 0) {
+    const QModelIndex at = filter_->mapFromSource(cards_->index(row, column));
+    if (at.isValid()) table_->setCurrentIndex(at);
   }
-  return true;
+  // A card saved while the read was on its way is named now.
+  if (pendingName_ > 0 && reading_ == 0) {
+    const qint64 id = std::exchange(pendingName_, 0);
+    editNameOf(id);
+  }
+  emit cardsShown();
+}
+
+void CardFileWindow::showBusy() {
+  if (reading_ > 0) {
+    count_->setText(tr("Чтение картотеки…"));
+    table_->viewport()->setCursor(Qt::BusyCursor);
+  } else {
+    table_->viewport()->unsetCursor();
+    updateCount();
+  }
 }
 
 void CardFileWindow::showEvent(QShowEvent* event) {
@@ -287,6 +313,7 @@ void CardFileWindow::askExport() {
 }
 
 void CardFileWindow::updateCount() {
+  if (reading_ > 0) return;  // the busy note stays until the cards are there
   // Digits grouped as the window's language writes them: "Карт: 100 000 из 100 000".
   const QLocale numbers(lang::currentLanguage() == lang::Language::Russian ? QLocale::Russian
                                                                            : QLocale::English);

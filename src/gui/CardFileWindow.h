@@ -23,7 +23,9 @@
 //   key or without the right to change it) offers no editing and no
 //   "Удалить", and a line above the table says why.
 // - Each time the window comes up, and on F5, it reads the card file again:
-//   cards deleted elsewhere go, the selected card stays selected.
+//   cards deleted elsewhere go, the selected card stays selected. The read
+//   runs on the card file's thread: the window takes input meanwhile, says
+//   "Чтение картотеки…", and shows the cards when they come, however late.
 // - "Экспорт в CSV…" writes the rows the search leaves visible.
 // - "Печать" and "Экспорт в PDF/PNG…" give the selected card's chart sheet.
 // - "Отношения" (button or context menu, one card selected) makes that card
@@ -42,6 +44,7 @@
 
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "sheet/ChartSheet.h"
 #include "store/NatalCard.h"
@@ -73,9 +76,11 @@ class CardFileWindow : public QWidget {
  public:
   explicit CardFileWindow(store::CardFileWorker* store, QWidget* parent = nullptr);
 
-  // Reads every card from the card file again, keeping the selected card;
-  // false after showing why.
+  // Starts reading every card from the card file again; when they come
+  // (cardsShown()), the selected card stays selected, or an error is shown.
   bool reload();
+  // A read is under way.
+  bool reading() const { return reading_ > 0; }
   // A card just saved, while the window is up: the new first row.
   void addSavedCard(store::NatalCard card);
   // Shows the window with the card of that key selected and its name cell
@@ -128,6 +133,8 @@ class CardFileWindow : public QWidget {
  signals:
   // A card with birth data is to be shown as a chart.
   void openCard(const store::NatalCard& card);
+  // The cards a reload() read are in the table.
+  void cardsShown();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -140,6 +147,9 @@ class CardFileWindow : public QWidget {
   // Keys pressed on the table while no cell is edited; true when taken.
   bool tableKey(const QKeyEvent& key);
   void updateCount();
+  void cardsRead(Expected<std::vector<store::NatalCard>> all);
+  // "Чтение картотеки…" and a busy cursor over the table while a read is on.
+  void showBusy();
   // The read-only line and what is offered, as the card file allows.
   void showAccess();
   // The relation columns right after the name, where they are seen.
@@ -181,6 +191,8 @@ class CardFileWindow : public QWidget {
   QAction* redoAction_;
   bool shownBefore_ = false;
   bool loadedWhileHidden_ = false;  // reload() ran for the coming show
+  int reading_ = 0;                 // reads under way
+  qint64 pendingName_ = 0;          // a card to name once the read has come
 };
 
 }  // namespace zentarile::gui

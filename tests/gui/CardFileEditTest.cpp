@@ -383,6 +383,7 @@ class CardFileEditTest : public QObject {
     if (!disk.makeReadOnly()) QSKIP(disk.why().c_str());
     fmMain->setCardFileUrl(QStringLiteral("sqlite:") + path);
     CardFileWindow* window = fmMain->cardFileWindow();
+    QVERIFY(cardsRead(window));
     QVERIFY(window != nullptr);
     window->show();
     QVERIFY(bringToFront(window));
@@ -421,6 +422,7 @@ class CardFileEditTest : public QObject {
       QVERIFY(cards.appendAll(std::vector<NatalCard>(1234, chartCard())).ok());
     }
     CardFileWindow* window = fmMain->cardFileWindow();
+    QVERIFY(cardsRead(window));
     QVERIFY(window != nullptr);
     window->show();
     const auto* count = window->findChild<QLabel*>(QStringLiteral("Count"));
@@ -445,6 +447,21 @@ class CardFileEditTest : public QObject {
              name + 1);
   }
 
+  // A read of the card file runs beside the window: it says it is busy and
+  // takes input meanwhile, and the cards are shown when they come.
+  void aReadShowsItIsBusyAndTakesInputMeanwhile() {
+    CardFileWindow* window = namedCard();
+    QVERIFY(window != nullptr);
+    const auto* count = window->findChild<QLabel*>(QStringLiteral("Count"));
+    window->reload();
+    QVERIFY(window->reading());
+    QCOMPARE(count->text(), QStringLiteral("Чтение картотеки…"));
+    typeText(window->searchBox(), QStringLiteral("анна"));  // input is taken at once
+    QCOMPARE(window->searchBox()->text(), QStringLiteral("анна"));
+    QVERIFY(cardsRead(window));
+    QCOMPARE(count->text(), QStringLiteral("Карт: 1 из 1"));
+  }
+
  private:
   static bool bringToFront(QWidget* window) {
     window->activateWindow();
@@ -466,7 +483,7 @@ class CardFileEditTest : public QObject {
     enter(QStringLiteral("06082008"), QStringLiteral("1230"));
     fmMain->Button2Click();
     CardFileWindow* window = fmMain->cardFileWindow();
-    if (window == nullptr || !QTest::qWaitForWindowActive(window)) return nullptr;
+    if (!cardsRead(window) || !QTest::qWaitForWindowActive(window)) return nullptr;
     nameTheEditedCard(QStringLiteral("Анна"));
     if (!QTest::qWaitFor([this] { return storedCards(url_).at(0).name == QStringLiteral("Анна"); }))
       return nullptr;

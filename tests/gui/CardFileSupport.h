@@ -11,6 +11,7 @@
 #include <QTest>
 #include <vector>
 
+#include "gui/CardFileWindow.h"
 #include "gui/CardTableModel.h"
 #include "store/CardStore.h"
 
@@ -42,6 +43,11 @@ inline QStringList columnTexts(const QTableView* table, store::CardColumn column
 inline bool editingCell(const QTableView* table) {
   QWidget* focus = QApplication::focusWidget();
   return focus != nullptr && focus != table && table->isAncestorOf(focus);
+}
+
+// Waits until the window shows what it has read from the card file.
+[[nodiscard]] inline bool cardsRead(const CardFileWindow* window) {
+  return window != nullptr && QTest::qWaitFor([window] { return !window->reading(); });
 }
 
 // Clicks a column's header, as a user sorting by it.

@@ -68,6 +68,8 @@ class CardFileTest : public QObject {
     QCOMPARE(stored[0].birthDate, QStringLiteral("2008-08-06"));
 
     CardFileWindow* window = fmMain->cardFileWindow();
+
+    QVERIFY(cardsRead(window));
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Картотека"));
     QCOMPARE(window->table()->currentIndex().row(), 0);
@@ -110,6 +112,7 @@ class CardFileTest : public QObject {
       fmMain->Button2Click();
     }
     CardFileWindow* window = fmMain->cardFileWindow();
+    QVERIFY(cardsRead(window));
     QCOMPARE(window->table()->model()->rowCount(), 3);
 
     const struct {
@@ -137,6 +140,8 @@ class CardFileTest : public QObject {
     QCOMPARE(fmMain->Edit3->text(), QStringLiteral("Рыбы"));
 
     CardFileWindow* window = fmMain->cardFileWindow();
+
+    QVERIFY(cardsRead(window));
     QTableView* table = window->table();
     const QModelIndex first = table->model()->index(0, cardTableColumn(CardColumn::Zodiak));
     // The name cell is still open for typing: a click elsewhere ends that first.
@@ -183,6 +188,7 @@ class CardFileTest : public QObject {
     QSqlDatabase::removeDatabase(QStringLiteral("old"));
     enter(QStringLiteral("15031985"), QStringLiteral("0905"));
     CardFileWindow* window = fmMain->cardFileWindow();
+    QVERIFY(cardsRead(window));
     QVERIFY(window != nullptr);
     window->table()->setCurrentIndex(
         window->table()->model()->index(0, cardTableColumn(CardColumn::Zodiak)));
@@ -232,6 +238,8 @@ class CardFileTest : public QObject {
     QCOMPARE(stored[0].hour, QStringLiteral("Коза"));        // the chart of 11:30
 
     CardFileWindow* window = fmMain->cardFileWindow();
+
+    QVERIFY(cardsRead(window));
     QTableView* table = window->table();
     const QModelIndex zone = table->model()->index(0, cardTableColumn(CardColumn::BirthZone));
     QCOMPARE(zone.data().toString(), QStringLiteral("Europe/Moscow"));
@@ -273,7 +281,7 @@ class CardFileTest : public QObject {
       fmMain->Button2Click();
       if (!QTest::qWaitForWindowActive(fmMain->cardFileWindow())) return nullptr;
     }
-    return fmMain->cardFileWindow();
+    return cardsRead(fmMain->cardFileWindow()) ? fmMain->cardFileWindow() : nullptr;
   }
 
   // The Enter that ends a rename must not also open the card: the birth
@@ -283,6 +291,7 @@ class CardFileTest : public QObject {
     fmMain->Button2Click();
     Form1->Year->setMaskedText(QStringLiteral("15.03.1985"));
     CardFileWindow* window = fmMain->cardFileWindow();
+    QVERIFY(cardsRead(window));
     QVERIFY(QTest::qWaitForWindowActive(window));
     auto* editor = window->table()->findChild<QLineEdit*>();
     QVERIFY(editor != nullptr);
@@ -396,10 +405,12 @@ class CardFileTest : public QObject {
     QVERIFY(other.remove(window->cards()->card(0).id));
     QCOMPARE(window->table()->model()->rowCount(), 3);
     QTest::keyClick(window->windowHandle(), Qt::Key_F5);
+    QVERIFY(cardsRead(window));
     QCOMPARE(window->table()->model()->rowCount(), 2);
     QVERIFY(other.remove(window->cards()->card(0).id));
     window->hide();
     window->show();
+    QVERIFY(cardsRead(window));
     QCOMPARE(window->table()->model()->rowCount(), 1);
     QVERIFY(windows_->errors().messages().isEmpty());
   }
@@ -436,6 +447,7 @@ class CardFileTest : public QObject {
     enter(QStringLiteral("06082008"), QStringLiteral("1230"));
     fmMain->Button2Click();
     CardFileWindow* window = fmMain->cardFileWindow();
+    QVERIFY(cardsRead(window));
     windows_->errors().setConfirmAnswer(false);
     window->deleteRow(0);
     QCOMPARE(storedCards(url_).size(), 1u);
@@ -464,6 +476,7 @@ class CardFileTest : public QObject {
     enter(QStringLiteral("06082008"), QStringLiteral("1230"));
     fmMain->Button2Click();
     CardFileWindow* window = fmMain->cardFileWindow();
+    QVERIFY(cardsRead(window));
     window->openRow(0);
     QWidget* stored = window->findChild<QWidget*>(QStringLiteral("StoredCard"));
     QVERIFY(stored != nullptr && stored->isVisible());
@@ -535,6 +548,7 @@ class CardFileTest : public QObject {
     enter(QStringLiteral("15031985"), QStringLiteral("0905"));
     fmMain->Button2Click();
     CardFileWindow* window = fmMain->cardFileWindow();
+    QVERIFY(cardsRead(window));
     window->filter()->setSearch(QStringLiteral("рыбы"));
     const QString path = dir_->filePath(QStringLiteral("visible.csv"));
     QVERIFY(window->exportVisible(path));
@@ -553,6 +567,7 @@ class CardFileTest : public QObject {
     enter(QStringLiteral("06082008"), QStringLiteral("1230"));
     fmMain->Button2Click();
     CardFileWindow* window = fmMain->cardFileWindow();
+    QVERIFY(cardsRead(window));
     QVERIFY(window != nullptr);
     {
       store::CardStore other(*store::StoreUrl::parse(url_));
@@ -623,6 +638,7 @@ class CardFileTest : public QObject {
     enter(QStringLiteral("06082008"), QStringLiteral("1230"));
     fmMain->Button2Click();
     CardFileWindow* window = fmMain->cardFileWindow();
+    QVERIFY(cardsRead(window));
     QVERIFY(window != nullptr);
     QStringList unnamed;
     for (QWidget* top : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(fmMain),
