@@ -16,7 +16,9 @@ QList<sheet::ChartSheet> sheets(int count) {
   QList<sheet::ChartSheet> list;
   for (int n = 0; n < count; ++n) {
     // Different days and hours, so every page is a different chart.
-    list << sheet::chartSheet(DateValue(30000 + n * 37), DateValue((n % 24 + 0.5) / 24.0),
+    const TypedBirth typed =
+        typedBirth({DateValue(30000 + n * 37), DateValue((n % 24 + 0.5) / 24.0)});
+    list << sheet::chartSheet(drawUpBirth(typed, noZoneReading(typed)),
                               QStringLiteral("Карта %1").arg(n + 1));
   }
   return list;

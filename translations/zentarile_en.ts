@@ -76,6 +76,14 @@
         <source>Стрелка роли ведёт от первого знака пары ко второму.</source>
         <translation>A role&apos;s arrow leads from the first sign of its pair to the second.</translation>
     </message>
+    <message>
+        <source>%1 (введено %2)</source>
+        <translation>%1 (entered %2)</translation>
+    </message>
+    <message>
+        <source>Место рождения: %1</source>
+        <translation>Place of birth: %1</translation>
+    </message>
 </context>
 <context>
     <name>ChartText</name>
@@ -516,6 +524,58 @@
         <source>часа</source>
         <translation>hour</translation>
     </message>
+    <message>
+        <source>Время %1 — ровно граница полос 22–24 и 0–2 (время указано, а не пропущено), а границы в полосы не входят → час не определен.</source>
+        <translation>Time %1 is exactly the boundary of the bands 22–24 and 0–2 (a time given, not left out), and boundaries belong to no band → the hour is undetermined.</translation>
+    </message>
+    <message>
+        <source>Летнее время: %1 (%2); расчёт по %3</source>
+        <translation>Summer time: %1 (%2); computed for %3</translation>
+    </message>
+    <message>
+        <source>Часы в %1 в это время шли по летнему времени, на %2 впереди солнечного; карта считается по %3.</source>
+        <translation>Clocks in %1 were on summer time then, %2 ahead of the sun; the chart is computed for %3.</translation>
+    </message>
+    <message>
+        <source>Летнее время: %1, расчёт по %2</source>
+        <translation>Summer time: %1, computed for %2</translation>
+    </message>
+    <message>
+        <source>%1 ч</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 мин</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>время не указано</source>
+        <translation>time not given</translation>
+    </message>
+    <message>
+        <source>%1: %2 (введено %3)</source>
+        <translation>%1: %2 (entered %3)</translation>
+    </message>
+    <message>
+        <source>За минуту до границы часа</source>
+        <translation>A minute before the hour boundary</translation>
+    </message>
+    <message>
+        <source>Через минуту после границы часа</source>
+        <translation>A minute after the hour boundary</translation>
+    </message>
+    <message>
+        <source>Второй раз, когда часы показали это время</source>
+        <translation>The second time the clocks showed this time</translation>
+    </message>
+    <message>
+        <source>Введённое время лежит у границы полос часа; эта карта — по другую её сторону или по эту, чтобы показать оба ответа.</source>
+        <translation>The time entered lies near a boundary of the hour bands; this chart is on one side of it, to show both answers.</translation>
+    </message>
+    <message>
+        <source>Часы в месте рождения перевели назад, и введённое время было дважды; эта карта — второго раза, по зимнему времени.</source>
+        <translation>The clocks at the place of birth were turned back, and the time entered occurred twice; this chart is of the second time, on winter time.</translation>
+    </message>
 </context>
 <context>
     <name>SheetDialogs</name>
@@ -757,6 +817,29 @@
     </message>
 </context>
 <context>
+    <name>zentarile::gui::NearBoundaryPanel</name>
+    <message>
+        <source>Рядом с границей часа</source>
+        <translation>Near an hour boundary</translation>
+    </message>
+    <message>
+        <source>Время рождения на границе часа или рядом с ней: карты за минуту до границы и через минуту после. Щелчок показывает карту, второй щелчок возвращает введённую.</source>
+        <translation>The birth time is on an hour boundary or near one: the charts a minute before the boundary and a minute after it. A click shows a chart; a second click goes back to the one entered.</translation>
+    </message>
+    <message>
+        <source>Как введено</source>
+        <translation>As entered</translation>
+    </message>
+    <message>
+        <source>Показать карту введённых даты и времени</source>
+        <translation>Show the chart of the date and time entered</translation>
+    </message>
+    <message>
+        <source>Показать эту карту; второй щелчок возвращает введённую</source>
+        <translation>Show this chart; a second click goes back to the one entered</translation>
+    </message>
+</context>
+<context>
     <name>zentarile::gui::TForm1</name>
     <message>
         <source>Петух            6-8 </source>
@@ -911,12 +994,12 @@
         <translation>&amp;Place of birth</translation>
     </message>
     <message>
-        <source>Часовой пояс места рождения: летнее время в нём вычитается само. Пусто — время берётся как введено</source>
-        <translation>The time zone of the place of birth: summer time there is taken off by itself. Empty: the time is taken as entered</translation>
-    </message>
-    <message>
         <source>Место рождения</source>
         <translation>Place of birth</translation>
+    </message>
+    <message>
+        <source>Часовой пояс места рождения (город или страна по-русски или по-английски): летнее время в нём вычитается само. Пусто — время берётся как введено</source>
+        <translation>The time zone of the place of birth (a city or country, in Russian or English): summer time there is taken off by itself. Empty: the time is taken as entered</translation>
     </message>
 </context>
 <context>
@@ -1010,56 +1093,12 @@
         <translation>The card was updated in the card file</translation>
     </message>
     <message>
-        <source>Рядом с границей часа</source>
-        <translation>Near an hour boundary</translation>
-    </message>
-    <message>
-        <source>Время рождения на границе часа или рядом с ней: карты за минуту до границы и через минуту после. Щелчок показывает карту, второй щелчок возвращает введённую.</source>
-        <translation>The birth time is on an hour boundary or near one: the charts a minute before the boundary and a minute after it. A click shows a chart; a second click goes back to the one entered.</translation>
-    </message>
-    <message>
-        <source>Как введено</source>
-        <translation>As entered</translation>
-    </message>
-    <message>
-        <source>Показать карту введённых даты и времени</source>
-        <translation>Show the chart of the date and time entered</translation>
-    </message>
-    <message>
-        <source>Показать эту карту; второй щелчок возвращает введённую</source>
-        <translation>Show this chart; a second click goes back to the one entered</translation>
-    </message>
-    <message>
-        <source>за минуту до границы часа</source>
-        <translation>a minute before the hour boundary</translation>
-    </message>
-    <message>
-        <source>через минуту после границы часа</source>
-        <translation>a minute after the hour boundary</translation>
-    </message>
-    <message>
-        <source>(%1; введено %2)</source>
-        <translation>(%1; entered %2)</translation>
-    </message>
-    <message>
-        <source>Летнее время: −%1 ч (%2)</source>
-        <translation>Summer time: −%1 h (%2)</translation>
-    </message>
-    <message>
-        <source>Летнее время: −%1 мин (%2)</source>
-        <translation>Summer time: −%1 min (%2)</translation>
-    </message>
-    <message>
         <source>Это время было дважды: показан первый раз</source>
         <translation>This time occurred twice: the first is shown</translation>
     </message>
     <message>
         <source>Сохранено в картотеку</source>
         <translation>Saved to the card file</translation>
-    </message>
-    <message>
-        <source>второй раз, когда часы показали это время</source>
-        <translation>the second time the clocks showed this time</translation>
     </message>
     <message>
         <source>Как получено</source>
@@ -1091,6 +1130,14 @@
     <message>
         <source>Времени %1 %2 в %3 не было: часы перевели с %4 на %5</source>
         <translation>%1 did not exist on %2 in %3: the clocks went from %4 to %5</translation>
+    </message>
+    <message>
+        <source>%1 (может быть, «%2»)</source>
+        <translation>%1 (did you mean “%2”?)</translation>
+    </message>
+    <message>
+        <source>%1 — день %2 пропущен</source>
+        <translation>%1: the whole day %2 was skipped</translation>
     </message>
 </context>
 </TS>

@@ -7,10 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/ChartCandidates.h"
+#include "cli/BirthRoad.h"
 #include "cli/ChartText.h"
 #include "cli/CsvInput.h"
-#include "cli/ZonedBirth.h"
 #include "core/ChartFields.h"
 #include "core/Csv.h"
 
@@ -67,8 +66,16 @@ void writeHeader(BlockWriter& w, bool zones, bool candidates) {
 }
 
 // A row without its line end: the caller adds the column "near" if wanted.
+// The zone columns: the place of birth, the summer time taken off and the
+// date and time the row's chart is of.
+struct ZoneColumns {
+  std::string_view zone;
+  int summerTimeMinutes;
+  Birth chart;
+};
+
 void appendRow(BlockWriter& w, std::string_view date, std::string_view time,
-               const ZonedBirth* zoned, const Chart& chart) {
+               const ZoneColumns* zoned, const Chart& chart) {
   std::string& b = w.buffer();
   appendCsvField(b, date);
   b += ',';
@@ -77,11 +84,11 @@ void appendRow(BlockWriter& w, std::string_view date, std::string_view time,
     b += ',';
     appendCsvField(b, zoned->zone);
     b += ',';
-    b += std::to_string(zoned->first.summerTimeMinutes);
+    b += std::to_string(zoned->summerTimeMinutes);
     b += ',';
-    b += formatDate(zoned->first.chart.date);
+    b += formatDate(zoned->chart.date);
     b += ',';
-    b += formatTime(zoned->first.chart.time);
+    b += formatTime(zoned->chart.time);
   }
   // The chart's texts are the program's own constants, none with a comma, a
   // quote or a line break, so they go out as they are: checking each of
@@ -96,17 +103,16 @@ void appendRow(BlockWriter& w, std::string_view date, std::string_view time,
 // candidate: its own date and time, its zone columns those of the record's
 // with the candidate's time as the chart's.
 void writeRows(BlockWriter& w, std::string_view date, std::string_view time,
-               const ZonedBirth& zoned, bool zones, const BatchOptions& options) {
-  const ZonedBirth* zoneColumns = zones ? &zoned : nullptr;
-  const Birth& chartBirth = zoned.first.chart;
-  appendRow(w, date, time, zoneColumns, computeChart(chartBirth.date, chartBirth.time));
+               const BirthChart& birth, bool zones, const BatchOptions& options) {
+  const ZoneColumns own{birth.typed.zone, birth.summerTimeMinutes, birth.chartBirth};
+  appendRow(w, date, time, zones ? &own : nullptr, birth.chart);
   if (!options.candidates) return w.endRow();
   w.buffer() += ',';
   w.endRow();
-  for (const Candidate& c : chartCandidates(zoned, options.nearMinutes)) {
-    ZonedBirth candidate{zoned.zone, {c.birth, 0}, std::nullopt};
-    appendRow(w, formatDate(c.birth.date), formatTime(c.birth.time),
-              zoneColumns ? &candidate : nullptr, computeChart(c.birth.date, c.birth.time));
+  for (const BirthCandidate& c : birth.candidates) {
+    const ZoneColumns candidate{birth.typed.zone, 0, c.birth};
+    appendRow(w, formatDate(c.birth.date), formatTime(c.birth.time), zones ? &candidate : nullptr,
+              c.chart);
     w.buffer() += ',';
     w.buffer() += candidateKindName(c.kind);
     w.endRow();
@@ -158,26 +164,25 @@ BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err,
     }
     const std::string_view date = fields[0];
     const std::string_view time = fields.size() >= 2 ? fields[1] : kDefaultTimeText;
-    const Expected<Birth> birth = readBirth(date, time);
+    // A record's own zone, else the one for all.
+    const std::string& recordZone = fields.size() == 3 && !fields[2].empty() ? fields[2] : zone;
+    const Expected<TypedBirth> typed = readTypedBirth(date, time, zones ? recordZone : "");
+    if (!typed) {
+      reject(typed.error());
+      continue;
+    }
+    const Expected<BirthChart> birth =
+        drawUp(*typed, {options.candidates ? options.nearMinutes : 0, false});
     if (!birth) {
       reject(birth.error());
       continue;
     }
-    // A record's own zone, else the one for all.
-    const std::string& recordZone = fields.size() == 3 && !fields[2].empty() ? fields[2] : zone;
-    const Expected<ZonedBirth> zoned =
-        zones ? zonedBirth(*birth, recordZone)
-              : Expected<ZonedBirth>(ZonedBirth{{}, {*birth, 0}, std::nullopt});
-    if (!zoned) {
-      reject(zoned.error());
-      continue;
-    }
-    if (zoned->repeated)
+    if (birth->hourRepeated())
       err << problemAt(record, std::string(time) +
                                    " was shown twice (the clocks went back): the chart is of the "
                                    "first time, on summer time")
           << '\n';
-    writeRows(writer, date, time, *zoned, zones, options);
+    writeRows(writer, date, time, *birth, zones, options);
     ++stats.accepted;
   }
   start();

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "cli/Arguments.h"
+#include "cli/BirthRoad.h"
 #include "cli/CardFile.h"
 #include "cli/CardFormats.h"
 #include "cli/ChartText.h"
@@ -21,7 +22,6 @@
 #include "cli/Progress.h"
 #include "cli/QtRuntime.h"
 #include "cli/SheetOutput.h"
-#include "cli/ZonedBirth.h"
 #include "core/CsvParser.h"
 #include "core/TerminalText.h"
 #include "files/OutputFile.h"
@@ -95,18 +95,15 @@ void installAdd(CLI::App& cards, Context& context) {
   cmd->add_flag("--owner", options->owner, "Mark the card as the owner's own");
   cmd->add_option("--store", options->store, kStoreHelp)->check(kUtf8Text);
   cmd->final_callback([options, &context] {
-    const Expected<Birth> birth = readBirth(options->date, options->time);
+    const Expected<TypedBirth> typed = readTypedBirth(options->date, options->time, options->zone);
+    if (!typed) return context.fail(1, typed.error());
+    const Expected<BirthChart> birth = drawUp(*typed, {0, false});
     if (!birth) return context.fail(1, birth.error());
-    const Expected<ZonedBirth> zoned = zonedBirth(*birth, options->zone);
-    if (!zoned) return context.fail(1, zoned.error());
-    if (zoned->repeated)
+    if (birth->hourRepeated())
       context.err << kProgramName
                   << ": the clocks showed this time twice; the card holds the chart of the first "
                      "time, on summer time\n";
-    const Birth& chartBirth = zoned->first.chart;
-    NatalCard card = store::cardFromChart(computeChart(chartBirth.date, chartBirth.time),
-                                          birth->date, birth->time);
-    card.birthZone = QString::fromStdString(zoned->zone);
+    NatalCard card = store::cardFromBirthChart(*birth);
     card.name = QString::fromStdString(options->name);
     card.familyName = QString::fromStdString(options->family);
     card.comment = QString::fromStdString(options->comment);
@@ -142,14 +139,13 @@ bool writeFile(Context& context, const std::string& path, const CardSource& card
 void exportSheets(Context& context, const std::string& path, const std::vector<NatalCard>& cards) {
   QList<sheet::ChartSheet> sheets;
   for (const NatalCard& card : cards) {
-    const Expected<store::CardBirth> birth = store::requireCardBirth(card);
+    const Expected<BirthChart> birth = store::cardBirthChart(card, {0, false});
     if (!birth) {
       context.err << "card " << card.id << ": " << birth.error() << '\n';
       context.exitCode = std::max(context.exitCode, 1);
       continue;
     }
-    sheets << sheet::chartSheet(birth->date, birth->time,
-                                sheet::personName(card.name, card.familyName));
+    sheets << sheet::chartSheet(*birth, store::personName(card));
   }
   if (sheets.isEmpty()) return context.fail(1, "no card to write to '" + path + "'");
   QString error;

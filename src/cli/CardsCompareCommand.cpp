@@ -12,11 +12,11 @@
 #include "cli/Arguments.h"
 #include "cli/CardFile.h"
 #include "cli/CardFormats.h"
+#include "cli/ChartText.h"
 #include "cli/Commands.h"
 #include "cli/ComparisonText.h"
 #include "cli/SheetOutput.h"
 #include "core/SignRelation.h"
-#include "sheet/ChartSheet.h"
 
 namespace zentarile::cli {
 namespace {
@@ -42,13 +42,13 @@ std::optional<NatalCard> findCard(Context& context, CardStore& cardFile, qint64 
 
 // The card's birth, or the reason there is none, reported with `prefix`
 // and the card named (status 1).
-std::optional<store::CardBirth> birthOf(Context& context, const std::string& prefix,
-                                        const std::optional<NatalCard>& card, qint64 id) {
+std::optional<BirthChart> birthOf(Context& context, const std::string& prefix,
+                                  const std::optional<NatalCard>& card, qint64 id) {
   if (!card) {
     context.fail(1, prefix + "there is no " + cardName(id) + " in the card file");
     return std::nullopt;
   }
-  const Expected<store::CardBirth> birth = store::requireCardBirth(*card);
+  const Expected<BirthChart> birth = store::cardBirthChart(*card, {0, false});
   if (!birth) {
     context.fail(1, prefix + cardName(id) + ": " + birth.error());
     return std::nullopt;
@@ -57,12 +57,12 @@ std::optional<store::CardBirth> birthOf(Context& context, const std::string& pre
 }
 
 // The card as one side of a comparison: its birth as stored, its number
-// and its name.
-ComparedPerson personOf(const NatalCard& card) {
-  const QString name = sheet::personName(card.name, card.familyName);
+// and its name, and its birth drawn up.
+ComparedPerson personOf(const NatalCard& card, const BirthChart& birth) {
+  const QString name = store::personName(card);
   return {store::displayBirthDate(card).toStdString(),
           card.birthTime.isEmpty() ? std::string(kDefaultTimeText) : card.birthTime.toStdString(),
-          cardName(card.id) + (name.isEmpty() ? "" : " " + name.toStdString())};
+          cardName(card.id) + (name.isEmpty() ? "" : " " + name.toStdString()), birth};
 }
 
 // Every text a relation can read: the eighteen of SignRelation, and the one
@@ -107,17 +107,18 @@ void installCardsCompare(CLI::App& cards, Context& context) {
     const auto birthB = birthOf(context, "B: ", cardB, options->b);
     if (!birthB) return;
 
-    const Birth a{birthA->date, birthA->time}, b{birthB->date, birthB->time};
     ComparisonSheetOutput sheet = options->sheet;
-    sheet.nameA = sheet::personName(cardA->name, cardA->familyName).toStdString();
-    sheet.nameB = sheet::personName(cardB->name, cardB->familyName).toStdString();
-    if (const auto error = writeComparisonFiles(a, b, sheet)) return context.fail(2, *error);
+    sheet.nameA = store::personName(*cardA).toStdString();
+    sheet.nameB = store::personName(*cardB).toStdString();
+    if (const auto error = writeComparisonFiles(*birthA, *birthB, sheet))
+      return context.fail(2, *error);
     if (sheet.pdf == "-" || sheet.png == "-") return;
-    const Comparison comparison = compareBirths(a, b);
+    const Comparison comparison = compareBirths(birthA->chartBirth, birthB->chartBirth);
+    const ComparedPerson a = personOf(*cardA, *birthA), b = personOf(*cardB, *birthB);
     if (options->json) {
-      printComparisonJson(context.out, personOf(*cardA), personOf(*cardB), comparison);
+      printComparisonJson(context.out, a, b, comparison);
     } else {
-      printComparisonText(context.out, personOf(*cardA), personOf(*cardB), comparison);
+      printComparisonText(context.out, a, b, comparison);
     }
   });
 }
@@ -162,7 +163,7 @@ void installCardsRelations(CLI::App& cards, Context& context) {
     if (context.exitCode != 0) return;
     const auto birth = birthOf(context, "", chosen, options->id);
     if (!birth) return;
-    const Chart mine = computeChart(birth->date, birth->time);
+    const Chart& mine = birth->chart;
     FieldId field = FieldId::Year;
     for (FieldId f : kComparedSigns) {
       if (chartField(f).key == options->sign) field = f;

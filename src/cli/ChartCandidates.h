@@ -1,13 +1,13 @@
-// The other charts `chart` shows beside the one typed in: the chart a minute
-// before and a minute after a band boundary near the birth time
-// (core/Candidates.h), and the second time of an hour the clocks showed
-// twice (ZonedBirth.h), in JSON and as text.
+// The other charts `chart` shows beside the one typed in (core/BirthChart.h:
+// a minute before and a minute after a band boundary near the chart's time,
+// and the second time of an hour the clocks showed twice), in JSON and as
+// text.
 //
-//   const std::vector<Candidate> list = chartCandidates(birth, 15);   // 06.08.2008 15:50
-//   candidatesJson(list);
+//   const BirthChart b = *drawUp(*readTypedBirth("06.08.2008", "15:50"));
+//   candidatesJson(b);
 //   // [{"date": "06.08.2008", "time": "15:59", "day": "Обезъяна", ..., "hour": "Змея", ...},
 //   //  {"date": "06.08.2008", "time": "16:01", ..., "hour": "Дракон", ...}]
-//   writeCandidatesText(out, list);
+//   writeCandidatesText(out, b);
 //   //
 //   // За минуту до границы часа
 //   // Дата рождения:      06.08.2008
@@ -16,33 +16,22 @@
 //
 // Each candidate is the full chart object, built by the same chartJson() as
 // the chart itself, with its own date and time as dd.mm.yyyy and hh:mm.
+// Headings are the explanation's (core/ChartExplanation.h), in the language
+// chosen: the window words them the same.
 #pragma once
 
 #include <iosfwd>
 #include <nlohmann/json.hpp>
-#include <string_view>
-#include <vector>
 
-#include "cli/ZonedBirth.h"
-#include "core/Candidates.h"
-#include "core/DateTimeText.h"
+#include "core/BirthChart.h"
 
 namespace zentarile::cli {
 
-// Every candidate of a birth, in the order they are shown: the boundary's
-// (within nearMinutes of the chart's time, 0 for none), then the second time
-// of a repeated hour.
-std::vector<Candidate> chartCandidates(const ZonedBirth& birth, int nearMinutes);
-
 // The candidates as an array of chart objects, one per candidate.
-nlohmann::ordered_json candidatesJson(const std::vector<Candidate>& candidates);
+nlohmann::ordered_json candidatesJson(const BirthChart& birth);
 
-// Each candidate after a blank line: a line that says which it is, then its
-// chart as writeChartText() prints one. Nothing for an empty list.
-void writeCandidatesText(std::ostream& out, const std::vector<Candidate>& candidates);
-
-// The line that introduces a candidate in the text, in Russian (translate it
-// with chartOutputText()): "За минуту до границы часа".
-std::string_view candidateHeading(CandidateKind kind);
+// Each candidate after a blank line: its heading, then its chart as
+// writeChartText() prints one. Nothing when there are none.
+void writeCandidatesText(std::ostream& out, const BirthChart& birth);
 
 }  // namespace zentarile::cli

@@ -6,54 +6,33 @@
 #include <vector>
 
 #include "cli/Arguments.h"
+#include "cli/BirthRoad.h"
 #include "cli/ChartCandidates.h"
 #include "cli/ChartJson.h"
 #include "cli/ChartLanguage.h"
 #include "cli/ChartText.h"
 #include "cli/Commands.h"
 #include "cli/SheetOutput.h"
-#include "cli/ZonedBirth.h"
 #include "core/ChartExplanation.h"
 #include "core/DateTimeText.h"
 
 namespace zentarile::cli {
 namespace {
 
-// "−1 ч", "−30 мин", "нет".
-std::string summerTimeText(int minutes) {
-  if (minutes == 0) return chartOutputText("нет");
-  std::string text = "\u2212";
-  if (minutes >= 60) text += std::to_string(minutes / 60) + ' ' + chartOutputText("ч");
-  if (minutes >= 60 && minutes % 60 != 0) text += ' ';
-  if (minutes % 60 != 0) text += std::to_string(minutes % 60) + ' ' + chartOutputText("мин");
-  return text;
-}
-
-// "Летнее время: −1 ч (Europe/Moscow); расчёт по 01.07.1985 11:30": the
-// explanation's first step when summer time was taken off.
-std::vector<std::string> summerTimeSteps(const ZonedBirth& zoned) {
-  const ZoneShift& shift = zoned.first;
-  if (shift.summerTimeMinutes == 0) return {};
-  return {chartOutputText("Летнее время") + ": " + summerTimeText(shift.summerTimeMinutes) + " (" +
-          zoned.zone + "); " + chartOutputText("расчёт по") + ' ' + formatDate(shift.chart.date) +
-          ' ' + formatTime(shift.chart.time)};
-}
-
-// The chart as typed, with its place of birth; `trace`, when given, records
-// how each result was reached.
-void printText(std::ostream& out, const std::string& date, const std::string& time,
-               const ZonedBirth& zoned, ChartTrace* trace) {
+// The chart as typed, with its place of birth and what summer time did.
+void printText(std::ostream& out, const std::string& date, const BirthChart& birth) {
+  const ExplanationLanguage language = explanationOutputLanguage();
   writeLabelled(out, chartOutputText("Дата рождения"), date);
-  writeLabelled(out, chartOutputText("Время"), time);
-  const ZoneShift& shift = zoned.first;
-  if (!zoned.zone.empty()) {
-    writeLabelled(out, chartOutputText("Часовой пояс"), zoned.zone);
-    writeLabelled(out, chartOutputText("Летнее время"), summerTimeText(shift.summerTimeMinutes));
+  writeLabelled(out, chartOutputText("Время"), typedTimeText(birth.typed, language));
+  if (!birth.typed.zone.empty()) {
+    writeLabelled(out, chartOutputText("Часовой пояс"), birth.typed.zone);
+    writeLabelled(out, chartOutputText("Летнее время"),
+                  birth.hasSummerTime() ? summerTimeAmount(birth.summerTimeMinutes, language)
+                                        : chartOutputText("нет"));
     writeLabelled(out, chartOutputText("Расчёт по"),
-                  formatDate(shift.chart.date) + ' ' + formatTime(shift.chart.time));
+                  formatDate(birth.chartBirth.date) + ' ' + formatTime(birth.chartBirth.time));
   }
-  writeChartResults(out, trace ? computeChart(shift.chart.date, shift.chart.time, *trace)
-                               : computeChart(shift.chart.date, shift.chart.time));
+  writeChartResults(out, birth.chart);
 }
 
 }  // namespace
@@ -102,36 +81,28 @@ void installChartCommand(CLI::App& app, Context& context) {
     if (options->explain && (options->sheet.pdf == "-" || options->sheet.png == "-"))
       return context.fail(
           2, "--explain prints text; it cannot be used with a sheet on standard output");
-    const Expected<Birth> birth = readBirth(options->date, options->time);
+    const Expected<TypedBirth> typed = readTypedBirth(options->date, options->time, options->zone);
+    if (!typed) return context.fail(1, typed.error());
+    const Expected<BirthChart> birth = drawUp(*typed, {options->nearMinutes, options->explain});
     if (!birth) return context.fail(1, birth.error());
-    const Expected<ZonedBirth> zoned = zonedBirth(*birth, options->zone);
-    if (!zoned) return context.fail(1, zoned.error());
     LanguageHold language;
     if (const auto error = useChartLanguage(options->lang, language))
       return context.fail(2, *error);
     // Files first: when one cannot be written, nothing is printed either.
-    if (const auto error = writeSheetFiles(zoned->first.chart, options->sheet))
-      return context.fail(2, *error);
+    if (const auto error = writeSheetFiles(*birth, options->sheet)) return context.fail(2, *error);
     // A sheet on standard output is the output; text would corrupt it.
     if (options->sheet.pdf == "-" || options->sheet.png == "-") return;
-    const std::vector<Candidate> candidates = chartCandidates(*zoned, options->nearMinutes);
     if (options->json) {
-      nlohmann::ordered_json j =
-          zonedBirthJson(options->date, options->time, zoned->zone, zoned->first);
+      nlohmann::ordered_json j = birthJson(options->date, options->time, *birth);
       // Only when there are some: a chart far from any boundary reads as before.
-      if (!candidates.empty()) j["candidates"] = candidatesJson(candidates);
+      if (!birth->candidates.empty()) j["candidates"] = candidatesJson(*birth);
       context.out << j.dump(2) << '\n';
     } else {
       // The steps follow the chart they explain; the candidates come after.
-      ChartTrace trace;
-      printText(context.out, options->date, options->time, *zoned,
-                options->explain ? &trace : nullptr);
-      if (options->explain) {
-        context.out << '\n'
-                    << explanationText(explainChart(trace, explanationOutputLanguage(),
-                                                    summerTimeSteps(*zoned)));
-      }
-      writeCandidatesText(context.out, candidates);
+      printText(context.out, options->date, *birth);
+      if (options->explain)
+        context.out << '\n' << explanationText(explainBirth(*birth, explanationOutputLanguage()));
+      writeCandidatesText(context.out, *birth);
     }
   });
 }

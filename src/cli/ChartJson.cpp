@@ -26,25 +26,18 @@ nlohmann::ordered_json chartJson(std::string_view date, std::string_view time, c
   return j;
 }
 
-nlohmann::ordered_json zonedChartJson(std::string_view date, std::string_view time,
-                                      std::string_view zone, const ZoneShift& shift,
-                                      const Chart& chart) {
+nlohmann::ordered_json birthJson(std::string_view date, std::string_view time,
+                                 const BirthChart& birth) {
+  if (birth.typed.zone.empty()) return chartJson(date, time, birth.chart);
   nlohmann::ordered_json j;
   j["date"] = date;
   j["time"] = time;
-  j["zone"] = zone;
-  j["summerTimeMinutes"] = shift.summerTimeMinutes;
-  j["chartDate"] = formatDate(shift.chart.date);
-  j["chartTime"] = formatTime(shift.chart.time);
-  addChart(j, chart);
+  j["zone"] = birth.typed.zone;
+  j["summerTimeMinutes"] = birth.summerTimeMinutes;
+  j["chartDate"] = formatDate(birth.chartBirth.date);
+  j["chartTime"] = formatTime(birth.chartBirth.time);
+  addChart(j, birth.chart);
   return j;
-}
-
-nlohmann::ordered_json zonedBirthJson(std::string_view date, std::string_view time,
-                                      std::string_view zone, const ZoneShift& shift) {
-  const Chart chart = computeChart(shift.chart.date, shift.chart.time);
-  if (zone.empty()) return chartJson(date, time, chart);
-  return zonedChartJson(date, time, zone, shift, chart);
 }
 
 }  // namespace zentarile::cli

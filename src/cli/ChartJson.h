@@ -11,7 +11,7 @@
 // A birth given with its place of birth says, right after the date and time,
 // what the chart was computed from:
 //
-//   zonedChartJson("01.07.1985", "12:30", "Europe/Moscow", shift, chart)
+//   birthJson("01.07.1985", "12:30", birth)   // birth: BirthChart, Europe/Moscow
 //   // {"date": "01.07.1985", "time": "12:30", "zone": "Europe/Moscow",
 //   //  "summerTimeMinutes": 60, "chartDate": "01.07.1985", "chartTime": "11:30", ...}
 #pragma once
@@ -19,19 +19,16 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "cli/ZonedBirth.h"
+#include "core/BirthChart.h"
 #include "core/Chart.h"
 
 namespace zentarile::cli {
 
 nlohmann::ordered_json chartJson(std::string_view date, std::string_view time, const Chart& chart);
-nlohmann::ordered_json zonedChartJson(std::string_view date, std::string_view time,
-                                      std::string_view zone, const ZoneShift& shift,
-                                      const Chart& chart);
 
-// The chart of `shift`'s date and time as chartJson() or, with a zone,
-// zonedChartJson() gives it.
-nlohmann::ordered_json zonedBirthJson(std::string_view date, std::string_view time,
-                                      std::string_view zone, const ZoneShift& shift);
+// The chart of a typed birth, its date and time echoed as given: as
+// chartJson() gives it, with the zone keys when it has a place of birth.
+nlohmann::ordered_json birthJson(std::string_view date, std::string_view time,
+                                 const BirthChart& birth);
 
 }  // namespace zentarile::cli

@@ -92,6 +92,9 @@ int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
 #ifdef ZENTARILE_WITH_STORE
   installCardsCommand(app, context);
 #endif
+#ifdef ZENTARILE_WITH_ZONES
+  installZonesCommand(app, context);
+#endif
 
   try {
     app.parse(argc, argv);

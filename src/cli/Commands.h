@@ -13,5 +13,7 @@ void installCardsCommand(CLI::App& app, Context& context);
 // `cards compare` and `cards relations`, under the `cards` command.
 void installCardsCompare(CLI::App& cards, Context& context);
 void installCardsRelations(CLI::App& cards, Context& context);
+// Built with the zone room (Qt); see ZENTARILE_WITH_ZONES.
+void installZonesCommand(CLI::App& app, Context& context);
 
 }  // namespace zentarile::cli

@@ -2,12 +2,13 @@
 // [--png FILE] [--name-a TEXT] [--name-b TEXT]
 #include <CLI/CLI.hpp>
 #include <memory>
+#include <tuple>
 
 #include "cli/Arguments.h"
+#include "cli/BirthRoad.h"
 #include "cli/Commands.h"
 #include "cli/ComparisonText.h"
 #include "cli/SheetOutput.h"
-#include "cli/ZonedBirth.h"
 #include "core/DateTimeText.h"
 
 namespace zentarile::cli {
@@ -45,34 +46,26 @@ void installCompareCommand(CLI::App& app, Context& context) {
       return context.fail(2, "--name-a and --name-b are used only with --pdf or --png");
     ComparedPerson a = personFromArgument(options->a);
     ComparedPerson b = personFromArgument(options->b);
-    const Expected<Birth> typedA = readBirth(a.date, a.time);
-    if (!typedA) return context.fail(1, "A: " + typedA.error());
-    const Expected<Birth> typedB = readBirth(b.date, b.time);
-    if (!typedB) return context.fail(1, "B: " + typedB.error());
-    const Expected<ZonedBirth> zonedA =
-        zonedBirth(*typedA, options->zoneA.empty() ? options->zone : options->zoneA);
-    if (!zonedA) return context.fail(1, "A: " + zonedA.error());
-    const Expected<ZonedBirth> zonedB =
-        zonedBirth(*typedB, options->zoneB.empty() ? options->zone : options->zoneB);
-    if (!zonedB) return context.fail(1, "B: " + zonedB.error());
-    // A repeated hour: the first time (summer time) is compared, and said so.
-    for (const auto& [letter, zoned] : {std::pair{"A", &*zonedA}, std::pair{"B", &*zonedB}}) {
-      if (zoned->repeated)
+    for (auto& [letter, person, zone] :
+         {std::tuple{"A", &a, &(options->zoneA.empty() ? options->zone : options->zoneA)},
+          std::tuple{"B", &b, &(options->zoneB.empty() ? options->zone : options->zoneB)}}) {
+      const Expected<TypedBirth> typed = readTypedBirth(person->date, person->time, *zone);
+      if (!typed) return context.fail(1, std::string(letter) + ": " + typed.error());
+      // Compared is the chart itself: no boundary candidates are asked for.
+      Expected<BirthChart> birth = drawUp(*typed, {0, false});
+      if (!birth) return context.fail(1, std::string(letter) + ": " + birth.error());
+      person->birth = std::move(*birth);
+      // A repeated hour: the first time (summer time) is compared, and said so.
+      if (person->birth.hourRepeated())
         context.err << kProgramName << ": " << letter
                     << ": the clocks showed this time twice; compared is the first time, on "
                        "summer time\n";
     }
-    a.zone = zonedA->zone;
-    a.shift = zonedA->first;
-    b.zone = zonedB->zone;
-    b.shift = zonedB->first;
-    const Birth* birthA = &a.shift.chart;
-    const Birth* birthB = &b.shift.chart;
     // Files first: when one cannot be written, nothing is printed either.
-    if (const auto error = writeComparisonFiles(*birthA, *birthB, options->sheet))
+    if (const auto error = writeComparisonFiles(a.birth, b.birth, options->sheet))
       return context.fail(2, *error);
     if (options->sheet.pdf == "-" || options->sheet.png == "-") return;
-    const Comparison comparison = compareBirths(*birthA, *birthB);
+    const Comparison comparison = compareBirths(a.birth.chartBirth, b.birth.chartBirth);
     if (options->json) {
       printComparisonJson(context.out, a, b, comparison);
     } else {

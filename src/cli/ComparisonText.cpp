@@ -5,7 +5,9 @@
 #include <ostream>
 
 #include "cli/ChartJson.h"
+#include "cli/ChartLanguage.h"
 #include "cli/ChartText.h"
+#include "core/ChartExplanation.h"
 #include "core/TerminalText.h"
 
 namespace zentarile::cli {
@@ -24,16 +26,16 @@ void printPerson(std::ostream& out, std::string_view letter, const ComparedPerso
   out << letter << ": ";
   // Names come from the card file: shown escaped, never raw to the terminal.
   if (!p.who.empty()) out << terminalText(p.who) << ", ";
-  out << p.date << ' ' << p.time;
-  if (!p.zone.empty())
-    out << ", " << p.zone << ", summer time " << p.shift.summerTimeMinutes << " min: chart of "
-        << formatDate(p.shift.chart.date) << ' ' << formatTime(p.shift.chart.time);
+  // The birth as typed, in the words the chart and the sheets use.
+  const ExplanationLanguage language = explanationOutputLanguage();
+  out << p.date << ' ' << typedTimeText(p.birth.typed, language);
+  if (!p.birth.typed.zone.empty()) out << ", " << p.birth.typed.zone;
+  if (p.birth.hasSummerTime()) out << "; " << summerTimeLine(p.birth, language);
   out << '\n';
 }
 
-nlohmann::ordered_json personJson(const ComparedPerson& p, const Chart& chart) {
-  if (p.zone.empty()) return chartJson(p.date, p.time, chart);
-  return zonedChartJson(p.date, p.time, p.zone, p.shift, chart);
+nlohmann::ordered_json personJson(const ComparedPerson& p) {
+  return birthJson(p.date, p.time, p.birth);
 }
 
 }  // namespace
@@ -80,8 +82,8 @@ void printComparisonText(std::ostream& out, const ComparedPerson& a, const Compa
 void printComparisonJson(std::ostream& out, const ComparedPerson& a, const ComparedPerson& b,
                          const Comparison& comparison) {
   nlohmann::ordered_json j;
-  j["a"] = personJson(a, comparison.a);
-  j["b"] = personJson(b, comparison.b);
+  j["a"] = personJson(a);
+  j["b"] = personJson(b);
   nlohmann::ordered_json relations;
   for (const ComparedSign& row : comparison.rows) {
     relations[std::string(chartField(row.field).key)] = {{"ab", row.ab}, {"ba", row.ba}};

@@ -2,7 +2,7 @@
 // `cards compare` print the same text and the same JSON.
 //
 //   A: 06.08.2008 12:30
-//   B: 15.03.1985 09:05
+//   B: 29.09.1985 02:30, Europe/Moscow; Летнее время: −1 ч, расчёт по 01:30
 //
 //          A         B         A → B    B → A
 //   Год    Крыса     Бык       Шут+     Шут-
@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/ZonedBirth.h"
+#include "core/BirthChart.h"
 #include "core/Comparison.h"
 
 namespace zentarile::cli {
@@ -29,10 +29,9 @@ struct ComparedPerson {
   std::string date;  // as given, e.g. "06.08.2008"
   std::string time;  // as given, "00:00" when none was
   std::string who;   // shown before the birth data ("card 3 Анна"); may be empty
-  // The place of birth and what the chart was computed from; zone "" when
-  // none was given (the chart is of the birth as typed).
-  std::string zone = {};
-  ZoneShift shift = {};
+  // The birth drawn up (core/BirthChart.h): its place, its summer time and
+  // the chart compared.
+  BirthChart birth = {};
 };
 
 // A person as one argument: a date, optionally followed by a space and a

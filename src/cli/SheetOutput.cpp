@@ -26,15 +26,15 @@ std::optional<std::string> writePageFiles(const sheet::SheetPage& page, const st
 
 }  // namespace
 
-std::optional<std::string> writeSheetFiles(const Birth& birth, const SheetOutput& output) {
+std::optional<std::string> writeSheetFiles(const BirthChart& birth, const SheetOutput& output) {
   if (!output.wanted()) return std::nullopt;
   QtRuntime qt(QtRuntime::Kind::Graphics);
-  return writePageFiles(sheet::chartPage(sheet::chartSheet(birth.date, birth.time,
-                                                           QString::fromStdString(output.name))),
-                        output.pdf, output.png);
+  return writePageFiles(
+      sheet::chartPage(sheet::chartSheet(birth, QString::fromStdString(output.name))), output.pdf,
+      output.png);
 }
 
-std::optional<std::string> writeComparisonFiles(const Birth& a, const Birth& b,
+std::optional<std::string> writeComparisonFiles(const BirthChart& a, const BirthChart& b,
                                                 const ComparisonSheetOutput& output) {
   if (!output.wanted()) return std::nullopt;
   QtRuntime qt(QtRuntime::Kind::Graphics);

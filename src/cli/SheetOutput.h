@@ -2,7 +2,7 @@
 // and `--png FILE`. No display is needed; the sheet is drawn offscreen.
 //
 //   SheetOutput out{.pdf = "karta.pdf", .name = "Анна"};
-//   if (auto error = writeSheetFiles(birth, out)) context.fail(2, *error);
+//   if (auto error = writeSheetFiles(birth, out)) context.fail(2, *error);   // a BirthChart
 //
 // Files are written whole or not at all; the message of a failure names the
 // file ("cannot write 'x/karta.pdf': No such file or directory").
@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/ChartText.h"
+#include "core/BirthChart.h"
 
 namespace zentarile::cli {
 
@@ -26,7 +26,7 @@ struct SheetOutput {
 // Writes the files `output` asks for; nothing at all when it asks for none
 // (and then no graphics library is even started). The message of the first
 // failure, or nothing.
-std::optional<std::string> writeSheetFiles(const Birth& birth, const SheetOutput& output);
+std::optional<std::string> writeSheetFiles(const BirthChart& birth, const SheetOutput& output);
 
 // The comparison sheet of `compare A B --pdf FILE` (and `cards compare`).
 struct ComparisonSheetOutput {
@@ -39,7 +39,7 @@ struct ComparisonSheetOutput {
 };
 
 // As writeSheetFiles(), for the comparison of two births.
-std::optional<std::string> writeComparisonFiles(const Birth& a, const Birth& b,
+std::optional<std::string> writeComparisonFiles(const BirthChart& a, const BirthChart& b,
                                                 const ComparisonSheetOutput& output);
 
 }  // namespace zentarile::cli

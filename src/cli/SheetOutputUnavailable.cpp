@@ -4,12 +4,12 @@
 
 namespace zentarile::cli {
 
-std::optional<std::string> writeSheetFiles(const Birth&, const SheetOutput& output) {
+std::optional<std::string> writeSheetFiles(const BirthChart&, const SheetOutput& output) {
   if (!output.wanted()) return std::nullopt;
   return "this build of zentarile-cli cannot write PDF or PNG files";
 }
 
-std::optional<std::string> writeComparisonFiles(const Birth&, const Birth&,
+std::optional<std::string> writeComparisonFiles(const BirthChart&, const BirthChart&,
                                                 const ComparisonSheetOutput& output) {
   if (!output.wanted()) return std::nullopt;
   return "this build of zentarile-cli cannot write PDF or PNG files";

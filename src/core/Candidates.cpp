@@ -37,11 +37,17 @@ std::optional<Birth> birthAt(DateValue date, int minute) {
 }  // namespace
 
 void addBoundaryCandidates(const Birth& chartBirth, int minutes, std::vector<Candidate>& list) {
+  const TimeOfDay t = chartBirth.time.timeOfDay();
+  addBoundaryCandidates(chartBirth, minutes, list, t.hour != 0 || t.minute != 0);
+}
+
+void addBoundaryCandidates(const Birth& chartBirth, int minutes, std::vector<Candidate>& list,
+                           bool timeGiven) {
   const int within = std::min(minutes, kMaxBoundaryMinutes);  // (-inf, 59]
   if (within <= 0) return;
   const TimeOfDay t = chartBirth.time.timeOfDay();
-  const int minute = t.hour * 60 + t.minute;   // [0, kDayMinutes)
-  if (minute == 0) return;                     // time not given
+  const int minute = t.hour * 60 + t.minute;  // [0, kDayMinutes)
+  if (!timeGiven) return;
   const int intoBand = minute % kBandMinutes;  // [0, kBandMinutes)
   int boundary = 0;                            // [0, kDayMinutes]: 24:00 is the next midnight
   if (intoBand <= within) {

@@ -54,6 +54,11 @@ inline constexpr int kMaxBoundaryMinutes = 59;
 // fall outside the years 1 to 9999 is left out: 01.01.0001 00:10 has only
 // the one after the boundary, 31.12.9999 23:55 only the one before.
 void addBoundaryCandidates(const Birth& chartBirth, int minutes, std::vector<Candidate>& list);
+// The same for a time known to be given: 00:00 then lies on the boundary
+// of two bands like any whole even hour (a time summer time moved there),
+// with 23:59 of the day before and 00:01 as its candidates.
+void addBoundaryCandidates(const Birth& chartBirth, int minutes, std::vector<Candidate>& list,
+                           bool timeGiven);
 
 // The candidate's kind in one word, as the command line writes it: "before",
 // "after" or "repeated".

@@ -46,6 +46,21 @@ constexpr const char* kHourBand = ZENTARILE_TRANSLATE_NOOP("Explanation", "Вр�
 constexpr const char* kHourNotGiven = ZENTARILE_TRANSLATE_NOOP("Explanation", "Время 00:00 значит «время не указано» → час не определен.");
 constexpr const char* kHourBoundary = ZENTARILE_TRANSLATE_NOOP("Explanation", "Время %1 — ровно граница полос %2–%3 и %3–%4, а границы в полосы не входят → час не определен.");
 
+constexpr const char* kHourBoundaryMidnight = ZENTARILE_TRANSLATE_NOOP("Explanation", "Время %1 — ровно граница полос 22–24 и 0–2 (время указано, а не пропущено), а границы в полосы не входят → час не определен.");
+
+constexpr const char* kSummerTimeStep = ZENTARILE_TRANSLATE_NOOP("Explanation", "Летнее время: %1 (%2); расчёт по %3");
+constexpr const char* kSummerTimeTaken = ZENTARILE_TRANSLATE_NOOP("Explanation", "Часы в %1 в это время шли по летнему времени, на %2 впереди солнечного; карта считается по %3.");
+constexpr const char* kSummerTimeLine = ZENTARILE_TRANSLATE_NOOP("Explanation", "Летнее время: %1, расчёт по %2");
+constexpr const char* kHours = ZENTARILE_TRANSLATE_NOOP("Explanation", "%1 ч");
+constexpr const char* kMinutes = ZENTARILE_TRANSLATE_NOOP("Explanation", "%1 мин");
+constexpr const char* kTimeNotGiven = ZENTARILE_TRANSLATE_NOOP("Explanation", "время не указано");
+constexpr const char* kCandidateStep = ZENTARILE_TRANSLATE_NOOP("Explanation", "%1: %2 (введено %3)");
+constexpr const char* kCandidateBefore = ZENTARILE_TRANSLATE_NOOP("Explanation", "За минуту до границы часа");
+constexpr const char* kCandidateAfter = ZENTARILE_TRANSLATE_NOOP("Explanation", "Через минуту после границы часа");
+constexpr const char* kCandidateRepeated = ZENTARILE_TRANSLATE_NOOP("Explanation", "Второй раз, когда часы показали это время");
+constexpr const char* kCandidateBoundaryLine = ZENTARILE_TRANSLATE_NOOP("Explanation", "Введённое время лежит у границы полос часа; эта карта — по другую её сторону или по эту, чтобы показать оба ответа.");
+constexpr const char* kCandidateRepeatedLine = ZENTARILE_TRANSLATE_NOOP("Explanation", "Часы в месте рождения перевели назад, и введённое время было дважды; эта карта — второго раза, по зимнему времени.");
+
 constexpr const char* kRoleSigns = ZENTARILE_TRANSLATE_NOOP("Explanation", "Знаки: %1 %2 и %3 %4; разность %5 − %6 = %7.");
 constexpr const char* kRoleByDifference = ZENTARILE_TRANSLATE_NOOP("Explanation", "Таблица разностей, строка %1 → «%2».");
 constexpr const char* kRoleByPair = ZENTARILE_TRANSLATE_NOOP("Explanation", "Таблица разностей, строка %1, дала бы «%2», но пара (%3, %4) — строка %5 таблицы пар → «%6».");
@@ -226,8 +241,13 @@ ExplanationStep hourStep(const Writer& w, const ChartTrace& t) {
       break;
     case HourUndetermined::OnBoundary:
       step.heading = w.heading(FieldId::Hour, w.chart(kUndeterminedHourText));
-      step.lines.push_back(w(kHourBoundary, {time, std::to_string(h.hour - 2),
-                                             std::to_string(h.hour), std::to_string(h.hour + 2)}));
+      // Midnight is the bound of the last band of the day and the first.
+      if (h.hour == 0)
+        step.lines.push_back(w(kHourBoundaryMidnight, {time}));
+      else
+        step.lines.push_back(
+            w(kHourBoundary, {time, std::to_string(h.hour - 2), std::to_string(h.hour),
+                              std::to_string(h.hour + 2)}));
       break;
   }
   return step;
@@ -255,7 +275,84 @@ ExplanationStep roleStep(const Writer& w, const RoleRow& row, const RelationStep
   return step;
 }
 
+// "1 ч", "30 мин", "1 ч 30 мин".
+std::string duration(const Writer& w, int minutes) {
+  std::string text;
+  if (minutes >= 60) text += w(kHours, {std::to_string(minutes / 60)});
+  if (minutes >= 60 && minutes % 60 != 0) text += ' ';
+  if (minutes % 60 != 0) text += w(kMinutes, {std::to_string(minutes % 60)});
+  return text;
+}
+
+std::string birthText(const Birth& b) {
+  return formatDate(b.date) + " " + formatTime(b.time);
+}
+
+// What was done to the birth data before the chart was computed from them.
+std::vector<ExplanationStep> stepsBeforeChart(const Writer& w, const BirthChart& b,
+                                              const ExplanationLanguage& language) {
+  if (b.candidate) {
+    const bool repeated = *b.candidate == CandidateKind::RepeatedHour;
+    return {{{},
+             w(kCandidateStep,
+               {candidateHeading(*b.candidate, language), birthText(b.chartBirth),
+                formatDate(b.typed.birth.date) + " " + typedTimeText(b.typed, language)}),
+             {w(repeated ? kCandidateRepeatedLine : kCandidateBoundaryLine)}}};
+  }
+  if (!b.hasSummerTime()) return {};
+  return {{{},
+           w(kSummerTimeStep, {summerTimeAmount(b.summerTimeMinutes, language), b.typed.zone,
+                               birthText(b.chartBirth)}),
+           {w(kSummerTimeTaken,
+              {b.typed.zone, duration(w, b.summerTimeMinutes), birthText(b.chartBirth)})}}};
+}
+
 }  // namespace
+
+std::vector<ExplanationStep> explainBirth(const BirthChart& birth,
+                                          const ExplanationLanguage& language) {
+  const Writer w(language);
+  std::vector<ExplanationStep> steps = stepsBeforeChart(w, birth, language);
+  std::vector<ExplanationStep> chart =
+      explainChart(birth.trace ? *birth.trace : ChartTrace{}, language);
+  steps.insert(steps.end(), std::make_move_iterator(chart.begin()),
+               std::make_move_iterator(chart.end()));
+  return steps;
+}
+
+std::string summerTimeAmount(int minutes, const ExplanationLanguage& language) {
+  return "−" + duration(Writer(language), minutes);
+}
+
+std::string summerTimeLine(const BirthChart& birth, const ExplanationLanguage& language) {
+  if (!birth.hasSummerTime()) return {};
+  // The date only when summer time moved the chart to another day.
+  const bool sameDay = birth.chartBirth.date.days() == birth.typed.birth.date.days();
+  const std::string at = sameDay ? formatTime(birth.chartBirth.time) : birthText(birth.chartBirth);
+  return Writer(language)(kSummerTimeLine,
+                          {summerTimeAmount(birth.summerTimeMinutes, language), at});
+}
+
+std::string timeNotGivenText(const ExplanationLanguage& language) {
+  return Writer(language)(kTimeNotGiven);
+}
+
+std::string typedTimeText(const TypedBirth& typed, const ExplanationLanguage& language) {
+  return typed.timeGiven ? formatTime(typed.birth.time) : timeNotGivenText(language);
+}
+
+std::string candidateHeading(CandidateKind kind, const ExplanationLanguage& language) {
+  const Writer w(language);
+  switch (kind) {
+    case CandidateKind::BeforeBoundary:
+      return w(kCandidateBefore);
+    case CandidateKind::AfterBoundary:
+      return w(kCandidateAfter);
+    case CandidateKind::RepeatedHour:
+      return w(kCandidateRepeated);
+  }
+  return {};
+}
 
 std::vector<ExplanationStep> explainChart(const ChartTrace& trace,
                                           const ExplanationLanguage& language,

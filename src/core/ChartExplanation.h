@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/BirthChart.h"
 #include "core/ChartFields.h"
 #include "core/ChartTrace.h"
 
@@ -53,6 +54,28 @@ struct ExplanationStep {
 std::vector<ExplanationStep> explainChart(const ChartTrace& trace,
                                           const ExplanationLanguage& language = {},
                                           const std::vector<std::string>& leadingSteps = {});
+
+// How a typed birth's chart was reached: what was done to the birth data
+// first (summer time taken off; for a candidate, which one it is and what was
+// typed), then explainChart()'s steps. `birth` must carry its trace.
+//
+//   "Летнее время: −1 ч (Europe/Moscow); расчёт по 01.07.1985 11:30"
+//   "За минуту до границы часа: 06.08.2008 15:59 (введено 06.08.2008 15:50)"
+std::vector<ExplanationStep> explainBirth(const BirthChart& birth,
+                                          const ExplanationLanguage& language = {});
+
+// The texts every face shows of a typed birth, in one wording:
+// the summer time taken off, "−1 ч", "−30 мин", "−1 ч 30 мин";
+std::string summerTimeAmount(int minutes, const ExplanationLanguage& language = {});
+// the line a sheet and the chart window show for it, "Летнее время: −1 ч,
+// расчёт по 01:30" (the date too when the day changed); "" without summer time;
+std::string summerTimeLine(const BirthChart& birth, const ExplanationLanguage& language = {});
+// what stands for the time when none was typed, "время не указано";
+std::string timeNotGivenText(const ExplanationLanguage& language = {});
+// the typed time, or timeNotGivenText(): "12:30", "время не указано";
+std::string typedTimeText(const TypedBirth& typed, const ExplanationLanguage& language = {});
+// and the heading of a candidate, "За минуту до границы часа".
+std::string candidateHeading(CandidateKind kind, const ExplanationLanguage& language = {});
 
 // Every step as plain text: the heading, then each line indented by two
 // spaces; a newline after each.

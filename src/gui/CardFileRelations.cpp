@@ -25,9 +25,9 @@ namespace {
 
 // A card as one side of a comparison; nothing when it has no birth data.
 std::optional<ComparedBirth> comparedCard(const store::NatalCard& card) {
-  const std::optional<store::CardBirth> birth = store::cardBirth(card);
+  Expected<BirthChart> birth = store::cardBirthChart(card, {0, false});
   if (!birth) return std::nullopt;
-  return ComparedBirth{sheet::personName(card.name, card.familyName), {birth->date, birth->time}};
+  return ComparedBirth{store::personName(card), std::move(*birth)};
 }
 
 QString birthText(const store::NatalCard& card) {
@@ -154,7 +154,7 @@ bool CardFileWindow::showRelationsOfRow(int viewRow) {
   }
   const auto sign = static_cast<FieldId>(relationSign_->currentData().toInt());
   if (!cards_->showRelations(row, sign)) return false;
-  QString who = sheet::personName(card.name, card.familyName);
+  QString who = store::personName(card);
   if (who.isEmpty()) who = tr("без имени");
   relationPerson_->setText(tr("A: %1, %2").arg(who, birthText(card)));
   relationBar_->show();

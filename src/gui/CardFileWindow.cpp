@@ -274,12 +274,12 @@ void CardFileWindow::deleteRow(int viewRow) {
 std::optional<sheet::ChartSheet> CardFileWindow::sheetOfRow(int viewRow) {
   if (viewRow < 0 || viewRow >= filter_->rowCount()) return std::nullopt;
   const NatalCard& card = cards_->card(filter_->mapToSource(filter_->index(viewRow, 0)).row());
-  const Expected<store::CardBirth> birth = store::requireCardBirth(card);
+  const Expected<BirthChart> birth = store::cardBirthChart(card, {0, false});
   if (!birth) {
     ErrorDisplay::showError(fromUtf8(birth.error()));
     return std::nullopt;
   }
-  return sheet::chartSheet(birth->date, birth->time, sheet::personName(card.name, card.familyName));
+  return sheet::chartSheet(*birth, store::personName(card));
 }
 
 void CardFileWindow::printRow(int viewRow) {

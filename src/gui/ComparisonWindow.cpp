@@ -64,9 +64,12 @@ class PictureView : public QWidget {
   std::optional<Comparison> comparison_;
 };
 
-QString personLine(const QString& letter, const QString& name, const QString& date,
-                   const QString& time) {
-  return kBirth.arg(letter, name, date, time).simplified();
+// The person's line says what the sheet says of the birth, in one line.
+QString personLine(const QString& letter, const QString& name, const sheet::SheetBirth& birth) {
+  QString line = kBirth.arg(letter, name, birth.date, birth.time).simplified();
+  if (!birth.place.isEmpty()) line += QStringLiteral(", ") + birth.place;
+  if (!birth.note.isEmpty()) line += QStringLiteral("; ") + birth.note;
+  return line;
 }
 
 }  // namespace
@@ -126,8 +129,8 @@ ComparisonWindow::ComparisonWindow(QWidget* parent) : QWidget(parent) {
   connect(ExportButton, &QPushButton::clicked, this, [this] {
     if (!sheet_) return;
     QStringList name = {text(kFileName)};
-    name << (sheet_->nameA.isEmpty() ? sheet_->dateA : sheet_->nameA)
-         << (sheet_->nameB.isEmpty() ? sheet_->dateB : sheet_->nameB);
+    name << (sheet_->nameA.isEmpty() ? sheet_->birthA.date : sheet_->nameA)
+         << (sheet_->nameB.isEmpty() ? sheet_->birthB.date : sheet_->nameB);
     exportSheetPages(this, {sheet::comparisonPage(*sheet_)}, name.join(QLatin1Char(' ')));
   });
   resize(720, 720);
@@ -135,8 +138,8 @@ ComparisonWindow::ComparisonWindow(QWidget* parent) : QWidget(parent) {
 
 void ComparisonWindow::setPeople(const ComparedBirth& a, const ComparedBirth& b) {
   sheet_ = sheet::comparisonSheet(a.birth, b.birth, a.name, b.name);
-  PersonA->setText(personLine(QStringLiteral("A"), sheet_->nameA, sheet_->dateA, sheet_->timeA));
-  PersonB->setText(personLine(QStringLiteral("B"), sheet_->nameB, sheet_->dateB, sheet_->timeB));
+  PersonA->setText(personLine(QStringLiteral("A"), sheet_->nameA, sheet_->birthA));
+  PersonB->setText(personLine(QStringLiteral("B"), sheet_->nameB, sheet_->birthB));
   for (std::size_t r = 0; r < sheet_->comparison.rows.size(); ++r) {
     const ComparedSign& row = sheet_->comparison.rows[r];
     const std::string_view texts[] = {row.aText, row.bText, row.ab, row.ba};

@@ -6,7 +6,7 @@
 // through the seams of SheetDialogs.h and ErrorDisplay.h).
 //
 //   auto* window = new ComparisonWindow;
-//   window->setPeople({"Анна", {date, time}}, {"Борис", {date2, time2}});
+//   window->setPeople({"Анна", birthA}, {"Борис", birthB});   // BirthChart values
 //   window->show();
 //   window->cell(FieldId::Month, ComparisonWindow::Column::AtoB)->text();  // "Вектор"
 //
@@ -18,8 +18,8 @@
 #include <array>
 #include <optional>
 
+#include "core/BirthChart.h"
 #include "core/Comparison.h"
-#include "core/DateTimeText.h"
 #include "sheet/ComparisonSheet.h"
 
 class QLabel;
@@ -28,10 +28,12 @@ class QPushButton;
 
 namespace zentarile::gui {
 
-// One person of the comparison: a name (may be empty) and a birth.
+// One person of the comparison: a name (may be empty) and a typed birth
+// drawn up (core/BirthChart.h), which the window names as typed, with its
+// place and summer time.
 struct ComparedBirth {
   QString name;
-  Birth birth;
+  BirthChart birth;
 };
 
 class ComparisonWindow : public QWidget {

@@ -55,7 +55,7 @@ bool askPrinter(QWidget* parent, QPrinter& printer) {
 QString suggestedName(const sheet::ChartSheet& sheet) {
   QStringList name = {sheet::sheetTitle()};
   if (!sheet.name.isEmpty()) name << sheet.name;
-  name << sheet.dateText;
+  name << sheet.birth.date;
   return name.join(QLatin1Char(' '));
 }
 

@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -18,10 +17,10 @@
 #include "gui/ErrorDisplay.h"
 #include "gui/HelpWindow.h"
 #include "gui/MaskedEdit.h"
+#include "gui/PlacePicker.h"
 #include "gui/WindowText.h"
 #include "lang/Language.h"
-#include "zone/BirthZone.h"
-#include "zone/ZoneList.h"
+#include "zone/BirthRoad.h"
 
 namespace zentarile::gui {
 namespace {
@@ -32,8 +31,6 @@ constexpr int kMemoMargin = 2;
 // Below Memo2 (which ends at 489), the room the designed controls leave.
 constexpr DesignRect kZoneLabelPlace{24, 500, 105, 16};
 constexpr DesignRect kZonePlace{136, 496, 217, 24};
-// Between a zone's id and its country in the list.
-constexpr char16_t kCountrySeparator[] = u" — ";
 
 // The two-hour bands of the signs, as a reference beside the time field.
 constexpr std::array<const char*, 12> kMemo1Lines = {
@@ -163,26 +160,11 @@ TForm1::TForm1(QWidget* parent) : DesignedWindow(tr("Вирантная карт
   placeAt(Hours, {176, 152, 41, 24});
 
   BirthZoneLabel = makeLabel("BirthZoneLabel", tr("&Место рождения"), kZoneLabelPlace, this);
-  BirthZone = new QComboBox(this);
+  BirthZone = new PlacePicker(this);
   BirthZone->setObjectName(QStringLiteral("BirthZone"));
-  BirthZone->setEditable(true);
-  BirthZone->setInsertPolicy(QComboBox::NoInsert);
-  BirthZone->setMaxVisibleItems(20);
   BirthZone->setToolTip(
-      tr("Часовой пояс места рождения: летнее время в нём вычитается само. "
-         "Пусто — время берётся как введено"));
-  BirthZone->addItem(QString());  // no place: the time as typed
-  const QString language = lang::languageCode(lang::currentLanguage());
-  for (const zone::ZoneEntry& entry : zone::zoneList(language)) {
-    BirthZone->addItem(
-        QString::fromLatin1(entry.id) + QString::fromUtf16(kCountrySeparator) + entry.country,
-        QString::fromLatin1(entry.id));
-  }
-  BirthZone->completer()->setFilterMode(Qt::MatchContains);
-  BirthZone->completer()->setCaseSensitivity(Qt::CaseInsensitive);
-  BirthZone->completer()->setCompletionMode(QCompleter::PopupCompletion);
-  // Outside the designed Tab order: reached by its label's mnemonic or a click.
-  BirthZone->setFocusPolicy(Qt::ClickFocus);
+      tr("Часовой пояс места рождения (город или страна по-русски или по-английски): летнее "
+         "время в нём вычитается само. Пусто — время берётся как введено"));
   placeAt(BirthZone, kZonePlace);
   BirthZoneLabel->setBuddy(BirthZone);
   // The box's own editor is what a screen reader meets when typing.
@@ -204,6 +186,8 @@ TForm1::TForm1(QWidget* parent) : DesignedWindow(tr("Вирантная карт
   setTabOrder(Memo1, Button1);
   setTabOrder(Button1, Memo2);
   setTabOrder(Memo2, Hours);
+  // The place of birth comes last, after the designed fields.
+  setTabOrder(Hours, BirthZone);
   Year->setFocus(Qt::OtherFocusReason);
   for (MaskedEdit* field : {Year, Hours}) {
     connect(field, &QLineEdit::textChanged, this,
@@ -268,10 +252,13 @@ void TForm1::time_changed() {
                                            : firstWrongTimePosition(timeText));
     return;
   }
-  const QString zoneId = birthZone();
+  QString zoneId = birthZone();
   if (!zoneId.isEmpty()) {
-    const zone::ZoneOutcome zoned = zone::resolveBirth(*birth, zoneId.toUtf8());
-    if (!zoned) {
+    const zone::BirthOutcome zoned =
+        zone::drawUpBirth(typedBirth(*birth, zoneId.toStdString()), {0, false});
+    if (zoned) {
+      zoneId = QString::fromStdString(zoned.chart->typed.zone);  // the database's spelling
+    } else {
       ErrorDisplay::showError(zone::problemText(zoned.problem));
       // Back to what is to correct: the place, or the time the clocks skipped.
       if (zoned.problem.kind == zone::ZoneProblem::Kind::UnknownZone) {
@@ -288,21 +275,11 @@ void TForm1::time_changed() {
 }
 
 QString TForm1::birthZone() const {
-  const QString text = BirthZone->currentText().trimmed();
-  if (text.isEmpty()) return {};
-  const int listed = BirthZone->findText(text);
-  if (listed >= 0) return BirthZone->itemData(listed).toString();
-  // Typed, not picked: an id, perhaps with a country after it.
-  return text.section(QString::fromUtf16(kCountrySeparator), 0, 0).trimmed();
+  return BirthZone->zoneId();
 }
 
 void TForm1::setBirthZone(const QString& zoneId) {
-  const int listed = zoneId.isEmpty() ? 0 : BirthZone->findData(zoneId);
-  if (listed >= 0) {
-    BirthZone->setCurrentIndex(listed);
-  } else {
-    BirthZone->setEditText(zoneId);  // a zone of the database's old names
-  }
+  BirthZone->setZoneId(zoneId);
 }
 
 void TForm1::enterBirth(const QString& dateText, const QString& timeText, const QString& zoneId) {

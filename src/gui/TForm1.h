@@ -11,14 +11,15 @@
 // are converted before either is handed on, so the chart window never
 // combines a new date with an old time.
 //
-// Below the designed controls, "Место рождения" (`BirthZone`): a list of the
-// time zones of the system's database, each with its country, filtered as
-// the user types ("Росс" leaves Russia's zones). Empty, the default, is
-// today's behaviour. With a zone, "Ввод" announces it with the birth; a time
-// the clocks skipped there is reported like a text that does not convert
-// ("Времени 03:30 27.03.2005 в Europe/Kiev не было: часы перевели с 03:00 на
-// 04:00") and nothing is announced. The list stays out of the designed Tab
-// order; Alt+М (its label's mnemonic) or a click reaches it.
+// Below the designed controls, "Место рождения" (`BirthZone`, PlacePicker.h):
+// the time zones of the system's database, each with its city and country,
+// found as the user types ("моск", "Moscow", "Росс"). Empty, the default,
+// is today's behaviour. With a zone, "Ввод" announces it with the birth, as
+// the database spells it; a zone the database lacks is refused with a
+// suggestion, and a time the clocks skipped there is reported like a text
+// that does not convert ("Времени 03:30 27.03.2005 в Europe/Kiev не было:
+// часы перевели с 03:00 на 04:00"); nothing is announced then. Tab reaches
+// it after the time, as does Alt+М (its label's mnemonic).
 //
 // Enter in either field presses "Ввод". After a refused text the caret is
 // back in its field, on the part to correct ("31.02.2000": the day).
@@ -31,12 +32,13 @@
 #include "core/DateTimeText.h"
 #include "gui/DesignedWindow.h"
 
-class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace zentarile::gui {
+
+class PlacePicker;
 
 class HelpWindow;
 class MaskedEdit;
@@ -56,7 +58,7 @@ class TForm1 : public DesignedWindow {
   QPlainTextEdit* Memo2;
   MaskedEdit* Hours;
   QLabel* BirthZoneLabel;
-  QComboBox* BirthZone;
+  PlacePicker* BirthZone;
 
   // The zone id the place-of-birth list names ("Europe/Moscow"), or "" when
   // it is empty. Text typed that is no entry is taken as an id as it stands.

@@ -3,16 +3,19 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 
 #include "core/Chart.h"
 #include "core/ChartFields.h"
 #include "gui/ChartPictureView.h"
+#include "gui/NearBoundaryPanel.h"
 #include "gui/WindowText.h"
 #include "lang/ChartTexts.h"
 #include "store/CardFileWorker.h"
 #include "store/NatalCard.h"
-#include "zone/BirthZone.h"
+#include "zone/BirthRoad.h"
 
 namespace zentarile::gui {
 namespace {
@@ -61,10 +64,20 @@ store::CardColumn cardColumnOf(FieldId field) {
   return store::CardColumn::Year;  // unreachable: every field has its column
 }
 
+// How near a boundary is near, from the settings file; a value that is no
+// whole number from 0 to 59 counts as not set.
+int boundaryMinutesSetting() {
+  const QSettings settings(QStringLiteral("Zentarile"), QStringLiteral("Zentarile"));
+  bool ok = false;
+  const int minutes = settings.value(QLatin1String(kBoundaryMinutesSettingKey)).toInt(&ok);
+  return ok && minutes >= 0 && minutes <= kMaxBoundaryMinutes ? minutes : kDefaultBoundaryMinutes;
+}
+
 }  // namespace
 
 TfmMain::TfmMain(const QString& cardFileUrl, QWidget* parent)
     : DesignedWindow(tr("Вирантная карта"), kOuter, parent),
+      boundaryMinutes_(boundaryMinutesSetting()),
       cardFileUrl_(cardFileUrl.isEmpty() ? store::configuredStoreUrl() : cardFileUrl) {
   setObjectName(QStringLiteral("fmMain"));
   setAttribute(Qt::WA_QuitOnClose, false);  // closing only hides it
@@ -138,38 +151,47 @@ void TfmMain::setCard(const store::NatalCard& card) {
   }
 }
 
-Birth TfmMain::chartBirth(int* summerTimeMinutes) const {
-  if (summerTimeMinutes) *summerTimeMinutes = 0;
-  const Birth typed{BirthDate, BirthTime};
-  if (BirthZone.isEmpty()) return typed;
-  const zone::ZoneOutcome zoned = zone::resolveBirth(typed, BirthZone.toUtf8());
-  // The birth-data window lets no such birth through; a card of a zone this
-  // machine lacks is shown as typed rather than not at all.
-  if (!zoned) return typed;
-  if (summerTimeMinutes) *summerTimeMinutes = zoned.birth->chart.summerTimeMinutes;
-  return zoned.birth->chart.birth;
-}
-
 void TfmMain::END_PROG() {
   comingFromBirthWindow_ = false;
   cardFileNote_.clear();  // it spoke of the chart before
-  const Birth birth = chartBirth();
-  repeatedBirth_.reset();
-  if (!BirthZone.isEmpty()) {
-    const zone::ZoneOutcome zoned = zone::resolveBirth({BirthDate, BirthTime}, BirthZone.toUtf8());
-    if (zoned && zoned.birth->repeated) repeatedBirth_ = zoned.birth->repeated->birth;
+  TypedBirth typed = typedBirth({BirthDate, BirthTime}, BirthZone.toStdString());
+  zone::BirthOutcome drawn = zone::drawUpBirth(typed, {boundaryMinutes_, true});
+  // The birth-data window lets no such birth through; a card of a zone this
+  // machine lacks is shown as typed rather than not at all.
+  if (!drawn) {
+    typed.zone.clear();
+    drawn = zone::drawUpBirth(typed, {boundaryMinutes_, true});
   }
-  explanationLeadingSteps_.clear();
-  if (const QString summerTime = summerTimeNote(); !summerTime.isEmpty())
-    explanationLeadingSteps_.push_back(summerTime.toStdString());
-  const Chart chart = computeChart(birth.date, birth.time, shownTrace_);
-  const store::NatalCard computed = store::cardFromChart(chart, BirthDate, BirthTime);
+  entered_ = std::move(*drawn.chart);
+  const store::NatalCard computed = store::cardFromBirthChart(entered_);
   // The card members keep core's Russian texts, which is what the card file
   // stores. Name, family name, comment and owner stay as they are.
   for (const ResultRow& row : kResultRows)
     this->*row.cardMember = computed.text(cardColumnOf(row.field));
-  findCandidates();  // a new chart starts as entered
-  showChart(chart);
+  // A new chart starts as entered.
+  NearPanel->setBirth(entered_);
+  placePicture();
+  showCandidate(std::nullopt);
+}
+
+void TfmMain::installNearPanel() {
+  NearPanel = new NearBoundaryPanel(this);
+  NearBack = NearPanel->backButton();
+  connect(NearPanel, &NearBoundaryPanel::chosen, this, &TfmMain::showCandidate);
+}
+
+std::vector<QPushButton*> TfmMain::candidateButtons() const {
+  return NearPanel->candidateButtons();
+}
+
+void TfmMain::showCandidate(std::optional<std::size_t> index) {
+  shownCandidate_ = index;
+  shown_ = index ? candidateChart(entered_, *index, true) : entered_;
+  // The boxes show the chart in the program's language.
+  for (const ResultRow& row : kResultRows)
+    (this->*row.edit)->setText(lang::chartText(fieldText(shown_.chart, row.field)));
+  Picture->setChart(shown_.chart);
+  NearPanel->setShown(index);
   updateShownBirth();
   updateExplanation();
 }
@@ -185,13 +207,6 @@ bool sameBirth(const store::NatalCard& card, const Birth& birth, const QString& 
 }
 
 }  // namespace
-
-void TfmMain::showChart(const Chart& chart) {
-  // The boxes show the chart in the program's language.
-  for (const ResultRow& row : kResultRows)
-    (this->*row.edit)->setText(lang::chartText(fieldText(chart, row.field)));
-  Picture->setChart(chart);
-}
 
 void TfmMain::showBirth(const Birth& birth, const QString& zone) {
   // A reopened card lends the chart its name, comment and owner for as long

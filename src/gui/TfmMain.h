@@ -23,14 +23,17 @@
 // the window is taller than designed by a band for the chart's picture,
 // which takes whatever room a larger window gives it (TfmMainSheet.cpp).
 //
-// When the birth time lies on a band boundary or near one (within the
-// setting chart/boundaryMinutes, 15 unless set, 0 for never), a panel
-// between that line and the picture sets the charts a minute before and a
-// minute after the boundary side by side (TfmMainNear.cpp). A click on one
-// shows its chart in the boxes and the picture, and the line says so; a
-// second click or "Как введено" goes back to the chart as entered. The card
-// members always keep the chart as entered: that is what "Сохранить в
-// картотеку" saves, whichever chart is on show.
+// END_PROG draws the typed birth up once (zone/BirthRoad.h: its place of
+// birth, summer time, chart, candidates and steps) and keeps it as the chart
+// as entered; everything the window shows is read from that value. When the
+// birth time lies on a band boundary or near one (within the setting
+// chart/boundaryMinutes, 15 unless set, 0 for never; read when the window is
+// made), a panel between that line and the picture sets the charts a minute
+// before and a minute after the boundary side by side (NearBoundaryPanel.h).
+// A click on one shows its chart in the boxes and the picture, and the line
+// says so; a second click or "Как введено" goes back to the chart as
+// entered. The card members always keep the chart as entered: that is what
+// "Сохранить в картотеку" saves, whichever chart is on show.
 #pragma once
 
 #include <QString>
@@ -41,18 +44,15 @@
 #include <string>
 #include <vector>
 
-#include "core/Candidates.h"
+#include "core/BirthChart.h"
 #include "core/Chart.h"
 #include "core/ChartFields.h"
-#include "core/ChartTrace.h"
 #include "core/DateTimeText.h"
 #include "core/DateValue.h"
 #include "gui/DesignedWindow.h"
 #include "sheet/ChartSheet.h"
 #include "store/NatalCard.h"
 
-class QGridLayout;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -72,6 +72,7 @@ class CardFileWindow;
 class ChartPictureView;
 class ComparisonWindow;
 class ExplanationWindow;
+class NearBoundaryPanel;
 
 class TfmMain : public DesignedWindow {
   Q_OBJECT
@@ -119,7 +120,7 @@ class TfmMain : public DesignedWindow {
   QPushButton* CompareButton;
   // "Рядом с границей часа": the charts either side of a band boundary near
   // the birth time; hidden when there are none.
-  QGroupBox* NearPanel = nullptr;
+  NearBoundaryPanel* NearPanel = nullptr;
   // "Как введено": back to the chart as entered, from a candidate.
   QPushButton* NearBack = nullptr;
   // "Как получено": every step of the chart on show (showExplanation()); F1
@@ -127,15 +128,15 @@ class TfmMain : public DesignedWindow {
   QPushButton* ExplainButton;
 
   // The birth data as typed (set by showBirth() and setCard()), and the place
-  // of birth ("Europe/Moscow"; empty for none). The chart is computed from
-  // chartBirth(): this less the summer time there.
+  // of birth ("Europe/Moscow"; empty for none). END_PROG draws them up.
   DateValue BirthDate;
   DateValue BirthTime;
   QString BirthZone;
 
-  // The date and time the chart is computed from. The summer time taken off
-  // goes to `summerTimeMinutes` (0 for none) when asked for.
-  Birth chartBirth(int* summerTimeMinutes = nullptr) const;
+  // The typed birth as the last END_PROG drew it up: the chart as entered.
+  const BirthChart& enteredChart() const { return entered_; }
+  // The chart on show: the chart as entered, or one of its candidates.
+  const BirthChart& shownChart() const { return shown_; }
 
   // The last computed chart, as the card file stores it. cardName,
   // cardFamilyName, cardComment and cardOwner are written only by reopening a
@@ -172,13 +173,12 @@ class TfmMain : public DesignedWindow {
 
   // The charts of the panel "Рядом с границей часа", in its order; a click
   // on one's button shows it. Empty when the panel is hidden.
-  const std::vector<Candidate>& candidates() const { return candidates_; }
+  const std::vector<BirthCandidate>& candidates() const { return entered_.candidates; }
   std::vector<QPushButton*> candidateButtons() const;
   // The chart on show: a candidate's, or nothing for the chart as entered.
   std::optional<std::size_t> shownCandidate() const { return shownCandidate_; }
-  // The birth data of the chart on show (BirthDate and BirthTime unless a
-  // candidate is shown).
-  Birth shownBirth() const;
+  // The date and time the chart on show is computed from.
+  Birth shownBirth() const { return shown_.chartBirth; }
 
   // The card file in use (a store URL); changing it closes the open one.
   void setCardFileUrl(const QString& url);
@@ -243,8 +243,6 @@ class TfmMain : public DesignedWindow {
   void updateExplanation();
   void placePicture();
   void updateShownBirth();
-  // "Летнее время: −1 ч (Europe/Moscow)"; empty when none was taken off.
-  QString summerTimeNote() const;
   void setCardFileNote(const QString& note);
   // A card-file call under way: the busy cursor and a note in the line above
   // the picture, until end() says how it went (or the scope ends).
@@ -265,27 +263,21 @@ class TfmMain : public DesignedWindow {
   // ready for typing.
   void showSavedCard(store::NatalCard card, qint64 id);
   void installNearPanel();
-  void findCandidates();
   void showCandidate(std::optional<std::size_t> index);
-  void showChart(const Chart& chart);
-  QString candidateNote() const;
 
   // The birth-data window was active since the last recompute: the next
   // activation of this window recomputes.
   bool comingFromBirthWindow_ = false;
-  // The charts either side of a boundary near the birth time, and which of
-  // them the boxes and the picture show (nothing: the chart as entered).
-  std::vector<Candidate> candidates_;
+  // How near a band boundary a time is near, read from the settings once.
+  int boundaryMinutes_;
+  // The chart as entered, and the chart on show: that one, or the candidate
+  // shownCandidate_ of it.
+  BirthChart entered_;
+  BirthChart shown_;
   std::optional<std::size_t> shownCandidate_;
-  QGridLayout* nearGrid_ = nullptr;
-  std::vector<QWidget*> nearRows_;  // every widget of the candidates' rows
 
   // The birth-data window's texts, once it has told them.
   std::optional<Birth> typedBirth_;
-  // The other chart birth of an hour the clocks showed twice at the place of
-  // birth (the second time, on winter time); the chart shown is of the first.
-  // Hook for the band-boundary panel, which lists it among its candidates.
-  std::optional<Birth> repeatedBirth_;
   bool typedBirthValid_ = true;
 
   // The card reopened from "Картотека" whose birth data are on show; it is
@@ -301,12 +293,6 @@ class TfmMain : public DesignedWindow {
   std::unique_ptr<store::CardFileWorker> ADOTable1;
   std::chrono::milliseconds cardFilePatience_{5000};
   CardFileWindow* cardWindow_ = nullptr;
-  // The steps of the chart on show, recorded by the END_PROG that computed it.
-  ChartTrace shownTrace_;
-  // Steps that come before the chart's own in its explanation, already in
-  // the program's language: what was done to the birth data before the
-  // chart was computed from it (summer time taken off). Empty until then.
-  std::vector<std::string> explanationLeadingSteps_;
   ExplanationWindow* explanation_ = nullptr;
 };
 

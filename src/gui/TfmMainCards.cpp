@@ -140,7 +140,7 @@ void TfmMain::Button2Click() {
   // The members as they are; the chart is not recomputed first.
   store::NatalCard card = this->card();
   if (shownCard_ && shownCard_->id > 0 && table->canEdit()) {
-    const QString name = sheet::personName(shownCard_->name, shownCard_->familyName);
+    const QString name = store::personName(*shownCard_);
     const QString question =
         name.isEmpty()
             ? tr("Эта карта открыта из картотеки. Обновить её карточку?\n«Нет» сохранит новую "

@@ -7,7 +7,6 @@
 #include "gui/ComparisonWindow.h"
 #include "gui/ErrorDisplay.h"
 #include "gui/TfmMain.h"
-#include "sheet/ChartSheet.h"
 #include "store/CardFileWorker.h"
 
 namespace zentarile::gui {
@@ -45,14 +44,14 @@ ComparisonWindow* TfmMain::compareWithCard() {
   const std::optional<store::NatalCard> card =
       chooseCard(this, std::move(all.value()), tr("Сравнить с картой из картотеки"));
   if (!card) return nullptr;
-  const std::optional<store::CardBirth> birth = store::cardBirth(*card);
+  Expected<BirthChart> birth = store::cardBirthChart(*card, {0, false});
   if (!birth) return nullptr;  // never offered
   auto* window = new ComparisonWindow(this);
   window->setWindowFlag(Qt::Window);
   window->setAttribute(Qt::WA_DeleteOnClose);
   // The chart on show, a candidate too: the comparison names its own date and time.
-  window->setPeople({sheet::personName(cardName, cardFamilyName), shownBirth()},
-                    {sheet::personName(card->name, card->familyName), {birth->date, birth->time}});
+  window->setPeople({store::personName(cardName, cardFamilyName), shown_},
+                    {store::personName(*card), std::move(*birth)});
   window->show();
   window->raise();
   window->activateWindow();

@@ -44,8 +44,7 @@ void TfmMain::showExplanation(std::optional<FieldId> field) {
 
 void TfmMain::updateExplanation() {
   if (explanation_ == nullptr) return;
-  explanation_->setSteps(
-      explainChart(shownTrace_, lang::explanationLanguage(), explanationLeadingSteps_));
+  explanation_->setSteps(explainBirth(shown_, lang::explanationLanguage()));
 }
 
 }  // namespace zentarile::gui

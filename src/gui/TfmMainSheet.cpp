@@ -6,8 +6,11 @@
 #include <QStatusBar>
 
 #include "gui/ChartPictureView.h"
+#include "gui/NearBoundaryPanel.h"
 #include "gui/SheetDialogs.h"
 #include "gui/TfmMain.h"
+#include "sheet/ChartSheet.h"
+#include "store/NatalCard.h"
 
 namespace zentarile::gui {
 namespace {
@@ -76,32 +79,22 @@ void TfmMain::noteBirthText(const QString& dateText, const QString& timeText) {
   updateShownBirth();
 }
 
-QString TfmMain::summerTimeNote() const {
-  int minutes = 0;
-  chartBirth(&minutes);
-  if (minutes == 0) return {};
-  return minutes % 60 == 0 ? tr("Летнее время: −%1 ч (%2)").arg(minutes / 60).arg(BirthZone)
-                           : tr("Летнее время: −%1 мин (%2)").arg(minutes).arg(BirthZone);
-}
-
 void TfmMain::updateShownBirth() {
-  // The birth as typed; a candidate on show says itself which it is.
-  const Birth shown = shownCandidate_ ? shownBirth() : Birth{BirthDate, BirthTime};
-  QString line =
-      QStringLiteral("%1 %2").arg(sheet::dateText(shown.date), sheet::timeText(shown.time));
-  // A candidate is not what was entered: say which it is, and what was.
-  if (shownCandidate_) line += QStringLiteral(" ") + candidateNote();
-  const QString name = sheet::personName(cardName, cardFamilyName);
+  // What the sheet says of the chart on show, in one line: the birth as
+  // typed with its place and summer time, or a candidate's own date and time
+  // with which one it is and what was typed.
+  const sheet::SheetBirth birth = sheet::sheetBirth(shown_);
+  QString line = QStringLiteral("%1 %2").arg(birth.date, birth.time);
+  if (!birth.place.isEmpty()) line += QStringLiteral(", ") + birth.place;
+  const QString name = store::personName(cardName, cardFamilyName);
   if (!name.isEmpty()) line += QStringLiteral(" — ") + name;
+  if (!birth.note.isEmpty()) line += QStringLiteral("    ") + birth.note;
+  if (entered_.hourRepeated() && !shownCandidate_)
+    line += QStringLiteral("    ") + tr("Это время было дважды: показан первый раз");
   // Other birth data typed in since: this chart is not theirs until "Ввод".
   const bool changed = !typedBirthValid_ ||
                        (typedBirth_ && (typedBirth_->date.days() != BirthDate.days() ||
                                         typedBirth_->time.timeOfDay() != BirthTime.timeOfDay()));
-  // The chart is of another time than the one shown: say by how much, and where.
-  if (const QString summerTime = summerTimeNote(); !summerTime.isEmpty())
-    line += QStringLiteral("    ") + summerTime;
-  if (repeatedBirth_ && !shownCandidate_)
-    line += QStringLiteral("    ") + tr("Это время было дважды: показан первый раз");
   if (changed) line += QStringLiteral("    ") + tr("Данные изменены — нажмите «Ввод»");
   if (!cardFileNote_.isEmpty()) line += QStringLiteral("    ") + cardFileNote_;
   ShownBirth->setText(line);
@@ -109,8 +102,7 @@ void TfmMain::updateShownBirth() {
 
 sheet::ChartSheet TfmMain::currentSheet() const {
   // The chart on show, a candidate too: the sheet names its own date and time.
-  const Birth shown = shownBirth();
-  return sheet::chartSheet(shown.date, shown.time, sheet::personName(cardName, cardFamilyName));
+  return sheet::chartSheet(shown_, store::personName(cardName, cardFamilyName));
 }
 
 }  // namespace zentarile::gui

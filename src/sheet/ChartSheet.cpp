@@ -9,6 +9,7 @@
 
 #include "core/ChartFields.h"
 #include "lang/ChartTexts.h"
+#include "lang/ExplanationLanguage.h"
 #include "sheet/ChartPicture.h"
 #include "sheet/SheetStyle.h"
 
@@ -42,10 +43,6 @@ constexpr Row kRightColumn[] = {
     {nullptr, FieldId::StressR},
     {nullptr, FieldId::Position},
 };
-
-QString twoDigits(unsigned n) {
-  return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
 
 // Draws a column of rows from `top`; labels start at `left`, values at
 // `valueLeft`. Returns the bottom of the last row.
@@ -95,14 +92,6 @@ QString sheetTitle() {
   return QCoreApplication::translate("ChartSheet", "Вирантная карта");
 }
 
-QString personName(const QString& name, const QString& familyName) {
-  QStringList parts;
-  for (const QString& part : {name.trimmed(), familyName.trimmed()}) {
-    if (!part.isEmpty()) parts << part;
-  }
-  return parts.join(QLatin1Char(' '));
-}
-
 QString sheetName(const QString& name) {
   constexpr char16_t kPopFormatting = 0x202C, kPopIsolate = 0x2069;
   const auto opensEmbedding = [](char16_t c) { return c >= 0x202A && c <= 0x202E && c != 0x202C; };
@@ -145,23 +134,26 @@ QString sheetName(const QString& name) {
   return result;
 }
 
-QString dateText(DateValue date) {
-  const CivilDate d = date.date();
-  return QStringLiteral("%1.%2.%3")
-      .arg(twoDigits(d.day), twoDigits(d.month))
-      .arg(d.year, 4, 10, QLatin1Char('0'));
+SheetBirth sheetBirth(const BirthChart& birth) {
+  const ExplanationLanguage language = lang::explanationLanguage();
+  if (birth.candidate) {
+    const std::string typed =
+        formatDate(birth.typed.birth.date) + ' ' + typedTimeText(birth.typed, language);
+    return {QString::fromStdString(formatDate(birth.chartBirth.date)),
+            QString::fromStdString(formatTime(birth.chartBirth.time)),
+            QString::fromStdString(birth.typed.zone),
+            QCoreApplication::translate("ChartSheet", "%1 (введено %2)")
+                .arg(QString::fromStdString(candidateHeading(*birth.candidate, language)),
+                     QString::fromStdString(typed))};
+  }
+  return {QString::fromStdString(formatDate(birth.typed.birth.date)),
+          QString::fromStdString(typedTimeText(birth.typed, language)),
+          QString::fromStdString(birth.typed.zone),
+          QString::fromStdString(summerTimeLine(birth, language))};
 }
 
-QString timeText(DateValue time) {
-  const TimeOfDay t = time.timeOfDay();
-  QString text = twoDigits(t.hour) + QLatin1Char(':') + twoDigits(t.minute);
-  if (t.second != 0) text += QLatin1Char(':') + twoDigits(t.second);
-  return text;
-}
-
-ChartSheet chartSheet(DateValue birthDate, DateValue birthTime, const QString& name) {
-  return {sheetName(name), dateText(birthDate), timeText(birthTime),
-          computeChart(birthDate, birthTime)};
+ChartSheet chartSheet(const BirthChart& birth, const QString& name) {
+  return {sheetName(name), sheetBirth(birth), birth.chart};
 }
 
 void paintSheet(QPainter& painter, const QRectF& page, const ChartSheet& sheet) {
@@ -169,7 +161,7 @@ void paintSheet(QPainter& painter, const QRectF& page, const ChartSheet& sheet) 
   const double left = kSheetMargin, right = kSheetSize.width() - kSheetMargin;
   QList<HeadingLine> heading;
   if (!sheet.name.isEmpty()) heading.push_back({sheet.name, true});
-  heading.push_back({birthLine(sheet.dateText, sheet.timeText), false});
+  heading.append(birthLines(sheet.birth));
   double y = paintHeading(painter, sheetTitle(), heading);
 
   const double leftBottom =

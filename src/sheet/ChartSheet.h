@@ -1,11 +1,11 @@
 // The chart sheet: one A4 page to hand over. Title "Вирантная карта", the
 // person's name when the chart came from the card file, the birth date and
-// time, every result with its label in the chart window's order (left
+// time as typed (or "время не указано") with the place of birth and the
+// summer time taken off there, every result with its label in the chart window's order (left
 // column Год, Месяц, Зодиак, День, Час; right column the social roles, then
 // the personal roles, under the window's headings), and the picture.
 //
-//   const ChartSheet sheet = chartSheet(*DateValue::fromCivil(2008, 8, 6),
-//                                       *DateValue::fromTime(12, 30), "Анна Петрова");
+//   const ChartSheet sheet = chartSheet(birth, "Анна Петрова");   // a BirthChart
 //   QPdfWriter pdf(&file);
 //   paintSheets(pdf, {sheet});          // one page per sheet
 //   paintPages(pdf, {chartPage(sheet)});   // the same
@@ -18,8 +18,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include "core/BirthChart.h"
 #include "core/Chart.h"
-#include "core/DateValue.h"
 #include "sheet/SheetPage.h"
 
 class QPainter;
@@ -28,23 +28,22 @@ class QPagedPaintDevice;
 namespace zentarile::sheet {
 
 struct ChartSheet {
-  QString name;      // empty: the line is left out
-  QString dateText;  // "06.08.2008"
-  QString timeText;  // "12:30"
+  QString name;  // empty: the line is left out
+  SheetBirth birth;
   Chart chart;
 };
 
-// The sheet of a birth; the texts of date and time are made from the values,
-// the name passes through sheetName().
-ChartSheet chartSheet(DateValue birthDate, DateValue birthTime, const QString& name = {});
+// The sheet of a typed birth's chart; the name passes through sheetName().
+// A candidate's chart (candidateChart()) states its own date and time, and
+// which candidate it is of what was typed.
+ChartSheet chartSheet(const BirthChart& birth, const QString& name = {});
 
-// The name a sheet carries: name and family name, each trimmed, the empty
-// ones left out ("Анна", " Петрова " -> "Анна Петрова"; "", "" -> "").
+// What a sheet says of a typed birth, in the program's language.
+SheetBirth sheetBirth(const BirthChart& birth);
+
 // "Вирантная карта" in the program's language: the sheet's heading, the
 // PDF's title and the print job's name.
 QString sheetTitle();
-
-QString personName(const QString& name, const QString& familyName);
 
 // A name as a sheet may show it: control characters dropped (a line break,
 // an escape sequence) and so are direction controls left open or closing
@@ -53,10 +52,6 @@ QString personName(const QString& name, const QString& familyName);
 //   sheetName("\u202eАнна")             // "Анна"
 //   sheetName("\u2067אבי\u2069 Коэн")   // unchanged
 QString sheetName(const QString& name);
-
-// "06.08.2008" and "12:30" ("12:30:15" when there are seconds).
-QString dateText(DateValue date);
-QString timeText(DateValue time);
 
 // The sheet as a page, for the routines of SheetPage.h and SheetFiles.h.
 SheetPage chartPage(const ChartSheet& sheet);

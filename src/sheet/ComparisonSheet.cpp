@@ -73,23 +73,22 @@ QList<HeadingLine> headingOf(const ComparisonSheet& sheet) {
   const struct {
     const char* letter;
     const QString& name;
-    const QString& date;
-    const QString& time;
-  } people[] = {{"A", sheet.nameA, sheet.dateA, sheet.timeA},
-                {"B", sheet.nameB, sheet.dateB, sheet.timeB}};
+    const SheetBirth& birth;
+  } people[] = {{"A", sheet.nameA, sheet.birthA}, {"B", sheet.nameB, sheet.birthB}};
   for (const auto& p : people) {
     const QString letter = QString::fromLatin1(p.letter) + QStringLiteral(": ");
     if (!p.name.isEmpty()) lines.push_back({letter + p.name, true});
-    lines.push_back({letter + birthLine(p.date, p.time), false});
+    lines.append(birthLines(p.birth, letter));
   }
   return lines;
 }
 
 }  // namespace
 
-ComparisonSheet comparisonSheet(Birth a, Birth b, const QString& nameA, const QString& nameB) {
-  return {sheetName(nameA), sheetName(nameB), dateText(a.date),   timeText(a.time),
-          dateText(b.date), timeText(b.time), compareBirths(a, b)};
+ComparisonSheet comparisonSheet(const BirthChart& a, const BirthChart& b, const QString& nameA,
+                                const QString& nameB) {
+  return {sheetName(nameA), sheetName(nameB), sheetBirth(a), sheetBirth(b),
+          compareBirths(a.chartBirth, b.chartBirth)};
 }
 
 void paintComparisonSheet(QPainter& painter, const QRectF& page, const ComparisonSheet& sheet) {

@@ -4,9 +4,8 @@
 // comparison picture (ComparisonPicture.h). Heading, fonts and margins are
 // the chart sheet's (SheetPage.h).
 //
-//   const ComparisonSheet sheet = comparisonSheet(
-//       {*parseDate("06.08.2008"), *parseTime("12:30")},
-//       {*parseDate("15.03.1985"), *parseTime("09:05")}, "Анна", "Борис");
+//   const ComparisonSheet sheet = comparisonSheet(birthA, birthB, "Анна", "Борис");
+//   // birthA, birthB: BirthChart values (core/BirthChart.h)
 //   writePagesPdf("pair.pdf", {comparisonPage(sheet)}, &error);
 //
 // Nothing here fails: any two births give a complete page.
@@ -15,8 +14,8 @@
 #include <QImage>
 #include <QString>
 
+#include "core/BirthChart.h"
 #include "core/Comparison.h"
-#include "core/DateTimeText.h"
 #include "sheet/SheetPage.h"
 
 class QPainter;
@@ -26,13 +25,14 @@ namespace zentarile::sheet {
 struct ComparisonSheet {
   QString nameA;  // empty: the name line is left out
   QString nameB;
-  QString dateA, timeA;  // "06.08.2008", "12:30"
-  QString dateB, timeB;
+  SheetBirth birthA;  // as typed, with place and summer time (ChartSheet.h)
+  SheetBirth birthB;
   Comparison comparison;
 };
 
-// The sheet of two births; names pass through sheetName().
-ComparisonSheet comparisonSheet(Birth a, Birth b, const QString& nameA = {},
+// The sheet of two typed births, compared by the charts drawn up from them;
+// names pass through sheetName().
+ComparisonSheet comparisonSheet(const BirthChart& a, const BirthChart& b, const QString& nameA = {},
                                 const QString& nameB = {});
 
 // Draws the sheet into `page`, scaled to fit and centred.

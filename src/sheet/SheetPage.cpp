@@ -78,9 +78,16 @@ double paintHeading(QPainter& painter, const QString& title, const QList<Heading
   return y + 40;
 }
 
-QString birthLine(const QString& date, const QString& time) {
-  return QCoreApplication::translate("ChartSheet", "Дата рождения: %1    Время рождения: %2")
-      .arg(date, time);
+QList<HeadingLine> birthLines(const SheetBirth& birth, const QString& prefix) {
+  QString line =
+      QCoreApplication::translate("ChartSheet", "Дата рождения: %1    Время рождения: %2")
+          .arg(birth.date, birth.time);
+  if (!birth.place.isEmpty())
+    line += QStringLiteral("    ") +
+            QCoreApplication::translate("ChartSheet", "Место рождения: %1").arg(birth.place);
+  QList<HeadingLine> lines{{prefix + line, false}};
+  if (!birth.note.isEmpty()) lines.push_back({prefix + birth.note, false});
+  return lines;
 }
 
 }  // namespace zentarile::sheet

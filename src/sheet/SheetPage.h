@@ -57,8 +57,20 @@ struct HeadingLine {
 // margin; returns the y where the sheet's content starts.
 double paintHeading(QPainter& painter, const QString& title, const QList<HeadingLine>& lines);
 
-// "Дата рождения: 06.08.2008    Время рождения: 12:30"
-QString birthLine(const QString& date, const QString& time);
+// What a sheet says of a birth, as it was typed.
+struct SheetBirth {
+  QString date;   // "06.08.2008"
+  QString time;   // "12:30", or "время не указано"
+  QString place;  // the place of birth, "Europe/Moscow"; empty for none
+  // What the chart is of when that is not plain from the above: the summer
+  // time taken off ("Летнее время: −1 ч, расчёт по 01:30"); empty for nothing.
+  QString note;
+};
+
+// The birth's lines under a sheet's title, each after `prefix` ("A: "):
+//   "Дата рождения: 29.09.1985    Время рождения: 02:30    Место рождения: Europe/Moscow"
+//   "Летнее время: −1 ч, расчёт по 01:30"
+QList<HeadingLine> birthLines(const SheetBirth& birth, const QString& prefix = {});
 
 // A line of text centred between the margins from `y`, `height` tall;
 // returns the y below it.

@@ -7,7 +7,7 @@
 #include "core/Csv.h"
 #include "core/DateTimeText.h"
 #include "core/TerminalText.h"
-#include "zone/BirthZone.h"
+#include "zone/BirthRoad.h"
 
 namespace zentarile::store {
 namespace {
@@ -104,15 +104,9 @@ Expected<NatalCard> readCard(const std::vector<CardColumn>& header,
   if (!date.empty()) {
     const Expected<Birth> birth = readBirth(date, time.empty() ? kNoTimeText : time);
     if (!birth) return Error{birth.error()};
-    Birth chartBirth = *birth;
-    if (!birthZone.empty()) {
-      const zone::ZoneOutcome zoned =
-          zone::resolveBirth(*birth, QByteArray::fromStdString(birthZone));
-      if (!zoned) return Error{zone::problemMessage(zoned.problem).toStdString()};
-      chartBirth = zoned.birth->chart.birth;
-    }
-    card = cardFromChart(computeChart(chartBirth.date, chartBirth.time), birth->date, birth->time);
-    card.birthZone = QString::fromStdString(birthZone);
+    const zone::BirthOutcome drawn = zone::drawUpBirth(typedBirth(*birth, birthZone), {0, false});
+    if (!drawn) return Error{zone::problemMessage(drawn.problem).toStdString()};
+    card = cardFromBirthChart(*drawn.chart);
   } else {
     // A card without birth data is taken as stored, if it has a chart at all.
     if (!time.empty()) return Error{"a time without a date"};

@@ -3,10 +3,11 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QStringList>
 #include <cstdio>
 #include <unordered_map>
 
-#include "zone/BirthZone.h"
+#include "zone/BirthRoad.h"
 
 namespace zentarile::store {
 namespace {
@@ -98,6 +99,18 @@ void setBirth(NatalCard& card, DateValue birthDate, DateValue birthTime) {
   card.birthTime = QString::fromLatin1(text);
 }
 
+QString personName(const QString& name, const QString& familyName) {
+  QStringList parts;
+  for (const QString& part : {name.trimmed(), familyName.trimmed()}) {
+    if (!part.isEmpty()) parts << part;
+  }
+  return parts.join(QLatin1Char(' '));
+}
+
+QString personName(const NatalCard& card) {
+  return personName(card.name, card.familyName);
+}
+
 QString displayBirthDate(const NatalCard& card) {
   const QString& iso = card.birthDate;  // yyyy-mm-dd
   if (iso.size() != 10) return iso;
@@ -133,27 +146,41 @@ std::optional<CardBirth> savedCardBirth(const NatalCard& card) {
   return CardBirth{saved->date, saved->time};
 }
 
-std::optional<CardBirth> cardBirth(const NatalCard& card) {
+std::optional<TypedBirth> cardTypedBirth(const NatalCard& card) {
   const std::optional<Birth> saved = savedBirth(card);
   if (!saved) return std::nullopt;
-  if (card.birthZone.isEmpty()) return CardBirth{saved->date, saved->time};
-  const zone::ZoneOutcome zoned = zone::resolveBirth(*saved, card.birthZone.toUtf8());
-  if (!zoned) return std::nullopt;
-  return CardBirth{zoned.birth->chart.birth.date, zoned.birth->chart.birth.time};
+  return typedBirth(*saved, card.birthZone.toStdString());
 }
 
-Expected<CardBirth> requireCardBirth(const NatalCard& card) {
-  const std::optional<Birth> saved = savedBirth(card);
-  if (!saved)
+Expected<BirthChart> cardBirthChart(const NatalCard& card, const BirthChartOptions& options) {
+  const std::optional<TypedBirth> typed = cardTypedBirth(card);
+  if (!typed)
     return Error{
         QCoreApplication::translate(
             "CardFile",
             "the card has no birth date and time saved with it, so its chart cannot be drawn")
             .toStdString()};
-  if (card.birthZone.isEmpty()) return CardBirth{saved->date, saved->time};
-  const zone::ZoneOutcome zoned = zone::resolveBirth(*saved, card.birthZone.toUtf8());
-  if (!zoned) return Error{zone::problemMessage(zoned.problem).toStdString()};
-  return CardBirth{zoned.birth->chart.birth.date, zoned.birth->chart.birth.time};
+  zone::BirthOutcome outcome = zone::drawUpBirth(*typed, options);
+  if (!outcome) return Error{zone::problemMessage(outcome.problem).toStdString()};
+  return std::move(*outcome.chart);
+}
+
+std::optional<CardBirth> cardBirth(const NatalCard& card) {
+  const Expected<CardBirth> birth = requireCardBirth(card);
+  if (!birth) return std::nullopt;
+  return *birth;
+}
+
+Expected<CardBirth> requireCardBirth(const NatalCard& card) {
+  const Expected<BirthChart> birth = cardBirthChart(card, {0, false});
+  if (!birth) return Error{birth.error()};
+  return CardBirth{birth->chartBirth.date, birth->chartBirth.time};
+}
+
+NatalCard cardFromBirthChart(const BirthChart& birth) {
+  NatalCard card = cardFromChart(birth.chart, birth.typed.birth.date, birth.typed.birth.time);
+  card.birthZone = QString::fromStdString(birth.typed.zone);
+  return card;
 }
 
 }  // namespace zentarile::store

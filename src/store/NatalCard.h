@@ -23,6 +23,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/BirthChart.h"
 #include "core/Chart.h"
 #include "core/ChartFields.h"
 #include "core/DateValue.h"
@@ -170,12 +171,30 @@ bool isChartColumn(CardColumn column);
 // Sets the birth columns from the two date values ("yyyy-mm-dd", "hh:mm").
 void setBirth(NatalCard& card, DateValue birthDate, DateValue birthTime);
 
+// What to call the person of a card: name and family name, each trimmed,
+// the empty ones left out ("Анна", " Петрова " -> "Анна Петрова"; "", "" -> "").
+QString personName(const QString& name, const QString& familyName);
+QString personName(const NatalCard& card);
+
 // The birth date as it is typed, "dd.mm.yyyy"; empty for a card without one.
 QString displayBirthDate(const NatalCard& card);
 
 // The card of a computed chart: the eleven chart texts and the birth data as
 // typed; name, family name, comment, owner and place of birth stay empty and false.
 NatalCard cardFromChart(const Chart& chart, DateValue birthDate, DateValue birthTime);
+
+// The card of a typed birth's chart: its chart texts, the birth data as
+// typed and its place of birth (the database's spelling).
+NatalCard cardFromBirthChart(const BirthChart& birth);
+
+// The birth the card keeps, as typed, with its place of birth; nothing
+// when its texts are not a real date ("yyyy-mm-dd") and time ("hh:mm").
+std::optional<TypedBirth> cardTypedBirth(const NatalCard& card);
+
+// The card's birth drawn up as the windows draw up a typed one
+// (zone/BirthRoad.h); the error says why there is no chart: no birth data,
+// or a place of birth that gives no time (an unknown zone, a skipped hour).
+Expected<BirthChart> cardBirthChart(const NatalCard& card, const BirthChartOptions& options = {});
 
 struct CardBirth {
   DateValue date;

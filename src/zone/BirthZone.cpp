@@ -1,15 +1,38 @@
 #include "zone/BirthZone.h"
 
+#include <unicode/timezone.h>
+#include <unicode/unistr.h>
+
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QTimeZone>
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "core/TerminalText.h"
+#include "zone/ZoneIds.h"
 
 namespace zentarile::zone {
 namespace {
+
+// One zone as both databases know it, made once per zone and thread: a
+// batch of births in one place, or a window recomputing, asks again and again.
+struct ZoneClock {
+  QTimeZone system;
+  std::unique_ptr<icu::TimeZone> rules;
+};
+
+const ZoneClock& zoneClock(const QByteArray& zoneId) {
+  thread_local std::map<QByteArray, ZoneClock> clocks;
+  auto it = clocks.find(zoneId);
+  if (it == clocks.end()) {
+    ZoneClock clock{QTimeZone(zoneId), std::unique_ptr<icu::TimeZone>(icu::TimeZone::createTimeZone(
+                                           icu::UnicodeString::fromUTF8(zoneId.toStdString())))};
+    it = clocks.emplace(zoneId, std::move(clock)).first;
+  }
+  return it->second;
+}
 
 // A clock reading is kept as a QDateTime in UTC: plain wall-clock arithmetic,
 // no zone of the machine's own in the way.
@@ -34,8 +57,8 @@ Birth birthAt(const QDateTime& reading, const Birth& fallback) {
 }
 
 // Transitions are searched this far either side of a reading: no zone's
-// offset is a day or more, so every instant the reading can stand for is
-// inside.
+// offset is a day or more, and a skipped day (Pacific/Apia) is one day, so
+// every instant the reading can stand for is inside.
 constexpr int kSearchDays = 2;
 
 // Every instant (UTC) at which the zone's clocks showed `reading`, earliest
@@ -56,33 +79,44 @@ std::vector<QDateTime> instantsShowing(const QTimeZone& zone, const QDateTime& r
   return instants;
 }
 
-ChartBirth chartBirthAt(const QTimeZone& zone, const QDateTime& instant, const QDateTime& reading,
-                        const Birth& typed) {
-  // Only summer time that put the clocks ahead is taken off; a zone whose
-  // winter time is marked as the "daylight" one (negative offset) keeps its readings.
-  const int minutes =
-      zone.isDaylightTime(instant) ? std::max(0, zone.daylightTimeOffset(instant) / 60) : 0;
-  if (minutes == 0) return ChartBirth{typed, 0};
-  return ChartBirth{birthAt(reading.addSecs(-60 * minutes), typed), minutes};
+// The minutes of summer time in the zone's offset at `instant`.
+int summerMinutes(const ZoneClock& clock, const QDateTime& instant) {
+  const int offset = clock.system.offsetFromUtc(instant);  // seconds
+  if (clock.rules) {
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t standard = 0, saved = 0;  // milliseconds
+    clock.rules->getOffset(static_cast<UDate>(instant.toMSecsSinceEpoch()), false, standard, saved,
+                           status);
+    // Both databases agree on where the clocks stood: the saved part is the rules'.
+    if (U_SUCCESS(status) && standard + saved == offset * 1000) return std::max(0, saved / 60000);
+  }
+  // They disagree (a change of rules newer than ICU's copy): summer time
+  // only where the system marks it, and as much as the clocks are ahead of
+  // the standard time it names.
+  if (!clock.system.isDaylightTime(instant)) return 0;
+  return std::max(0, (offset - clock.system.standardTimeOffset(instant)) / 60);
+}
+
+ShiftedBirth shiftedBirth(const ZoneClock& clock, const QDateTime& instant,
+                          const QDateTime& reading, const Birth& typed) {
+  const int minutes = summerMinutes(clock, instant);
+  if (minutes == 0) return ShiftedBirth{typed, 0};
+  return ShiftedBirth{birthAt(reading.addSecs(-60 * minutes), typed), minutes};
 }
 
 // The jump of the clocks that skipped `reading`.
 ZoneProblem skippedProblem(const QTimeZone& zone, const QDateTime& reading,
                            const QByteArray& zoneId) {
-  ZoneProblem problem{ZoneProblem::Kind::SkippedTime,
-                      QString::fromUtf8(zoneId),
-                      reading.date(),
-                      reading.time(),
-                      {},
-                      {}};
+  ZoneProblem problem{
+      ZoneProblem::Kind::SkippedTime, QString::fromUtf8(zoneId), {}, reading, {}, {}};
   for (const QTimeZone::OffsetData& t :
        zone.transitions(reading.addDays(-kSearchDays), reading.addDays(kSearchDays))) {
     const int before = zone.offsetFromUtc(t.atUtc.addSecs(-1));
     const QDateTime from = t.atUtc.toUTC().addSecs(before);
     const QDateTime to = t.atUtc.toUTC().addSecs(t.offsetFromUtc);
     if (from <= reading && reading < to) {
-      problem.clocksFrom = from.time();
-      problem.clocksTo = to.time();
+      problem.clocksFrom = from;
+      problem.clocksTo = to;
       break;
     }
   }
@@ -94,54 +128,89 @@ QString clockText(const QTime& time) {
 }
 
 QString dateText(const QDate& date) {
-  return QStringLiteral("%1.%2.%3")
-      .arg(date.day(), 2, 10, QLatin1Char('0'))
-      .arg(date.month(), 2, 10, QLatin1Char('0'))
-      .arg(date.year(), 4, 10, QLatin1Char('0'));
+  return QString::fromStdString(formatDate(*DateValue::fromCivil(
+      date.year(), static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()))));
+}
+
+// The jump's ends: their clock times, with their dates when a day or more
+// was skipped.
+QString jumpEnd(const ZoneProblem& problem, const QDateTime& end) {
+  if (problem.clocksFrom.date() == problem.clocksTo.date()) return clockText(end.time());
+  return dateText(end.date()) + QLatin1Char(' ') + clockText(end.time());
+}
+
+bool skippedWholeDay(const ZoneProblem& problem) {
+  return problem.clocksFrom.daysTo(problem.clocksTo) >= 1 &&
+         problem.clocksFrom.time() == problem.clocksTo.time();
+}
+
+QString shownZone(const QString& zoneId) {
+  return QString::fromStdString(terminalText(zoneId.toUtf8().toStdString()));
 }
 
 }  // namespace
 
 bool isKnownZone(const QByteArray& zoneId) {
-  // Not isTimeZoneIdAvailable(): that lists the database's zones by country
-  // and misses the old names it keeps as links (Europe/Kiev for Europe/Kyiv).
-  return !zoneId.isEmpty() && QTimeZone(zoneId).isValid();
+  return std::binary_search(databaseZoneIds().begin(), databaseZoneIds().end(), zoneId);
 }
 
-ZoneOutcome resolveBirth(const Birth& typed, const QByteArray& zoneId) {
-  if (!isKnownZone(zoneId))
-    return ZoneOutcome{
-        std::nullopt,
-        ZoneProblem{ZoneProblem::Kind::UnknownZone, QString::fromUtf8(zoneId), {}, {}, {}, {}}};
+ZoneOutcome resolveBirth(const TypedBirth& typed, const QByteArray& zoneId) {
+  if (!isKnownZone(zoneId) || !zoneClock(zoneId).system.isValid()) {
+    ZoneProblem problem{ZoneProblem::Kind::UnknownZone,
+                        QString::fromUtf8(zoneId),
+                        suggestZone(QString::fromUtf8(zoneId)),
+                        {},
+                        {},
+                        {}};
+    return ZoneOutcome{std::nullopt, problem};
+  }
   // "Time not given": nothing to correct.
-  if (typed.time.days() == 0) return ZoneOutcome{ZoneBirth{ChartBirth{typed, 0}, {}}, {}};
-  const QTimeZone zone(zoneId);
-  const QDateTime reading = clockReading(typed);
-  const std::vector<QDateTime> instants = instantsShowing(zone, reading);
-  if (instants.empty()) return ZoneOutcome{std::nullopt, skippedProblem(zone, reading, zoneId)};
-  ZoneBirth birth{chartBirthAt(zone, instants.front(), reading, typed), {}};
-  if (instants.size() > 1) birth.repeated = chartBirthAt(zone, instants.back(), reading, typed);
-  return ZoneOutcome{birth, {}};
+  if (!typed.timeGiven) return ZoneOutcome{noZoneReading(typed), {}};
+  const ZoneClock& clock = zoneClock(zoneId);
+  const QDateTime reading = clockReading(typed.birth);
+  const std::vector<QDateTime> instants = instantsShowing(clock.system, reading);
+  if (instants.empty())
+    return ZoneOutcome{std::nullopt, skippedProblem(clock.system, reading, zoneId)};
+  ZoneReading result{shiftedBirth(clock, instants.front(), reading, typed.birth), std::nullopt};
+  if (instants.size() > 1)
+    result.repeated = shiftedBirth(clock, instants.back(), reading, typed.birth);
+  return ZoneOutcome{result, {}};
 }
 
 QString problemText(const ZoneProblem& problem) {
-  if (problem.kind == ZoneProblem::Kind::UnknownZone)
-    return QCoreApplication::translate("zentarile::zone::BirthZone", "Часовой пояс «%1» неизвестен")
-        .arg(problem.zoneId);
-  return QCoreApplication::translate("zentarile::zone::BirthZone",
-                                     "Времени %1 %2 в %3 не было: часы перевели с %4 на %5")
-      .arg(clockText(problem.time), dateText(problem.date), problem.zoneId,
-           clockText(problem.clocksFrom), clockText(problem.clocksTo));
+  if (problem.kind == ZoneProblem::Kind::UnknownZone) {
+    const QString unknown =
+        QCoreApplication::translate("zentarile::zone::BirthZone", "Часовой пояс «%1» неизвестен")
+            .arg(problem.zoneId);
+    if (problem.suggestion.isEmpty()) return unknown;
+    return QCoreApplication::translate("zentarile::zone::BirthZone", "%1 (может быть, «%2»)")
+        .arg(unknown, QString::fromUtf8(problem.suggestion));
+  }
+  const QString text =
+      QCoreApplication::translate("zentarile::zone::BirthZone",
+                                  "Времени %1 %2 в %3 не было: часы перевели с %4 на %5")
+          .arg(clockText(problem.reading.time()), dateText(problem.reading.date()), problem.zoneId,
+               jumpEnd(problem, problem.clocksFrom), jumpEnd(problem, problem.clocksTo));
+  if (!skippedWholeDay(problem)) return text;
+  return QCoreApplication::translate("zentarile::zone::BirthZone", "%1 — день %2 пропущен")
+      .arg(text, dateText(problem.reading.date()));
 }
 
 QString problemMessage(const ZoneProblem& problem) {
-  const QString zoneId =
-      QString::fromStdString(terminalText(problem.zoneId.toUtf8().toStdString()));
-  if (problem.kind == ZoneProblem::Kind::UnknownZone)
-    return QStringLiteral("unknown time zone '%1'").arg(zoneId);
-  return QStringLiteral("%1 did not exist on %2 in %3: the clocks went from %4 to %5")
-      .arg(clockText(problem.time), dateText(problem.date), zoneId, clockText(problem.clocksFrom),
-           clockText(problem.clocksTo));
+  const QString zoneId = shownZone(problem.zoneId);
+  if (problem.kind == ZoneProblem::Kind::UnknownZone) {
+    const QString unknown = QStringLiteral("unknown time zone '%1'").arg(zoneId);
+    if (problem.suggestion.isEmpty()) return unknown;
+    return QStringLiteral("%1; did you mean '%2'?")
+        .arg(unknown, QString::fromUtf8(problem.suggestion));
+  }
+  const QString text =
+      QStringLiteral("%1 did not exist on %2 in %3: the clocks went from %4 to %5")
+          .arg(clockText(problem.reading.time()), dateText(problem.reading.date()), zoneId,
+               jumpEnd(problem, problem.clocksFrom), jumpEnd(problem, problem.clocksTo));
+  if (!skippedWholeDay(problem)) return text;
+  return QStringLiteral("%1 (the whole day %2 was skipped)")
+      .arg(text, dateText(problem.reading.date()));
 }
 
 }  // namespace zentarile::zone

@@ -1,86 +1,87 @@
 // A birth's clock reading in its place of birth, a time zone of the system's
 // database ("Europe/Moscow"), turned into the date and time the chart is
-// computed from: the summer-time hour taken off when summer time was in force
+// computed from: the summer time taken off when summer time was in force
 // there and then. A chart reads the sun's hours; a clock on summer time runs
-// ahead of them by its daylight offset.
+// ahead of them by the time the zone's rules save.
 //
-//   resolveBirth({1985-07-01, 12:30}, "Europe/Moscow")
-//   // chart 1985-07-01 11:30, summerTimeMinutes 60
-//   resolveBirth({2012-07-01, 12:30}, "Europe/Moscow")
-//   // chart 2012-07-01 12:30, summerTimeMinutes 0 (no summer time since 2011)
-//   resolveBirth({1985-07-01, 00:30}, "Europe/Moscow")
-//   // chart 1985-06-30 23:30: back past midnight, the day before
-//   resolveBirth({1985-09-29, 02:30}, "Europe/Moscow")
+//   resolveBirth(typed 01.07.1985 12:30, "Europe/Moscow")
+//   // first {01.07.1985 11:30, 60}
+//   resolveBirth(typed 01.07.2012 12:30, "Europe/Moscow")
+//   // first {01.07.2012 12:30, 0}: no summer time there since 2011
+//   resolveBirth(typed 01.07.1985 00:30, "Europe/Moscow")
+//   // first {30.06.1985 23:30, 60}: back past midnight, the day before
+//   resolveBirth(typed 29.09.1985 02:30, "Europe/Moscow")
 //   // the clocks went back at 03:00, so 02:30 happened twice:
-//   // chart 01:30 (summer time, 60) and repeated 02:30 (winter time, 0)
-//   resolveBirth({2005-03-27, 03:30}, "Europe/Kiev")
+//   // first {01:30, 60}, repeated {02:30, 0}
+//   resolveBirth(typed 15.06.1941 12:00, "Europe/London")
+//   // first {10:00, 120}: double summer time
+//   resolveBirth(typed 01.07.2020 12:00, "Europe/Dublin")
+//   // first {11:00, 60}: Irish summer time, which the database writes as
+//   // standard time with a negative saving in winter
+//   resolveBirth(typed 27.03.2005 03:30, "Europe/Kiev")
 //   // problem SkippedTime: the clocks went from 03:00 to 04:00
-//   resolveBirth({...}, "Mars/Olympus")
-//   // problem UnknownZone
+//   resolveBirth(typed 30.12.2011 12:00, "Pacific/Apia")
+//   // problem SkippedTime: the whole day 30.12.2011 was skipped
+//   resolveBirth(typed ..., "Moscow")
+//   // problem UnknownZone, suggestion "Europe/Moscow"
 //
-// A time of 00:00 is the time field's "time not given": it is never moved,
-// since an hour taken off a time nobody gave would only change the day.
-// The zone's history is the system's (Debian's tzdata); the program keeps no
-// table of its own.
+// A birth without a time ("time not given") is never moved, since an hour
+// taken off a time nobody gave would only change the day.
+//
+// Where the clocks stood (which instants a reading stands for) is the
+// system's database (Debian's tzdata, compiled). How much of an offset is
+// summer time is what the database's rules save at that instant: the
+// compiled files do not keep that, so it is read from ICU's copy of the same
+// rules, which keeps a zone's standard and saved parts apart (and writes the
+// Irish rules with a positive saving in summer). Where ICU's copy is older
+// than the system's and the two disagree on the offset, the system's word
+// wins: no summer time unless it marks the instant as daylight time.
 #pragma once
 
 #include <QByteArray>
-#include <QDate>
+#include <QDateTime>
 #include <QString>
-#include <QTime>
 #include <optional>
 
-#include "core/DateTimeText.h"
+#include "core/BirthChart.h"
 
 namespace zentarile::zone {
-
-// One instant the clock reading stood for.
-struct ChartBirth {
-  Birth birth;                // the date and time the chart is computed from
-  int summerTimeMinutes = 0;  // taken off the clock reading; 0 without summer time
-};
-
-// What a clock reading in a zone comes to.
-struct ZoneBirth {
-  ChartBirth chart;  // the first (or only) time the clocks showed the reading
-  // The second time they showed it, in an hour the clocks were turned back:
-  // both are real births, the chart alone cannot tell which.
-  std::optional<ChartBirth> repeated;
-};
 
 // Why a clock reading in a zone gives no chart.
 struct ZoneProblem {
   enum class Kind { UnknownZone, SkippedTime };
   Kind kind = Kind::UnknownZone;
-  QString zoneId;
-  QDate date;  // SkippedTime: the reading's date and time
-  QTime time;
-  QTime clocksFrom;  // SkippedTime: the clocks jumped from this reading
-  QTime clocksTo;    // ... to this one
+  QString zoneId;         // as given
+  QByteArray suggestion;  // UnknownZone: a zone that is close; empty for none
+  QDateTime reading;      // SkippedTime: the clock reading (a plain date and time)
+  QDateTime clocksFrom;   // SkippedTime: the clocks jumped from this reading
+  QDateTime clocksTo;     // ... to this one
 };
 
-// A ZoneBirth, or the problem.
+// What a clock reading in a zone comes to, or the problem.
 struct ZoneOutcome {
-  std::optional<ZoneBirth> birth;
-  ZoneProblem problem;  // meaningful when birth is empty
-  explicit operator bool() const { return birth.has_value(); }
+  std::optional<ZoneReading> reading;
+  ZoneProblem problem;  // meaningful when reading is empty
+  explicit operator bool() const { return reading.has_value(); }
 };
 
-// True for a zone id of the system's database ("Europe/Moscow", "UTC").
+// True for a zone id of the system's database ("Europe/Moscow", "UTC"),
+// spelled as the database spells it.
 bool isKnownZone(const QByteArray& zoneId);
 
-// The clock reading `typed` (date and time as the user gave them) in zone
-// `zoneId`. The zone id is taken as given, without trimming.
-ZoneOutcome resolveBirth(const Birth& typed, const QByteArray& zoneId);
+// The clock reading `typed` in zone `zoneId`, an id of the database as it
+// spells it (ZoneIds.h); anything else is UnknownZone.
+ZoneOutcome resolveBirth(const TypedBirth& typed, const QByteArray& zoneId);
 
 // The problem in words, through Qt's translation (Russian source):
-//   "03:30 не было 27.03.2005 в Europe/Kiev: часы перевели с 03:00 на 04:00"
-//   "Часовой пояс «Mars/Olympus» неизвестен"
+//   "Времени 03:30 27.03.2005 в Europe/Kiev не было: часы перевели с 03:00 на 04:00"
+//   "Часовой пояс «Moscow» неизвестен (может быть, «Europe/Moscow»)"
 QString problemText(const ZoneProblem& problem);
 
 // The same in English whatever the language, for the command line, whose
 // messages are English: "03:30 did not exist on 27.03.2005 in Europe/Kiev:
-// the clocks went from 03:00 to 04:00", "unknown time zone 'Mars/Olympus'".
+// the clocks went from 03:00 to 04:00", "unknown time zone 'Moscow'; did you
+// mean 'Europe/Moscow'?".
 QString problemMessage(const ZoneProblem& problem);
 
 }  // namespace zentarile::zone

@@ -28,7 +28,7 @@ TEST(CompareCommand, PrintsBothPeopleAndTheFourRows) {
 TEST(CompareCommand, ATimeIsOptionalAndMidnightLeavesTheHourOpen) {
   const auto r = runCli({"compare", "06.08.2008 12:30", "01.01.1990"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("B: 01.01.1990 00:00\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("B: 01.01.1990 время не указано\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Час    Лошадь    Не определен  Не определен  Не определен\n"),
             std::string::npos)
       << r.out;

@@ -90,7 +90,7 @@ TEST(ZoneCommand, RepeatedHourGivesTheSecondChartAsACandidate) {
 
   // The text lists it below the chart as the other candidates are listed.
   const auto text = runCli({"chart", "29.09.1985", "02:30", "--zone", "Europe/Moscow"});
-  EXPECT_NE(text.out.find("\nЧасы показали это время дважды; второй раз:\n"
+  EXPECT_NE(text.out.find("\nВторой раз, когда часы показали это время\n"
                           "Дата рождения:      29.09.1985\n"
                           "Время:              02:30\n"),
             std::string::npos)
@@ -246,8 +246,9 @@ TEST(ZoneCommand, CompareTakesAZoneForBothOrForEach) {
   }
   const auto text =
       runCli({"compare", "01.07.1985 12:30", "01.07.1986", "--zone-a", "Europe/Moscow"});
-  EXPECT_NE(text.out.find("A: 01.07.1985 12:30, Europe/Moscow, summer time 60 min: chart of "
-                          "01.07.1985 11:30\nB: 01.07.1986 00:00\n"),
+  // The people as typed, in the words of the chart and the sheets.
+  EXPECT_NE(text.out.find("A: 01.07.1985 12:30, Europe/Moscow; Летнее время: −1 ч, расчёт по "
+                          "11:30\nB: 01.07.1986 время не указано\n"),
             std::string::npos)
       << text.out;
 }

@@ -15,6 +15,7 @@
 #include "gui/CardFileWindow.h"
 #include "gui/HelpWindow.h"
 #include "gui/MaskedEdit.h"
+#include "gui/PlacePicker.h"
 #include "gui/TForm1.h"
 #include "gui/TfmMain.h"
 
@@ -136,8 +137,9 @@ class BirthWindowTest : public QObject {
   void tabVisitsFieldsInOrder() {
     StartedWindows app;
     QVERIFY(app.ok());
-    const QWidget* kOrder[] = {Form1->Memo1, Form1->Button1, Form1->Memo2, Form1->Hours,
-                               Form1->Year};
+    // The designed order, then the place of birth, which came after it.
+    const QWidget* kOrder[] = {Form1->Memo1, Form1->Button1,   Form1->Memo2,
+                               Form1->Hours, Form1->BirthZone, Form1->Year};
     for (const QWidget* expected : kOrder) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), expected);
@@ -181,7 +183,9 @@ class BirthWindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), Form1->Year);
     QTest::keyClicks(Form1->Year, QStringLiteral("06082008"));
     QCOMPARE(Form1->Year->maskedText(), QStringLiteral("06.08.2008"));
-    QTest::keyClick(Form1->Year, Qt::Key_Backtab);  // Backtab: Hours comes before Year
+    // Backtab: the place of birth, then Hours, come before Year.
+    QTest::keyClick(Form1->Year, Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), Form1->Hours);
     QTest::keyClicks(Form1->Hours, QStringLiteral("1230"));
     QCOMPARE(Form1->Hours->maskedText(), QStringLiteral("12:30"));

@@ -1,6 +1,7 @@
 // The place of birth: the picker in the birth-data window and the summer-time
 // note in the chart window's line above the picture.
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
@@ -13,6 +14,8 @@
 
 #include "GuiTest.h"
 #include "gui/ErrorDisplay.h"
+#include "gui/MaskedEdit.h"
+#include "gui/PlacePicker.h"
 #include "gui/TForm1.h"
 #include "gui/TfmMain.h"
 #include "store/NatalCard.h"
@@ -42,38 +45,50 @@ class BirthZoneTest : public QObject {
       QVERIFY(Form1->rect().contains(w->geometry()));
       QVERIFY(w->geometry().top() > Form1->Memo2->geometry().bottom());
     }
-    // Outside the designed Tab order (BirthWindowTest walks it).
-    QCOMPARE(Form1->BirthZone->focusPolicy(), Qt::ClickFocus);
+    // Tab reaches it after the time, the last of the designed fields.
+    Form1->Hours->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(Form1->BirthZone->isAncestorOf(QApplication::focusWidget()) ||
+            QApplication::focusWidget() == Form1->BirthZone);
   }
 
   void pickerShowsEachZoneWithItsCountryAndFiltersAsTyped() {
     StartedWindows app;
     QVERIFY(app.ok());
+    Form1->BirthZone->ensureListed();
     const int moscow = Form1->BirthZone->findData(QStringLiteral("Europe/Moscow"));
     QVERIFY(moscow > 0);
-    QCOMPARE(Form1->BirthZone->itemText(moscow), QStringLiteral("Europe/Moscow — Россия"));
+    QCOMPARE(Form1->BirthZone->itemText(moscow), QStringLiteral("Europe/Moscow — Москва, Россия"));
 
     const struct {
       QString typed;
-      QString mustList;  // an entry the filtered list must hold
+      QString mustList;  // an entry the search must show
     } kCases[] = {
-        {QStringLiteral("Росс"), QStringLiteral("Europe/Moscow — Россия")},  // by country
-        {QStringLiteral("new_y"), QStringLiteral("America/New_York — Соединенные Штаты")},
-        {QStringLiteral("KYIV"), QStringLiteral("Europe/Kyiv — Украина")},  // any case
+        {QStringLiteral("Росс"), QStringLiteral("Europe/Moscow — Москва, Россия")},    // by country
+        {QStringLiteral("моск"), QStringLiteral("Europe/Moscow — Москва, Россия")},    // by city
+        {QStringLiteral("Moscow"), QStringLiteral("Europe/Moscow — Москва, Россия")},  // in English
+        {QStringLiteral("new_y"), QStringLiteral("America/New_York — Нью-Йорк, Соединенные Штаты")},
+        {QStringLiteral("KYIV"), QStringLiteral("Europe/Kyiv — Киев, Украина")},  // any case
+        {QStringLiteral("Киёв"), QStringLiteral("Europe/Kyiv — Киев, Украина")},  // ё as е
     };
-    QCompleter* completer = Form1->BirthZone->completer();
-    for (const auto& c : kCases) {
-      completer->setCompletionPrefix(c.typed);
-      const QAbstractItemModel* shown = completer->completionModel();
-      QVERIFY2(shown->rowCount() > 0, qPrintable(c.typed));
-      bool listed = false;
-      for (int row = 0; row < shown->rowCount(); ++row) {
-        const QString entry = shown->index(row, 0).data().toString();
-        QVERIFY2(entry.contains(c.typed, Qt::CaseInsensitive), qPrintable(entry));
-        listed = listed || entry == c.mustList;
-      }
-      QVERIFY2(listed, qPrintable(c.typed));
-    }
+    for (const auto& c : kCases)
+      QVERIFY2(Form1->BirthZone->matchesOf(c.typed).contains(c.mustList), qPrintable(c.typed));
+    // Typed as a person types: the list of what it finds opens under the box.
+    Form1->BirthZone->setFocus();
+    // Key by key, as a Russian keyboard sends them (keyClicks takes ASCII only).
+    for (const QChar c : QStringLiteral("моск"))
+      QTest::sendKeyEvent(QTest::Click, Form1->BirthZone->lineEdit(), Qt::Key_unknown, QString(c),
+                          Qt::NoModifier);
+    QTRY_VERIFY(Form1->BirthZone->completer()->popup()->isVisible());
+    QCOMPARE(Form1->BirthZone->completer()->popup()->model()->index(0, 0).data().toString(),
+             QStringLiteral("Europe/Moscow — Москва, Россия"));
+    QTest::keyClick(Form1->BirthZone->completer()->popup(), Qt::Key_Escape);
+    // A city alone names its zone when it names one.
+    Form1->BirthZone->setEditText(QStringLiteral("Москва"));
+    QCOMPARE(Form1->birthZone(), QStringLiteral("Europe/Moscow"));
+    // Any letter case: the database's spelling.
+    Form1->BirthZone->setEditText(QStringLiteral("europe/moscow"));
+    QCOMPARE(Form1->birthZone(), QStringLiteral("Europe/Moscow"));
     // A picked entry and a typed id name the same zone.
     Form1->BirthZone->setCurrentIndex(moscow);
     QCOMPARE(Form1->birthZone(), QStringLiteral("Europe/Moscow"));
@@ -97,7 +112,7 @@ class BirthZoneTest : public QObject {
       QString hour;  // the chart's hour sign
     } kCases[] = {
         {QStringLiteral("01071985"), QStringLiteral("1230"), QStringLiteral("Europe/Moscow"),
-         QStringLiteral("Летнее время: −1 ч (Europe/Moscow)"), QStringLiteral("Коза")},
+         QStringLiteral("Летнее время: −1 ч, расчёт по 11:30"), QStringLiteral("Коза")},
         // Year-round standard time since 2011: nothing taken off.
         {QStringLiteral("01072012"),
          QStringLiteral("1230"),
@@ -106,7 +121,7 @@ class BirthZoneTest : public QObject {
          QStringLiteral("Лошадь")},
         // Britain's double summer time in the war.
         {QStringLiteral("01061941"), QStringLiteral("1230"), QStringLiteral("Europe/London"),
-         QStringLiteral("Летнее время: −2 ч (Europe/London)"), QStringLiteral("Коза")},
+         QStringLiteral("Летнее время: −2 ч, расчёт по 10:30"), QStringLiteral("Коза")},
         {QStringLiteral("01071985"),
          QStringLiteral("1230"),
          {},
@@ -143,7 +158,7 @@ class BirthZoneTest : public QObject {
                   QStringLiteral("Europe/Moscow"));
     QVERIFY(QTest::qWaitForWindowActive(fmMain));
     QVERIFY(fmMain->ShownBirth->text().contains(
-        QStringLiteral("Летнее время: −1 ч (Europe/Moscow)    Это время было дважды: показан "
+        QStringLiteral("Летнее время: −1 ч, расчёт по 01:30    Это время было дважды: показан "
                        "первый раз")));
     QCOMPARE(fmMain->cardHour, QStringLiteral("Крыса"));  // 01:30
   }
@@ -162,6 +177,13 @@ class BirthZoneTest : public QObject {
          "Hours"},
         {QStringLiteral("01071985"), QStringLiteral("1230"), QStringLiteral("Mars/Olympus"),
          QStringLiteral("Часовой пояс «Mars/Olympus» неизвестен."), "BirthZone"},
+        // A city's English name is no zone id: refused, the id suggested.
+        {QStringLiteral("01071985"), QStringLiteral("1230"), QStringLiteral("Moscow"),
+         QStringLiteral("Часовой пояс «Moscow» неизвестен (может быть, «Europe/Moscow»)"),
+         "BirthZone"},
+        // A POSIX rule, which Qt alone would take for a zone.
+        {QStringLiteral("01071985"), QStringLiteral("1230"), QStringLiteral("<+03>-3"),
+         QStringLiteral("Часовой пояс «<+03>-3» неизвестен."), "BirthZone"},
     };
     for (const auto& c : kCases) {
       ErrorCapture errors;

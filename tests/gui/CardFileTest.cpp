@@ -256,8 +256,9 @@ class CardFileTest : public QObject {
     QCOMPARE(Form1->birthZone(), QStringLiteral("Europe/Moscow"));
     QCOMPARE(fmMain->BirthZone, QStringLiteral("Europe/Moscow"));
     QCOMPARE(fmMain->cardHour, QStringLiteral("Коза"));
-    QVERIFY(
-        fmMain->ShownBirth->text().contains(QStringLiteral("Летнее время: −1 ч (Europe/Moscow)")));
+    QVERIFY2(fmMain->ShownBirth->text().contains(
+                 QStringLiteral("Europe/Moscow    Летнее время: −1 ч, расчёт по 11:30")),
+             qPrintable(fmMain->ShownBirth->text()));
     QVERIFY(windows_->errors().messages().isEmpty());
   }
 

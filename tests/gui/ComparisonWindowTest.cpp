@@ -15,14 +15,15 @@
 #include "gui/ComparisonWindow.h"
 #include "gui/ErrorDisplay.h"
 #include "gui/SheetDialogs.h"
+#include "zone/BirthRoad.h"
 
 namespace zentarile::gui {
 namespace {
 
 using Column = ComparisonWindow::Column;
 
-ComparedBirth person(const char* name, const char* date, const char* time) {
-  return {QString::fromUtf8(name), {*parseDate(date), *parseTime(time)}};
+ComparedBirth person(const char* name, const char* date, const char* time, const char* zone = "") {
+  return {QString::fromUtf8(name), *zone::drawUpBirth(*readTypedBirth(date, time, zone)).chart};
 }
 
 QString pdfText(const QString& file) {
@@ -49,6 +50,14 @@ class ComparisonWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.PersonA->text(), QStringLiteral("A: Анна 06.08.2008 12:30"));
     QCOMPARE(window.PersonB->text(), QStringLiteral("B: Борис 15.03.1985 09:05"));
+    // A place of birth and its summer time, as the chart window and the sheet say them.
+    window.setPeople(person("Анна", "29.09.1985", "02:30", "Europe/Moscow"),
+                     person("Борис", "15.03.1985", "09:05"));
+    QCOMPARE(window.PersonA->text(),
+             QStringLiteral("A: Анна 29.09.1985 02:30, Europe/Moscow; Летнее время: −1 ч, расчёт "
+                            "по 01:30"));
+    QCOMPARE(window.sheet()->birthA.note, QStringLiteral("Летнее время: −1 ч, расчёт по 01:30"));
+    window.setPeople(person("Анна", "06.08.2008", "12:30"), person("Борис", "15.03.1985", "09:05"));
     const struct {
       FieldId sign;
       const char* a;
@@ -86,8 +95,8 @@ class ComparisonWindowTest : public QObject {
     QTest::keyClick(hour, Qt::Key_Backspace);
     QCOMPARE(hour->text(), QStringLiteral("Не определен"));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Не определен"));
-    // No name: the person's line is the birth data alone.
-    QCOMPARE(window.PersonB->text(), QStringLiteral("B: 06.08.2008 00:00"));
+    // No name: the person's line is the birth data alone; no time was typed.
+    QCOMPARE(window.PersonB->text(), QStringLiteral("B: 06.08.2008 время не указано"));
   }
 
   void pictureFollowsThePeople() {

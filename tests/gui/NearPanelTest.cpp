@@ -13,6 +13,7 @@
 #include "core/ChartFields.h"
 #include "core/DateValue.h"
 #include "gui/ChartPictureView.h"
+#include "gui/NearBoundaryPanel.h"
 #include "gui/TfmMain.h"
 #include "gui/WindowText.h"
 #include "store/NatalCard.h"
@@ -164,11 +165,13 @@ class NearPanelTest : public QObject {
     }
     // The line names the candidate's side of the boundary.
     QTest::mouseClick(buttons[1], Qt::LeftButton);
-    QVERIFY(chart.ShownBirth->text().contains(u"через минуту после границы часа"_s));
+    QVERIFY(chart.ShownBirth->text().contains(u"Через минуту после границы часа"_s));
     QTest::mouseClick(buttons[0], Qt::LeftButton);
-    QVERIFY(chart.ShownBirth->text().contains(u"за минуту до границы часа"_s));
-    // The sheet is of the chart on show.
-    QCOMPARE(chart.currentSheet().timeText, u"13:59"_s);
+    QVERIFY(chart.ShownBirth->text().contains(u"За минуту до границы часа"_s));
+    // The sheet is of the chart on show, and says which it is.
+    QCOMPARE(chart.currentSheet().birth.time, u"13:59"_s);
+    QCOMPARE(chart.currentSheet().birth.note,
+             u"За минуту до границы часа (введено 06.08.2008 14:00)"_s);
   }
 
   // Across midnight the candidate's date is its own: the day box follows it.
@@ -213,7 +216,6 @@ class NearPanelTest : public QObject {
         {-1, 15, 45, true},
     };
     QSettings settings(QStringLiteral("Zentarile"), QStringLiteral("Zentarile"));
-    TfmMain chart(kNeverOpened);
     for (const auto& c : kCases) {
       if (c.setting.isValid()) {
         settings.setValue(QLatin1String(kBoundaryMinutesSettingKey), c.setting);
@@ -221,11 +223,24 @@ class NearPanelTest : public QObject {
         settings.remove(QLatin1String(kBoundaryMinutesSettingKey));
       }
       settings.sync();
+      // The window reads the setting when it is made, not at every chart.
+      TfmMain chart(kNeverOpened);
       chart.showBirth(birthAt(2008, 8, 6, c.h, c.m));
       QVERIFY2(chart.NearPanel->isVisible() == c.shown,
                qPrintable(c.setting.toString() + QStringLiteral(" %1:%2").arg(c.h).arg(c.m)));
     }
     settings.remove(QLatin1String(kBoundaryMinutesSettingKey));
+  }
+
+  // A typed 01:00 that summer time takes to midnight is a given time on a
+  // band boundary, not "time not given": it has its candidates.
+  void aGivenTimeThatSummerTimeTakesToMidnightIsOnABoundary() {
+    TfmMain chart(kNeverOpened);
+    chart.showBirth(birthAt(1985, 7, 1, 1, 0), QStringLiteral("Europe/Moscow"));
+    QCOMPARE(chart.Edit9->text(), u"Не определен"_s);
+    QCOMPARE(buttonTexts(chart), (QStringList{u"30.06.1985 23:59"_s, u"01.07.1985 00:01"_s}));
+    QVERIFY2(chart.ShownBirth->text().startsWith(u"01.07.1985 01:00, Europe/Moscow"_s),
+             qPrintable(chart.ShownBirth->text()));
   }
 };
 

@@ -33,7 +33,7 @@ TEST(ChartSheet, PdfCarriesEveryLabelAndResultOfEachChart) {
     const QString text = flat(test::pdfText(file));
     for (const QString& expected :
          {QString("Вирантная карта"), QString("Анна Петрова"), QString("Дата рождения: ") + s.date,
-          QString("Время рождения: ") + s.time, QString("Ваши роли в социуме"),
+          QString("Время рождения: ") + test::sheetTime(s), QString("Ваши роли в социуме"),
           QString("Ваши личностные роли")}) {
       EXPECT_TRUE(text.contains(expected))
           << expected.toStdString() << " in " << text.toStdString();
@@ -84,23 +84,6 @@ TEST(ChartSheet, NameLineOnlyWhenThereIsAName) {
   EXPECT_TRUE(flat(test::pdfText(file)).startsWith("Вирантная карта Дата рождения: 06.08.2008"));
 }
 
-TEST(ChartSheet, PersonNameJoinsTheNonEmptyParts) {
-  const struct {
-    const char* name;
-    const char* family;
-    const char* shown;
-  } kCases[] = {
-      {"Анна", "Петрова", "Анна Петрова"},
-      {" Анна ", "", "Анна"},  // spaces round a part are not part of the name
-      {"", "Петрова", "Петрова"},
-      {"", "", ""},  // no name: the sheet leaves the line out
-  };
-  for (const auto& c : kCases) {
-    EXPECT_EQ(personName(QString::fromUtf8(c.name), QString::fromUtf8(c.family)),
-              QString::fromUtf8(c.shown));
-  }
-}
-
 TEST(ChartSheet, SeveralChartsGiveOnePageEach) {
   QTemporaryDir dir;
   const QString file = dir.filePath("many.pdf");
@@ -123,22 +106,53 @@ TEST(ChartSheet, ImageIsA4AtTheAskedResolution) {
   EXPECT_EQ(image.dotsPerMeterX(), 5906);
 }
 
-TEST(ChartSheet, DateAndTimeTexts) {
+TEST(ChartSheet, SaysTheBirthAsTypedWithItsPlaceAndSummerTime) {
   const struct {
     const char* date;
     const char* time;
+    const char* zone;
     const char* dateText;
     const char* timeText;
+    const char* note;
   } kCases[] = {
-      {"06.08.2008", "12:30", "06.08.2008", "12:30"},
-      {"1.2.85", "9:05", "01.02.0085", "09:05"},             // short forms come out in full
-      {"31.12.9999", "23:59:59", "31.12.9999", "23:59:59"},  // seconds only when there are some
+      {"06.08.2008", "12:30", "", "06.08.2008", "12:30", ""},
+      {"1.2.85", "9:05", "", "01.02.0085", "09:05", ""},             // short forms come out in full
+      {"31.12.9999", "23:59:59", "", "31.12.9999", "23:59:59", ""},  // seconds when there are some
+      // No time typed: said so, not "00:00".
+      {"06.08.2008", "00:00", "", "06.08.2008", "время не указано", ""},
+      // The time typed, not the time the chart is computed from.
+      {"29.09.1985", "02:30", "Europe/Moscow", "29.09.1985", "02:30",
+       "Летнее время: −1 ч, расчёт по 01:30"},
+      // Summer time took the chart to the day before: the date is said too.
+      {"01.07.1985", "00:30", "Europe/Moscow", "01.07.1985", "00:30",
+       "Летнее время: −1 ч, расчёт по 30.06.1985 23:30"},
+      // A place without summer time then: the place, no note.
+      {"15.01.1985", "12:30", "Europe/Moscow", "15.01.1985", "12:30", ""},
   };
   for (const auto& c : kCases) {
-    const ChartSheet sheet = chartSheet(*parseDate(c.date), *parseTime(c.time));
-    EXPECT_EQ(sheet.dateText, c.dateText);
-    EXPECT_EQ(sheet.timeText, c.timeText);
+    SCOPED_TRACE(std::string(c.date) + " " + c.time + " " + c.zone);
+    const ChartSheet sheet = chartSheet(test::drawnUp(c.date, c.time, c.zone));
+    EXPECT_EQ(sheet.birth.date.toStdString(), c.dateText);
+    EXPECT_EQ(sheet.birth.time.toStdString(), c.timeText);
+    EXPECT_EQ(sheet.birth.place.toStdString(), c.zone);
+    EXPECT_EQ(sheet.birth.note.toStdString(), c.note);
   }
+  // The chart is the one computed from the chart's time: 01:30, Крыса (0-2).
+  EXPECT_EQ(chartSheet(test::drawnUp("29.09.1985", "02:30", "Europe/Moscow")).chart.hourText,
+            "Крыса");
+}
+
+TEST(ChartSheet, PdfOfAZonedBirthSaysWhatWasTyped) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("zoned.pdf");
+  QString error;
+  ASSERT_TRUE(writeSheetsPdf(
+      file, {chartSheet(test::drawnUp("29.09.1985", "02:30", "Europe/Moscow"))}, &error))
+      << error.toStdString();
+  const QString text = flat(test::pdfText(file));
+  EXPECT_TRUE(text.contains("Время рождения: 02:30")) << text.toStdString();
+  EXPECT_TRUE(text.contains("Место рождения: Europe/Moscow")) << text.toStdString();
+  EXPECT_TRUE(text.contains("Летнее время: −1 ч, расчёт по 01:30")) << text.toStdString();
 }
 
 TEST(ChartSheet, NamesLoseControlsAndUnbalancedDirectionControls) {
@@ -162,8 +176,7 @@ TEST(ChartSheet, NamesLoseControlsAndUnbalancedDirectionControls) {
         << QString::fromUtf16(c.name).toStdString();
   }
   // Every sheet's name passes through it.
-  const ChartSheet sheet =
-      chartSheet(*DateValue::fromCivil(2008, 8, 6), DateValue(), u"\u202eИван\n"_qs);
+  const ChartSheet sheet = chartSheet(test::drawnUp("06.08.2008", "00:00"), u"\u202eИван\n"_qs);
   EXPECT_EQ(sheet.name, QStringLiteral("Иван"));
 }
 

@@ -15,8 +15,8 @@ namespace {
 
 using test::kSampleCharts;
 
-Birth birthOf(const test::SampleChart& s) {
-  return {*parseDate(s.date), *parseTime(s.time)};
+BirthChart birthOf(const test::SampleChart& s) {
+  return test::drawnUp(s.date, s.time);
 }
 
 QString flat(QString text) {
@@ -50,8 +50,9 @@ TEST(ComparisonSheet, PdfCarriesBothPeopleAndEveryRelation) {
     const QString text = flat(test::pdfText(file));
     for (const QString& expected :
          {QString("A: Анна Петрова"), QString("B: Борис"), QString("A: Дата рождения: ") + p.a.date,
-          QString("B: Дата рождения: ") + p.b.date, QString("Время рождения: ") + p.a.time,
-          QString("Время рождения: ") + p.b.time}) {
+          QString("B: Дата рождения: ") + p.b.date,
+          QString("Время рождения: ") + test::sheetTime(p.a),
+          QString("Время рождения: ") + test::sheetTime(p.b)}) {
       EXPECT_TRUE(text.contains(expected))
           << expected.toStdString() << " in " << text.toStdString();
     }
@@ -140,7 +141,8 @@ TEST(ComparisonPicture, EveryPairIsReadable) {
 }
 
 TEST(ComparisonPicture, MarksAFilledAndBHollow) {
-  const Comparison c = compareBirths(birthOf(kSampleCharts[0]), birthOf(kSampleCharts[4]));
+  const Comparison c =
+      compareBirths(birthOf(kSampleCharts[0]).chartBirth, birthOf(kSampleCharts[4]).chartBirth);
   const PictureLayout layout = layoutComparisonPicture(c);
   for (int n = 1; n <= 12; ++n) {
     bool ofA = false, ofB = false;
@@ -159,8 +161,10 @@ TEST(ComparisonPicture, OneArrowARowDashedWhereAnHourIsOpen) {
     for (const PictureArrow& a : l.arrows) d << a.dashed;
     return d;
   };
-  const Comparison known = compareBirths(birthOf(kSampleCharts[0]), birthOf(kSampleCharts[4]));
-  const Comparison open = compareBirths(birthOf(kSampleCharts[0]), birthOf(kSampleCharts[1]));
+  const Comparison known =
+      compareBirths(birthOf(kSampleCharts[0]).chartBirth, birthOf(kSampleCharts[4]).chartBirth);
+  const Comparison open =
+      compareBirths(birthOf(kSampleCharts[0]).chartBirth, birthOf(kSampleCharts[1]).chartBirth);
   EXPECT_EQ(dashed(layoutComparisonPicture(known)), (QList<bool>{false, false, false, false}));
   EXPECT_EQ(dashed(layoutComparisonPicture(open)), (QList<bool>{false, false, false, true}));
   // Every arrow runs from A's column to B's, left to right.

@@ -11,6 +11,7 @@
 
 #include "core/DateTimeText.h"
 #include "sheet/ChartSheet.h"
+#include "zone/BirthRoad.h"
 
 namespace zentarile::sheet::test {
 
@@ -29,8 +30,18 @@ inline constexpr SampleChart kSampleCharts[] = {
     {"05.05.2005", "05:05", "a time with minutes"},
 };
 
+// A birth typed as the windows take it, drawn up as they draw it up.
+inline BirthChart drawnUp(const char* date, const char* time, const char* zone = "") {
+  return *zone::drawUpBirth(*readTypedBirth(date, time, zone)).chart;
+}
+
+// What a sheet says for the sample's time: a time of 00:00 was no time typed.
+inline QString sheetTime(const SampleChart& s) {
+  return QString(s.time) == "00:00" ? QStringLiteral("время не указано") : QString(s.time);
+}
+
 inline ChartSheet sampleSheet(const SampleChart& s, const QString& name = {}) {
-  return chartSheet(*parseDate(s.date), *parseTime(s.time), name);
+  return chartSheet(drawnUp(s.date, s.time), name);
 }
 
 // Runs a poppler tool and returns its standard output; fails the test when

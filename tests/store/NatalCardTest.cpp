@@ -67,4 +67,21 @@ TEST(NatalCard, BirthDataComesBackOnlyFromRealDatesAndTimes) {
 }
 
 }  // namespace
+TEST(NatalCard, PersonNameJoinsTheNonEmptyParts) {
+  const struct {
+    const char* name;
+    const char* family;
+    const char* shown;
+  } kCases[] = {
+      {"Анна", "Петрова", "Анна Петрова"},
+      {" Анна ", "", "Анна"},  // spaces round a part are not part of the name
+      {"", "Петрова", "Петрова"},
+      {"", "", ""},  // no name: a sheet leaves the line out
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(personName(QString::fromUtf8(c.name), QString::fromUtf8(c.family)),
+              QString::fromUtf8(c.shown));
+  }
+}
+
 }  // namespace zentarile::store

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "zone/BirthRoad.h"
 #include "zone/BirthZone.h"
 
 namespace zentarile::zone {
 namespace {
 
-Birth birth(const char* date, const char* time) {
-  return *readBirth(date, time);
+TypedBirth birth(const char* date, const char* time) {
+  return typedBirth(*readBirth(date, time));
 }
 
 // What a reading comes to, as the date and time texts of its chart.
@@ -16,8 +17,8 @@ struct Expect {
   int summerTimeMinutes;
 };
 
-void expectChart(const ChartBirth& chart, const Expect& expect) {
-  const Birth want = birth(expect.date, expect.time);
+void expectChart(const ShiftedBirth& chart, const Expect& expect) {
+  const Birth want = birth(expect.date, expect.time).birth;
   EXPECT_EQ(chart.birth.date, want.date);
   EXPECT_EQ(chart.birth.time.timeOfDay(), want.time.timeOfDay());
   EXPECT_EQ(chart.summerTimeMinutes, expect.summerTimeMinutes);
@@ -53,13 +54,37 @@ TEST(BirthZone, SummerTimeIsTakenOffWhereAndWhenItWasInForce) {
       {"Europe/Moscow", "01.07.1985", "00:00", {"01.07.1985", "00:00", 0}},
       // No summer time ever.
       {"UTC", "01.07.1985", "12:30", {"01.07.1985", "12:30", 0}},
+      // The hard cases: what the database's rules save, not a guess at the
+      // zone's standard offset.
+      // Irish summer time is written as standard time with a negative saving
+      // in winter: an hour is taken off in summer, nothing in winter.
+      {"Europe/Dublin", "01.07.2020", "12:00", {"01.07.2020", "11:00", 60}},
+      {"Europe/Dublin", "15.01.2020", "12:00", {"15.01.2020", "12:00", 0}},
+      // Moscow 1918-1921 on a local mean time of 2:31:19: double summer
+      // time from 31 May 1918 (SAVE 2:00), one hour from 16 September 1918
+      // on into 1919, double again from 31 May 1919; from 1 July 1919 on
+      // 3:00 with one hour saved until 16 August.
+      {"Europe/Moscow", "15.06.1918", "12:00", {"15.06.1918", "10:00", 120}},
+      {"Europe/Moscow", "15.10.1918", "12:00", {"15.10.1918", "11:00", 60}},
+      {"Europe/Moscow", "15.01.1919", "12:00", {"15.01.1919", "11:00", 60}},
+      {"Europe/Moscow", "15.06.1919", "12:00", {"15.06.1919", "10:00", 120}},
+      {"Europe/Moscow", "15.07.1919", "12:00", {"15.07.1919", "11:00", 60}},
+      {"Europe/Moscow", "20.08.1919", "12:00", {"20.08.1919", "12:00", 0}},
+      {"Europe/Moscow", "25.03.1921", "12:00", {"25.03.1921", "10:00", 120}},
+      // Kyiv under German occupation: Central European summer time from
+      // 20 September 1941 until 2 November 1942, then winter time.
+      {"Europe/Kyiv", "01.10.1941", "12:00", {"01.10.1941", "11:00", 60}},
+      {"Europe/Kyiv", "01.12.1942", "12:00", {"01.12.1942", "12:00", 0}},
+      // A typed 01:00 that summer time takes to midnight stays a given time
+      // (the road then treats 00:00 as a band boundary, BirthChartTest).
+      {"Europe/Moscow", "01.07.1985", "01:00", {"01.07.1985", "00:00", 60}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.zone) + " " + c.date + " " + c.time);
     const ZoneOutcome outcome = resolveBirth(birth(c.date, c.time), c.zone);
     ASSERT_TRUE(outcome);
-    expectChart(outcome.birth->chart, c.chart);
-    EXPECT_FALSE(outcome.birth->repeated);
+    expectChart(outcome.reading->first, c.chart);
+    EXPECT_FALSE(outcome.reading->repeated);
   }
 }
 
@@ -93,9 +118,9 @@ TEST(BirthZone, RepeatedHourGivesBothOccurrencesSummerTimeFirst) {
     SCOPED_TRACE(std::string(c.zone) + " " + c.date + " " + c.time);
     const ZoneOutcome outcome = resolveBirth(birth(c.date, c.time), c.zone);
     ASSERT_TRUE(outcome);
-    expectChart(outcome.birth->chart, c.first);
-    ASSERT_TRUE(outcome.birth->repeated);
-    expectChart(*outcome.birth->repeated, c.second);
+    expectChart(outcome.reading->first, c.first);
+    ASSERT_TRUE(outcome.reading->repeated);
+    expectChart(*outcome.reading->repeated, c.second);
   }
 }
 
@@ -118,6 +143,12 @@ TEST(BirthZone, SkippedHourIsAProblemNamingTheClocksJump) {
       {"Europe/Moscow", "01.04.1981", "00:59",  // the first Soviet summer time began at midnight
        "Времени 00:59 01.04.1981 в Europe/Moscow не было: часы перевели с 00:00 на 01:00",
        "00:59 did not exist on 01.04.1981 in Europe/Moscow: the clocks went from 00:00 to 01:00"},
+      // Samoa crossed the date line: after 29 December 2011 came 31 December.
+      {"Pacific/Apia", "30.12.2011", "12:00",
+       "Времени 12:00 30.12.2011 в Pacific/Apia не было: часы перевели с 30.12.2011 00:00 на "
+       "31.12.2011 00:00 — день 30.12.2011 пропущен",
+       "12:00 did not exist on 30.12.2011 in Pacific/Apia: the clocks went from 30.12.2011 00:00 "
+       "to 31.12.2011 00:00 (the whole day 30.12.2011 was skipped)"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.zone) + " " + c.date + " " + c.time);
@@ -135,9 +166,19 @@ TEST(BirthZone, UnknownZoneIsAProblem) {
     const char* english;
   } kCases[] = {
       {"Mars/Olympus", "unknown time zone 'Mars/Olympus'"},
+      // Only ids of the database: a city, an abbreviation, a name and a
+      // POSIX rule (which Qt alone would take) are refused, with a
+      // suggestion where one is close.
+      {"Moscow", "unknown time zone 'Moscow'; did you mean 'Europe/Moscow'?"},
+      {"MSK", "unknown time zone 'MSK'"},
+      {"Anna", "unknown time zone 'Anna'"},
+      {"<+03>-3", "unknown time zone '<+03>-3'"},
+      {"Europe/Moscw", "unknown time zone 'Europe/Moscw'; did you mean 'Europe/Moscow'?"},
+      // The database's spelling; the road takes any case (BirthRoadTest).
+      {"europe/moscow", "unknown time zone 'europe/moscow'; did you mean 'Europe/Moscow'?"},
       {"", "unknown time zone ''"},
       // Ids are exact: spaces are not trimmed.
-      {" Europe/Moscow", "unknown time zone ' Europe/Moscow'"},
+      {" Europe/Moscow", "unknown time zone ' Europe/Moscow'; did you mean 'Europe/Moscow'?"},
       // A control character is shown, not sent to the terminal.
       {"Europe/\x1b[31m", "unknown time zone 'Europe/\\x1b[31m'"},
   };
@@ -150,6 +191,25 @@ TEST(BirthZone, UnknownZoneIsAProblem) {
   }
   const ZoneOutcome mars = resolveBirth(birth("01.07.1985", "12:30"), "Mars/Olympus");
   EXPECT_EQ(problemText(mars.problem).toStdString(), "Часовой пояс «Mars/Olympus» неизвестен");
+  const ZoneOutcome moscow = resolveBirth(birth("01.07.1985", "12:30"), "Moscow");
+  EXPECT_EQ(problemText(moscow.problem).toStdString(),
+            "Часовой пояс «Moscow» неизвестен (может быть, «Europe/Moscow»)");
+}
+
+// The one road: the typed birth drawn up, the zone as the database spells it.
+TEST(BirthRoad, DrawsUpTheTypedBirthWithItsPlace) {
+  const BirthOutcome b =
+      drawUpBirth(*readTypedBirth("29.09.1985", "02:30", "europe/moscow"), {15, true});
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b.chart->typed.zone, "Europe/Moscow");
+  EXPECT_EQ(b.chart->summerTimeMinutes, 60);
+  EXPECT_EQ(formatTime(b.chart->chartBirth.time), "01:30");
+  ASSERT_TRUE(b.chart->hourRepeated());
+  EXPECT_EQ(formatTime(b.chart->candidates.back().birth.time), "02:30");
+
+  const BirthOutcome unknown = drawUpBirth(*readTypedBirth("01.07.1985", "12:30", "Moscow"));
+  ASSERT_FALSE(unknown);
+  EXPECT_EQ(unknown.problem.suggestion, "Europe/Moscow");
 }
 
 }  // namespace

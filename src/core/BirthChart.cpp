@@ -1,0 +1,70 @@
+#include "core/BirthChart.h"
+
+#include <utility>
+
+namespace zentarile {
+
+Expected<TypedBirth> readTypedBirth(std::string_view dateText, std::string_view timeText,
+                                    std::string zone) {
+  const Expected<Birth> birth =
+      readBirth(dateText, timeText.empty() ? std::string_view("00:00") : timeText);
+  if (!birth) return Error{birth.error()};
+  return typedBirth(*birth, std::move(zone));
+}
+
+TypedBirth typedBirth(const Birth& birth, std::string zone) {
+  // The time field's preset: a time of 00:00 means "time not given".
+  const TimeOfDay t = birth.time.timeOfDay();
+  const bool given = t.hour != 0 || t.minute != 0 || t.second != 0;
+  return TypedBirth{birth, given, std::move(zone)};
+}
+
+ZoneReading noZoneReading(const TypedBirth& typed) {
+  return ZoneReading{ShiftedBirth{typed.birth, 0}, std::nullopt};
+}
+
+namespace {
+
+Chart chartOf(const Birth& birth, bool timeGiven, std::optional<ChartTrace>& trace) {
+  if (!trace) return computeChart(birth.date, birth.time);
+  const Chart chart = computeChart(birth.date, birth.time, *trace);
+  // The hour sign reads 00:00 as "time not given"; a given time that summer
+  // time moved there is the boundary of two bands like any whole even hour.
+  if (timeGiven && trace->hour.undetermined == HourUndetermined::NotGiven)
+    trace->hour.undetermined = HourUndetermined::OnBoundary;
+  return chart;
+}
+
+}  // namespace
+
+BirthChart drawUpBirth(const TypedBirth& typed, const ZoneReading& reading,
+                       const BirthChartOptions& options) {
+  BirthChart b;
+  b.typed = typed;
+  b.summerTimeMinutes = reading.first.summerTimeMinutes;
+  b.chartBirth = reading.first.birth;
+  if (options.trace) b.trace.emplace();
+  b.chart = chartOf(b.chartBirth, typed.timeGiven, b.trace);
+
+  std::vector<Candidate> found;
+  if (typed.timeGiven) addBoundaryCandidates(b.chartBirth, options.nearMinutes, found, true);
+  if (reading.repeated) found.push_back({CandidateKind::RepeatedHour, reading.repeated->birth});
+  b.candidates.reserve(found.size());
+  for (const Candidate& c : found)
+    b.candidates.push_back({c.kind, c.birth, computeChart(c.birth.date, c.birth.time)});
+  return b;
+}
+
+BirthChart candidateChart(const BirthChart& birth, std::size_t index, bool trace) {
+  const BirthCandidate& c = birth.candidates.at(index);
+  BirthChart shown;
+  shown.typed = birth.typed;
+  shown.chartBirth = c.birth;
+  if (trace) shown.trace.emplace();
+  // Every candidate's time is one a clock showed: given, whatever it reads.
+  shown.chart = chartOf(c.birth, true, shown.trace);
+  shown.candidate = c.kind;
+  return shown;
+}
+
+}  // namespace zentarile

@@ -1,0 +1,122 @@
+// A typed birth and everything every display shows of it, made in one place:
+// the birth as typed, whether a time was given, the place of birth and the
+// summer time taken off there, the date and time the chart is computed from,
+// the chart, and the other charts worth setting beside it (a minute either
+// side of a band boundary, the second time of a repeated hour). The windows,
+// the sheets, the comparisons, the command line and the card file all take
+// this value; none of them finds candidates or resolves a zone itself.
+//
+//   const TypedBirth typed = *readTypedBirth("06.08.2008", "15:50");
+//   const BirthChart b = drawUpBirth(typed, noZoneReading(typed));
+//   b.chart.hourText;       // "Змея"
+//   b.candidates[0].birth;  // 06.08.2008 15:59, BeforeBoundary
+//   b.candidates[1].birth;  // 06.08.2008 16:01, AfterBoundary
+//
+// With a place of birth, the zone room reads the clock (zone/BirthRoad.h)
+// and hands the reading in:
+//
+//   29.09.1985 02:30 in Europe/Moscow (the clocks went back at 03:00):
+//   b.summerTimeMinutes;    // 60
+//   b.chartBirth;           // 29.09.1985 01:30
+//   b.candidates.back();    // RepeatedHour, 29.09.1985 02:30 (winter time)
+//
+// "Time not given" is what was typed: no time, or 00:00. A typed 01:00 that
+// summer time moves to 00:00 lies on a band boundary and has its candidates.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Candidates.h"
+#include "core/Chart.h"
+#include "core/ChartTrace.h"
+#include "core/DateTimeText.h"
+#include "core/Expected.h"
+
+namespace zentarile {
+
+// The birth as the user typed it.
+struct TypedBirth {
+  Birth birth;             // the date, and the time of day (00:00 when none was typed)
+  bool timeGiven = false;  // a time other than 00:00 was typed
+  std::string zone;        // the place of birth, a zone id of the database; "" for none
+};
+
+// Reads the texts of a birth: the date, and the time or none (empty: none).
+// Errors are those of readBirth() ("'31.02.2000' is not a valid date").
+//
+//   readTypedBirth("06.08.2008", "12:30")   // timeGiven
+//   readTypedBirth("06.08.2008", "")        // 00:00, time not given
+//   readTypedBirth("06.08.2008", "00:00")   // the same
+Expected<TypedBirth> readTypedBirth(std::string_view dateText, std::string_view timeText,
+                                    std::string zone = {});
+
+// The typed birth of a date and time already read.
+TypedBirth typedBirth(const Birth& birth, std::string zone = {});
+
+// One instant a clock reading stood for: the date and time the chart is
+// computed from, and the summer time taken off the reading to get there.
+struct ShiftedBirth {
+  Birth birth;
+  int summerTimeMinutes = 0;
+};
+
+// What a clock reading at the place of birth comes to: the first (or only)
+// instant, and the second one of an hour the clocks were turned back over.
+struct ZoneReading {
+  ShiftedBirth first;
+  std::optional<ShiftedBirth> repeated;
+};
+
+// The reading of a birth without a place of birth: the time as typed.
+ZoneReading noZoneReading(const TypedBirth& typed);
+
+// One of the other charts of a birth, with its chart.
+struct BirthCandidate {
+  CandidateKind kind;
+  Birth birth;
+  Chart chart;
+};
+
+struct BirthChartOptions {
+  // How near a band boundary is near (Candidates.h); 0 for none of those
+  // (the repeated hour's second time is a candidate all the same).
+  int nearMinutes = kDefaultBoundaryMinutes;
+  // Record every step of the chart for its explanation (ChartTrace.h).
+  bool trace = false;
+};
+
+struct BirthChart {
+  TypedBirth typed;
+  int summerTimeMinutes = 0;  // taken off the typed time; 0 without summer time
+  Birth chartBirth;           // what the chart is computed from
+  Chart chart;
+  // The chart's steps, when asked for (BirthChartOptions::trace).
+  std::optional<ChartTrace> trace;
+  // Before and after a band boundary near the chart's time, then the
+  // repeated hour, in the order they are shown.
+  std::vector<BirthCandidate> candidates;
+  // Set on the value candidateChart() makes: this chart is that candidate
+  // of the typed birth, not the chart as typed.
+  std::optional<CandidateKind> candidate;
+
+  bool hasSummerTime() const { return summerTimeMinutes != 0; }
+  // The clocks showed the typed time twice; the chart is of the first time.
+  bool hourRepeated() const {
+    return !candidates.empty() && candidates.back().kind == CandidateKind::RepeatedHour;
+  }
+};
+
+// The one road from a typed birth and its clock reading to everything shown.
+BirthChart drawUpBirth(const TypedBirth& typed, const ZoneReading& reading,
+                       const BirthChartOptions& options = {});
+
+// The chart of one of `birth`'s candidates as a value of its own, to show in
+// place of the chart as typed: the same typed birth, the candidate's date and
+// time, no summer time and no candidates of its own. `index` must be below
+// birth.candidates.size().
+BirthChart candidateChart(const BirthChart& birth, std::size_t index, bool trace = false);
+
+}  // namespace zentarile
