@@ -344,6 +344,9 @@ class CardFileEditTest : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     fmMain->setCardFilePatience(std::chrono::milliseconds(100));
     fmMain->setCardFileUrl(url_);
+    // Opened before the lock is taken: the save, not the open, is to be late.
+    QTRY_VERIFY(fmMain->cardFileWindow() != nullptr);
+    fmMain->cardFileWindow()->hide();
     {
       QSqlDatabase db =
           QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("busy"));
