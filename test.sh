@@ -13,7 +13,9 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 echo "== Release build and tests"
 # run.sh may have left the tests and benchmarks out of this build folder.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DZENTARILE_BENCHMARKS=ON
+# Warnings are errors in every build made here: the code stays warning-free.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DZENTARILE_BENCHMARKS=ON \
+  -DZENTARILE_WERROR=ON
 cmake --build build -j "$jobs"
 # Tests that need PostgreSQL find a throwaway server through this variable.
 source scripts/test-postgres.sh
@@ -25,14 +27,14 @@ echo "== Sanitizer build and tests (core, cli)"
 # Without the Qt rooms: every test labelled core or cli, whatever suites those
 # rooms grow, runs instrumented.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZENTARILE_SANITIZE=ON \
-  -DZENTARILE_WITH_QT=OFF -DZENTARILE_BENCHMARKS=OFF
+  -DZENTARILE_WITH_QT=OFF -DZENTARILE_BENCHMARKS=OFF -DZENTARILE_WERROR=ON
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -L '^(core|cli)$'
 
 echo "== Fuzz targets (clang, libFuzzer, ASan/UBSan): a short fixed run each"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DZENTARILE_FUZZ=ON -DZENTARILE_WITH_QT=OFF -DZENTARILE_BENCHMARKS=OFF
+  -DZENTARILE_FUZZ=ON -DZENTARILE_WITH_QT=OFF -DZENTARILE_BENCHMARKS=OFF -DZENTARILE_WERROR=ON
 cmake --build build-fuzz -j "$jobs" --target fuzz_date_time fuzz_csv fuzz_batch
 # Runs per target: a few seconds each on a 2-core machine.
 for target_runs in date_time:100000 csv:20000 batch:10000; do

@@ -1,11 +1,18 @@
 // The batch command over arbitrary input: it ends, writes one row per
 // accepted record and exactly one line per rejected one, and no message
-// carries a raw control character to the terminal.
+// carries a raw control character to the terminal. The same input read from
+// a pipe, its first line taken as zentarile-cli takes it to choose the
+// program (Dispatch.h), gives exactly the same output.
+#include <unistd.h>
+
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "cli/Batch.h"
+#include "cli/Dispatch.h"
+#include "cli/HandedInput.h"
 #include "core/Csv.h"
 
 namespace {
@@ -33,5 +40,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto b = static_cast<unsigned char>(c);
     check(c == '\n' || (b >= 0x20 && b != 0x7F));
   }
+
+  // Through a pipe, written by another thread as a program would.
+  int fds[2];
+  check(::pipe(fds) == 0);
+  std::thread writer([&] {
+    std::size_t done = 0;
+    while (done < size) {
+      const ssize_t n = ::write(fds[1], data + done, size - done);
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    ::close(fds[1]);
+  });
+  std::optional<zentarile::cli::HandedInput> input =
+      zentarile::cli::openBeginning("/dev/fd/" + std::to_string(fds[0]));
+  check(input.has_value());
+  std::ostringstream pipedOut, pipedErr;
+  {
+    zentarile::cli::HandedInputBuffer buffer(*input);
+    std::istream piped(&buffer);
+    zentarile::cli::runBatch(piped, pipedOut, pipedErr);
+  }
+  writer.join();
+  ::close(fds[0]);
+  check(pipedOut.str() == out.str());
+  check(pipedErr.str() == err.str());
   return 0;
 }

@@ -815,6 +815,14 @@
         <source>Выделить всё</source>
         <translation>Select all</translation>
     </message>
+    <message>
+        <source>«%1» не вставлено: нужна целая дата, например 06.08.2008</source>
+        <translation>“%1” was not pasted: a whole date is needed, for example 06.08.2008</translation>
+    </message>
+    <message>
+        <source>«%1» не вставлено: нужно время, например 12:30</source>
+        <translation>“%1” was not pasted: a time is needed, for example 12:30</translation>
+    </message>
 </context>
 <context>
     <name>zentarile::gui::NearBoundaryPanel</name>

@@ -175,6 +175,14 @@
         <source>no right to change the table %1 on %2</source>
         <translation>нет права изменять таблицу %1 в %2</translation>
     </message>
+    <message>
+        <source>the card file on %1 is busy (locked by another session); nothing was changed</source>
+        <translation>картотека на %1 занята (заблокирована другим сеансом); ничего не изменено</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 s</source>
+        <translation>сервер не ответил за %1 с</translation>
+    </message>
 </context>
 <context>
     <name>OutputFile</name>
@@ -193,6 +201,18 @@
     <message>
         <source>the file is not open</source>
         <translation>файл не открыт</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>это сокет, а не файл</translation>
+    </message>
+    <message>
+        <source>the file belongs to another user, and a new one would be yours</source>
+        <translation>файл принадлежит другому пользователю, а новый был бы вашим</translation>
+    </message>
+    <message>
+        <source>the file has other names (hard links), which a new file would not keep</source>
+        <translation>у файла есть другие имена (жёсткие ссылки), которые новый файл не сохранил бы</translation>
     </message>
 </context>
 <context>

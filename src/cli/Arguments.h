@@ -6,15 +6,33 @@
 //   cmd->add_option("--pdf", pdf)->check(kFileName);
 //   // zentarile-cli chart 06.08.2008 --pdf ""
 //   // zentarile-cli: --pdf: needs a file name
+//   cmd->add_option("--zone", zone)->check(kNotEmpty);
+//   // zentarile-cli chart 06.08.2008 --zone= 12:30
+//   // zentarile-cli: --zone: needs a value
 #pragma once
 
 #include <CLI/CLI.hpp>
 #include <string>
+#include <vector>
 
 namespace zentarile::cli {
 
 // Well-formed UTF-8.
 extern const CLI::Validator kUtf8Text;
+// Not empty: `--zone=` or `--store ""` is a mistake (an unset variable), never
+// "the default"; leaving the option out is how the default is asked for.
+extern const CLI::Validator kNotEmpty;
+// A name a sheet or a list would show: not only spaces, invisible characters
+// (U+200B) or direction controls (U+202E).
+//   zentarile-cli chart 06.08.2008 --pdf a.pdf --name $'\u200b'
+//   // zentarile-cli: --name: shows nothing: only spaces or invisible characters
+extern const CLI::Validator kVisibleName;
+
+// The command line as CLI11 should read it: `--zone=` (an option that takes a
+// value, given an empty one) becomes `--zone ""`, so the option's own checks
+// refuse or take the empty value. CLI11 alone would take the next argument as
+// the value instead. `args` are the arguments after the program name.
+std::vector<std::string> emptyValuesKept(CLI::App& app, const std::vector<std::string>& args);
 // A file name: not empty, and UTF-8 ("-" is standard output where allowed).
 extern const CLI::Validator kFileName;
 

@@ -22,6 +22,7 @@ void installBatchCommand(CLI::App& app, Context& context) {
   cmd->add_option("--zone", options->zone,
                   "Place of birth of every record without its own (a zone column, header "
                   "date,time,zone), e.g. Europe/Moscow")
+      ->check(kNotEmpty)
       ->check(kUtf8Text);
   cmd->add_flag("--candidates", options->candidates,
                 "Add a column \"near\" and, after a record's row, the rows of its other charts: a "
@@ -35,7 +36,7 @@ void installBatchCommand(CLI::App& app, Context& context) {
   cmd->final_callback([file, options, near, &context] {
     if (near->count() > 0 && !options->candidates)
       return context.fail(2, "--near is used only with --candidates");
-    std::ifstream stream;
+    InputFile stream;
     std::istream* in = openInput(context, *file, stream);
     if (!in) return;
     const BatchStats stats = runBatch(*in, context.out, context.err, *options);

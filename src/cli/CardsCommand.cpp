@@ -50,7 +50,7 @@ void installList(CLI::App& cards, Context& context) {
   auto options = std::make_shared<Options>();
   CLI::App* cmd =
       cards.add_subcommand("list", "Show every card, newest first (tab-separated, or --json)");
-  cmd->add_option("--store", options->store, kStoreHelp)->check(kUtf8Text);
+  cmd->add_option("--store", options->store, kStoreHelp)->check(kNotEmpty)->check(kUtf8Text);
   cmd->add_flag("--json", options->json, "Print a JSON array");
   cmd->final_callback([options, &context] {
     QtRuntime qt;
@@ -88,12 +88,13 @@ void installAdd(CLI::App& cards, Context& context) {
   cmd->add_option("--zone", options->zone,
                   "Place of birth as a time zone, e.g. Europe/Moscow: summer time in force "
                   "there is taken off the time, and the card keeps the zone")
+      ->check(kNotEmpty)
       ->check(kUtf8Text);
-  cmd->add_option("--name", options->name, "Name")->check(kUtf8Text);
+  cmd->add_option("--name", options->name, "Name")->check(kVisibleName)->check(kUtf8Text);
   cmd->add_option("--family", options->family, "Family name")->check(kUtf8Text);
   cmd->add_option("--comment", options->comment, "Comment")->check(kUtf8Text);
   cmd->add_flag("--owner", options->owner, "Mark the card as the owner's own");
-  cmd->add_option("--store", options->store, kStoreHelp)->check(kUtf8Text);
+  cmd->add_option("--store", options->store, kStoreHelp)->check(kNotEmpty)->check(kUtf8Text);
   cmd->final_callback([options, &context] {
     const Expected<TypedBirth> typed = readTypedBirth(options->date, options->time, options->zone);
     if (!typed) return context.fail(1, typed.error());
@@ -176,7 +177,7 @@ void installExport(CLI::App& cards, Context& context) {
       ->check(kFileName)
       ->excludes(formatOption)
       ->excludes(fileOption);
-  cmd->add_option("--store", options->store, kStoreHelp)->check(kUtf8Text);
+  cmd->add_option("--store", options->store, kStoreHelp)->check(kNotEmpty)->check(kUtf8Text);
   cmd->final_callback([options, &context] {
     // Drawing needs the graphical application object.
     QtRuntime qt(options->pdf.empty() ? QtRuntime::Kind::Core : QtRuntime::Kind::Graphics);
@@ -297,14 +298,15 @@ void installImport(CLI::App& cards, Context& context) {
   cmd->add_option("FILE", options->file, "CSV file; '-' for standard input")->required();
   cmd->add_option("--zone", options->zone,
                   "Place of birth of every row without its own (column zone), e.g. Europe/Moscow")
+      ->check(kNotEmpty)
       ->check(kUtf8Text);
-  cmd->add_option("--store", options->store, kStoreHelp)->check(kUtf8Text);
+  cmd->add_option("--store", options->store, kStoreHelp)->check(kNotEmpty)->check(kUtf8Text);
   cmd->final_callback([options, &context] {
-    std::ifstream stream;
+    InputFile stream;
     std::istream* in = openInput(context, options->file, stream);
     if (!in) return;
     std::uint64_t size = 0;
-    if (in == &stream) {
+    if (in == &stream.file) {  // a named file: a regular one has a size
       std::error_code ec;
       size = std::filesystem::file_size(options->file, ec);
       if (ec) size = 0;  // no bar for what has no size
@@ -322,7 +324,7 @@ void installCardsCommand(CLI::App& app, Context& context) {
   CLI::App* cards = app.add_subcommand("cards", "The card file: saved charts");
   cards->require_subcommand(1);
   // Before the command's name or after it: `cards --store URL list`.
-  cards->add_option("--store", context.cardFile, kStoreHelp)->check(kUtf8Text);
+  cards->add_option("--store", context.cardFile, kStoreHelp)->check(kNotEmpty)->check(kUtf8Text);
   installList(*cards, context);
   installAdd(*cards, context);
   installExport(*cards, context);

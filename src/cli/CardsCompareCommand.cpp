@@ -92,7 +92,7 @@ void installCardsCompare(CLI::App& cards, Context& context) {
   cmd->add_option("ID2", options->b, "The second card's number (B)")->required();
   cmd->add_flag("--json", options->json, "Print one JSON object");
   addSheetFileOptions(cmd, options->sheet.pdf, options->sheet.png, "comparison sheet");
-  cmd->add_option("--store", options->store, kStoreHelp)->check(kUtf8Text);
+  cmd->add_option("--store", options->store, kStoreHelp)->check(kNotEmpty)->check(kUtf8Text);
   cmd->final_callback([options, &context] {
     // Drawing needs the graphical application object.
     QtRuntime qt(options->sheet.wanted() ? QtRuntime::Kind::Graphics : QtRuntime::Kind::Core);
@@ -154,7 +154,7 @@ void installCardsRelations(CLI::App& cards, Context& context) {
           },
           "TEXT"));
   cmd->add_flag("--json", options->json, "Print a JSON array");
-  cmd->add_option("--store", options->store, kStoreHelp)->check(kUtf8Text);
+  cmd->add_option("--store", options->store, kStoreHelp)->check(kNotEmpty)->check(kUtf8Text);
   cmd->final_callback([options, &context] {
     QtRuntime qt;
     const auto cardFile = openStore(context, options->store, Access::Read);

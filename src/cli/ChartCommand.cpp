@@ -55,6 +55,7 @@ void installChartCommand(CLI::App& app, Context& context) {
   cmd->add_option("--zone", options->zone,
                   "Place of birth as a time zone, e.g. Europe/Moscow: summer time in force "
                   "there is taken off the time")
+      ->check(kNotEmpty)
       ->check(kUtf8Text);
   cmd->add_flag("--json", options->json, "Print one JSON object");
   cmd->add_option("--near", options->nearMinutes,
@@ -66,6 +67,7 @@ void installChartCommand(CLI::App& app, Context& context) {
   addSheetFileOptions(cmd, options->sheet.pdf, options->sheet.png, "chart sheet");
   CLI::Option* name = cmd->add_option("--name", options->sheet.name,
                                       "Person's name for the sheet (with --pdf/--png)")
+                          ->check(kVisibleName)
                           ->check(kUtf8Text);
   cmd->add_option("--lang", options->lang,
                   "Language of the text and the sheet: ru (default) or en; JSON values stay as "

@@ -1,5 +1,12 @@
-// Birth data as the command line takes it (readBirth, from core), and text
-// output helpers.
+// The chart as the command line prints it: labelled lines in the language
+// chosen (ChartLanguage.h), and the time text a command takes when none is
+// given.
+//
+//   writeLabelled(out, "Год", "Крыса");   // "Год:                Крыса\n"
+//   writeChartText(out, "06.08.2008", "12:30", chart);
+//   // Дата рождения:      06.08.2008
+//   // Время:              12:30
+//   // День:               Обезъяна ...
 #pragma once
 
 #include <iosfwd>

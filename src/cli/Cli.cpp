@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/StandardOutput.h"
 #include "core/TerminalText.h"
@@ -78,8 +79,9 @@ void Context::fail(int code, const std::string& message) {
 }
 
 int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& out,
-           std::ostream& err) {
+           std::ostream& err, std::optional<HandedInput> handed) {
   Context context{in, out, err};
+  context.handed = std::move(handed);
   CLI::App app{"Zentarile sign charts from the command line", kProgramName};
   app.require_subcommand(1);
   app.set_help_all_flag("--help-all", "Help on every command");
@@ -96,8 +98,14 @@ int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   installZonesCommand(app, context);
 #endif
 
+  // An empty `--zone=` stays empty instead of taking the next argument.
+  std::vector<std::string> args =
+      emptyValuesKept(app, std::vector<std::string>(argv + 1, argv + argc));
+  args.insert(args.begin(), argc > 0 ? argv[0] : kProgramName);
+  std::vector<const char*> kept;
+  for (const std::string& a : args) kept.push_back(a.c_str());
   try {
-    app.parse(argc, argv);
+    app.parse(static_cast<int>(kept.size()), kept.data());
   } catch (const CLI::Success& e) {
     app.exit(e, out, err);  // --help, --version
   } catch (const CLI::ParseError& e) {
@@ -121,13 +129,13 @@ int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   return context.exitCode;
 }
 
-int runMain(int argc, char** argv) {
+int runMain(int argc, char** argv, std::optional<HandedInput> handed) {
   // A closed pipe (| head) ends the program quietly, whatever the caller set.
   std::signal(SIGPIPE, SIG_DFL);
   std::ios::sync_with_stdio(false);
   StandardOutput standardOutput;
   std::ostream out(&standardOutput);
-  return runCli(argc, argv, std::cin, out, std::cerr);
+  return runCli(argc, argv, std::cin, out, std::cerr, std::move(handed));
 }
 
 }  // namespace zentarile::cli

@@ -16,7 +16,10 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
+
+#include "cli/HandedInput.h"
 
 namespace CLI {
 class App;
@@ -37,17 +40,20 @@ struct Context {
   int exitCode = 0;
   // `cards --store URL`: the card file for every cards command that names none.
   std::string cardFile;
+  // The input file the starting program had already opened (HandedInput.h).
+  std::optional<HandedInput> handed;
 
   // Prints "zentarile-cli: message" to err and remembers the status.
   void fail(int code, const std::string& message);
 };
 
 int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& out,
-           std::ostream& err);
+           std::ostream& err, std::optional<HandedInput> handed = std::nullopt);
 
 // runCli() on the process's own streams, standard output checked to the end:
 // a write that fails ("No space left on device") is reported and gives status
 // 2; a closed pipe ends the program quietly, as SIGPIPE does for other tools.
-int runMain(int argc, char** argv);
+// `handed`: the input file already opened for this command line, if any.
+int runMain(int argc, char** argv, std::optional<HandedInput> handed = std::nullopt);
 
 }  // namespace zentarile::cli

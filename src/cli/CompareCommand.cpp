@@ -28,18 +28,23 @@ void installCompareCommand(CLI::App& app, Context& context) {
   cmd->add_option("--zone", options->zone,
                   "Place of birth of both, as a time zone (e.g. Europe/Moscow): summer time "
                   "in force there is taken off")
+      ->check(kNotEmpty)
       ->check(kUtf8Text);
   cmd->add_option("--zone-a", options->zoneA, "First person's place of birth (instead of --zone)")
+      ->check(kNotEmpty)
       ->check(kUtf8Text);
   cmd->add_option("--zone-b", options->zoneB, "Second person's place of birth (instead of --zone)")
+      ->check(kNotEmpty)
       ->check(kUtf8Text);
   cmd->add_flag("--json", options->json, "Print one JSON object");
   addSheetFileOptions(cmd, options->sheet.pdf, options->sheet.png, "comparison sheet");
   CLI::Option* nameA = cmd->add_option("--name-a", options->sheet.nameA,
                                        "First person's name for the sheet (with --pdf/--png)")
+                           ->check(kVisibleName)
                            ->check(kUtf8Text);
   CLI::Option* nameB = cmd->add_option("--name-b", options->sheet.nameB,
                                        "Second person's name for the sheet (with --pdf/--png)")
+                           ->check(kVisibleName)
                            ->check(kUtf8Text);
   cmd->final_callback([options, nameA, nameB, &context] {
     if ((nameA->count() > 0 || nameB->count() > 0) && !options->sheet.wanted())

@@ -1,43 +1,54 @@
 #include "cli/Dispatch.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 namespace zentarile::cli {
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kZoneHeader = "date,time,zone";
+
+// The options of `batch` that take a value: their values are not its FILE.
+bool takesValue(const std::string& option) {
+  return option == "--zone" || option == "--near";
+}
 
 // The FILE of `batch`, or "-" for standard input: its one positional argument.
 std::string batchFile(const std::vector<std::string>& args) {
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "--") return i + 1 < args.size() ? args[i + 1] : "-";
+    if (takesValue(args[i])) {
+      ++i;
+      continue;
+    }
     if (!args[i].starts_with("-") || args[i] == "-") return args[i];
   }
   return "-";
 }
 
-}  // namespace
-
-bool namesZoneColumn(const std::string& file) {
-  // Standard input cannot be read twice; its zones are refused line by line.
-  if (file == "-") return false;
-  std::ifstream in(file, std::ios::binary);
-  std::string header;
-  if (!std::getline(in, header)) return false;
-  if (header.starts_with("\xEF\xBB\xBF")) header.erase(0, 3);
-  if (!header.empty() && header.back() == '\r') header.pop_back();
-  return header == "date,time,zone";
+// Whether more bytes after `read` could still make the header line.
+bool mayBecomeHeader(const std::string& read) {
+  std::string_view rest = read;
+  if (kByteOrderMark.starts_with(rest)) return true;
+  if (rest.starts_with(kByteOrderMark)) rest.remove_prefix(kByteOrderMark.size());
+  if (kZoneHeader.starts_with(rest)) return true;
+  return rest == std::string(kZoneHeader) + '\r';
 }
 
-bool needsQtProgram(const std::vector<std::string>& args) {
+bool needsQtForOptions(const std::vector<std::string>& args) {
   if (args.size() == 1 && args[0] == "--version") return false;
   if (args.empty() || (args[0] != "chart" && args[0] != "batch" && args[0] != "compare"))
     return true;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    if (a == "--") break;
     if (a.starts_with("--pdf") || a.starts_with("--png")) return true;
     // Time zones are read from the system's database through Qt.
     if (a.starts_with("--zone")) return true;
@@ -46,15 +57,69 @@ bool needsQtProgram(const std::vector<std::string>& args) {
     if (a == "--lang" && (i + 1 == args.size() || args[i + 1] != "ru")) return true;
     if (a.starts_with("--lang=") && a != "--lang=ru") return true;
   }
-  if (args[0] == "batch") return namesZoneColumn(batchFile(args));
   return false;
 }
 
-std::string execQtProgram(char** argv) {
+}  // namespace
+
+std::optional<HandedInput> openBeginning(const std::string& name) {
+  HandedInput input{name, 0, {}};
+  if (name != "-") {
+    // Not closed on exec: the descriptor is what the next program reads.
+    input.fd = ::open(name.c_str(), O_RDONLY);
+    if (input.fd < 0) return std::nullopt;
+  }
+  struct stat st;
+  if (::fstat(input.fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (input.fd > 2) ::close(input.fd);
+    return std::nullopt;
+  }
+  // A byte at a time: whatever follows the first line stays in the input for
+  // the reader that comes next. The line is short, or not the header.
+  char c;
+  while (mayBecomeHeader(input.consumed)) {
+    ssize_t got = ::read(input.fd, &c, 1);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;  // the end, or an error the reader will meet again
+    input.consumed += c;
+    if (c == '\n') break;
+  }
+  return input;
+}
+
+bool namesZoneColumn(const std::string& beginning) {
+  std::string_view line = beginning;
+  if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+  if (line.ends_with('\n')) line.remove_suffix(1);
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  return line == kZoneHeader;
+}
+
+Route route(const std::vector<std::string>& args) {
+  if (needsQtForOptions(args)) return {true, std::nullopt};
+  const bool asksHelp = std::any_of(args.begin(), args.end(), [](const std::string& a) {
+    return a == "--help" || a == "-h" || a == "--help-all";
+  });
+  // Help on batch is the same from either program, and reads no input.
+  if (args[0] != "batch" || asksHelp) return {false, std::nullopt};
+  std::optional<HandedInput> input = openBeginning(batchFile(args));
+  const bool zones = input && namesZoneColumn(input->consumed);
+  return {zones, std::move(input)};
+}
+
+bool needsQtProgram(const std::vector<std::string>& args) {
+  const Route r = route(args);
+  if (r.input && r.input->fd > 2) ::close(r.input->fd);
+  return r.qtProgram;
+}
+
+std::string execQtProgram(char** argv, const std::optional<HandedInput>& input) {
   std::error_code ec;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return "cannot find the program's own directory: " + ec.message();
   const std::string program = (self.parent_path() / kQtProgramName).string();
+  if (input && !handOver(*input))
+    return "cannot hand the input over: " + std::string(std::strerror(errno));
   argv[0] = const_cast<char*>(program.c_str());
   ::execv(program.c_str(), argv);
   return "cannot start '" + program + "': " + std::strerror(errno);

@@ -9,25 +9,52 @@
 //   needsQtProgram({"chart", "06.08.2008", "--lang", "en"}) // true: translations are Qt's
 //   needsQtProgram({"cards", "list"})                       // true
 //   needsQtProgram({"chart", "01.07.1985", "--zone", "Europe/Moscow"})  // true: zones are Qt's
-//   needsQtProgram({"batch", "people.csv"})   // true when its first line is "date,time,zone"
+//
+// A batch whose first line is "date,time,zone" carries places of birth, so it
+// too goes to zentarile-cli-qt. Deciding that means reading the first line,
+// and a pipe gives its bytes only once: route() opens the input, reads that
+// line and no more, and the input goes on, open, with the bytes read
+// (HandedInput.h), to whichever program runs the batch.
+//
+//   Route r = route({"batch", "people.csv"});
+//   // r.qtProgram: the header named zones; r.input: the open file and its first line
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "cli/HandedInput.h"
 
 namespace zentarile::cli {
 
 inline constexpr const char* kQtProgramName = "zentarile-cli-qt";
 
+struct Route {
+  bool qtProgram = false;
+  // A batch's input, opened and begun; nothing when it could not be opened
+  // (the command says why) or the command line has none to read.
+  std::optional<HandedInput> input;
+};
+
 // The arguments after the program name.
+Route route(const std::vector<std::string>& args);
+
+// route(args).qtProgram, the input closed again.
 bool needsQtProgram(const std::vector<std::string>& args);
 
-// True when the first line of `file` is the header "date,time,zone": a batch
-// whose births carry their places of birth.
-bool namesZoneColumn(const std::string& file);
+// Opens `name` ("-": standard input) and reads its first line, no further; a
+// line that cannot be the header is not read to its end. Nothing when it
+// cannot be opened or is a folder.
+std::optional<HandedInput> openBeginning(const std::string& name);
+
+// True when `beginning`, the bytes openBeginning() read, are the header
+// "date,time,zone" (after a byte order mark, before CRLF or LF or the end).
+bool namesZoneColumn(const std::string& beginning);
 
 // Replaces this process with zentarile-cli-qt from the directory of the
-// running program. Returns only on failure, with the message to show.
-std::string execQtProgram(char** argv);
+// running program, `input` (if any) handed over. Returns only on failure, with
+// the message to show.
+std::string execQtProgram(char** argv, const std::optional<HandedInput>& input);
 
 }  // namespace zentarile::cli

@@ -6,7 +6,14 @@
 
 namespace zentarile::cli {
 
-std::istream* openInput(Context& context, const std::string& name, std::ifstream& file) {
+std::istream* openInput(Context& context, const std::string& name, InputFile& file) {
+  if (context.handed && context.handed->name == name) {
+    // Taken once: a second reader of the same name would find it drained.
+    file.handed = std::make_unique<HandedInputBuffer>(*context.handed);
+    context.handed.reset();
+    file.handedStream = std::make_unique<std::istream>(file.handed.get());
+    return file.handedStream.get();
+  }
   if (name == "-") return &context.in;
   std::error_code ec;
   // A folder opens as a stream that fails only on the first read: say it now.
@@ -14,12 +21,12 @@ std::istream* openInput(Context& context, const std::string& name, std::ifstream
     context.fail(2, "cannot read '" + name + "': it is a directory");
     return nullptr;
   }
-  file.open(name, std::ios::binary);
-  if (!file) {
+  file.file.open(name, std::ios::binary);
+  if (!file.file) {
     context.fail(2, "cannot read '" + name + "': " + std::strerror(errno));
     return nullptr;
   }
-  return &file;
+  return &file.file;
 }
 
 }  // namespace zentarile::cli

@@ -7,10 +7,11 @@
 
 int main(int argc, char** argv) {
   using namespace zentarile::cli;
-  if (needsQtProgram(std::vector<std::string>(argv + 1, argv + argc))) {
-    const std::string failure = execQtProgram(argv);  // returns only when it failed
+  Route r = route(std::vector<std::string>(argv + 1, argv + argc));
+  if (r.qtProgram) {
+    const std::string failure = execQtProgram(argv, r.input);  // returns only when it failed
     std::cerr << kProgramName << ": " << failure << '\n';
     return 2;
   }
-  return runMain(argc, argv);
+  return runMain(argc, argv, std::move(r.input));
 }

@@ -3,13 +3,13 @@
 //
 //   appendCsvField(out, "a,b");          // out += "\"a,b\""
 //   appendCsvField(out, "=HYPERLINK()"); // out += "'=HYPERLINK()"
-//   appendCsvRecord(out, {"x", "y\"z"}); // out += "x,\"y\"\"z\"\"\n"
+//   appendCsvRecord(out, {"x", "y\"z"}); // out += "x,\"y\"\"z\"\n"
 //
 // Spreadsheets run a cell that begins with =, +, -, @, TAB or CR as a
 // formula, so such a cell is written with a leading ' (which spreadsheets
 // show as text). A cell that already begins with ' before one of those
 // characters gets one ' more, so that removeFormulaGuard() undoes exactly
-// what addFormulaGuard() did and every text comes back as it was:
+// what appendCsvField() added and every text comes back as it was:
 //
 //   "=1+2"  is written  '=1+2      and read back as  =1+2
 //   "'=1+2" is written  ''=1+2     and read back as  '=1+2

@@ -90,11 +90,27 @@ bool OutputFile::open() {
   const bool exists = ::stat(encoded(targetPath_).constData(), &existing) == 0;
   if (exists && S_ISDIR(existing.st_mode))
     return setError(QCoreApplication::translate("OutputFile", "it is a folder"));
-  if (exists && (S_ISCHR(existing.st_mode) || S_ISFIFO(existing.st_mode))) {
+  if (exists && S_ISSOCK(existing.st_mode))
+    return setError(QCoreApplication::translate("OutputFile", "it is a socket, not a file"));
+  if (exists && !S_ISREG(existing.st_mode)) {
+    // A device or a FIFO: nothing to replace, so written into, when we may.
     fd_ = ::open(encoded(targetPath_).constData(), O_WRONLY | O_CLOEXEC);
     if (fd_ < 0) return setSystemError(errno);
     ownsFd_ = true;
     return true;
+  }
+  if (exists) {
+    // What the shell's '>' could not write, a new file must not replace either.
+    if (::faccessat(AT_FDCWD, encoded(targetPath_).constData(), W_OK, AT_EACCESS) != 0)
+      return setSystemError(errno);
+    // A replacement would be ours, not its owner's; only root can give it back.
+    if (existing.st_uid != ::geteuid() && ::geteuid() != 0)
+      return setError(QCoreApplication::translate(
+          "OutputFile", "the file belongs to another user, and a new one would be yours"));
+    // A new file would keep this name only; the other names would keep the old text.
+    if (existing.st_nlink > 1)
+      return setError(QCoreApplication::translate(
+          "OutputFile", "the file has other names (hard links), which a new file would not keep"));
   }
   // A name of our own beside the target; O_EXCL makes it ours alone, and the
   // mode 0666 lets the umask decide, as for any new file.

@@ -17,8 +17,13 @@
 //   destroyed without commit(), removes the temporary file and leaves the old
 //   one untouched;
 // - a symbolic link: the file it points to is replaced, the link stays;
-// - a character device or a FIFO (/dev/null, a named pipe): written straight
-//   into, as there is nothing to replace;
+// - a regular file the user could not write with the shell's '>' is refused
+//   ("Permission denied"), and so is one that belongs to another user (the
+//   new file would be the writer's) or has other names (hard links, which
+//   would keep the old text): the file stays untouched;
+// - a device or a FIFO (/dev/null, a named pipe, a disk): written straight
+//   into, as there is nothing to replace, when the user may write it; a
+//   socket is refused;
 // - "-": standard output, written straight into;
 // - a folder, or an empty name: refused at open().
 // Every write is checked against the system: the first failure is kept, later

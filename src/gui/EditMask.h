@@ -59,6 +59,8 @@ class EditMask {
   // time (for a time mask: "9:05", "09:05"), spaces round it allowed, and the
   // date one that exists; otherwise an empty text.
   QString readPaste(QStringView pasted) const;
+  // Whether the pattern is a date's (it holds the date separator).
+  bool isDate() const { return date_; }
 
  private:
   enum class Kind { OptionalDigit, RequiredDigit, Literal };

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QToolTip>
 
 #include "gui/ErrorDisplay.h"
 
@@ -129,8 +130,18 @@ bool MaskedEdit::pasteWhole(const QString& pasted) {
   const QString placed = mask_.readPaste(pasted);
   if (placed.isEmpty()) {
     ErrorDisplay::beep();
+    // A beep alone leaves the user guessing: say under the field what it
+    // takes. The field keeps its text.
+    QString shownPaste = pasted.simplified();
+    if (shownPaste.size() > kShownPasteLength)
+      shownPaste = shownPaste.left(kShownPasteLength) + QChar(0x2026);
+    pasteRefusal_ = (mask_.isDate() ? tr("«%1» не вставлено: нужна целая дата, например 06.08.2008")
+                                    : tr("«%1» не вставлено: нужно время, например 12:30"))
+                        .arg(shownPaste);
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), pasteRefusal_, this);
     return false;
   }
+  pasteRefusal_.clear();
   setShown(placed, mask_.length());
   return true;
 }

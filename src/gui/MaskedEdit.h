@@ -16,8 +16,9 @@
 //   goes on to the next part: "6." gives "06.__.____";
 // - a paste (Ctrl+V, Shift+Insert, the menu, a middle click, a drop) is read
 //   as a whole (EditMask::readPaste): a complete date or time is placed as
-//   the field writes it, " 2008-08-06 " as "06.08.2008"; anything else beeps
-//   and leaves the field as it was.
+//   the field writes it, " 2008-08-06 " as "06.08.2008"; anything else beeps,
+//   leaves the field as it was and says why in a tooltip under the field
+//   ("«2008» не вставлено: нужна целая дата, например 06.08.2008").
 #pragma once
 
 #include <QLineEdit>
@@ -28,6 +29,9 @@ namespace zentarile::gui {
 
 inline constexpr char16_t kInvalidInputMessage[] =
     u"Invalid input value.  Use escape key to abandon changes";
+
+// A refused paste is quoted in its message up to this many characters.
+inline constexpr int kShownPasteLength = 40;
 
 class MaskedEdit : public QLineEdit {
   Q_OBJECT
@@ -46,6 +50,10 @@ class MaskedEdit : public QLineEdit {
   // The check made when the focus leaves: true when the text may be used.
   // Otherwise reacts as described above and returns false.
   bool validateEdit();
+
+  // Why the last paste was refused, as the tooltip under the field said it;
+  // empty after one that was placed.
+  QString pasteRefusal() const { return pasteRefusal_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -77,6 +85,7 @@ class MaskedEdit : public QLineEdit {
   bool checkPending_ = false;   // leaving was noticed, its check not yet made
   bool reentering_ = false;     // the focus is taken back after a failed check
   bool awayWithFocus_ = false;  // another window is active; the focus comes back here
+  QString pasteRefusal_;
 };
 
 }  // namespace zentarile::gui

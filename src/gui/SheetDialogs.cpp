@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -17,6 +18,8 @@ namespace {
 using sheet::SheetFormat;
 
 DialogAnswers* gAnswers = nullptr;
+
+constexpr const char* kExportFolderKey = "export/folder";
 
 const QString kPdfFilter = QStringLiteral("PDF (*.pdf)");
 const QString kPngFilter = QStringLiteral("PNG (*.png)");
@@ -67,6 +70,14 @@ QList<sheet::SheetPage> pagesOf(const QList<sheet::ChartSheet>& sheets) {
 
 }  // namespace
 
+std::optional<SheetFormat> formatOfName(const QString& fileName, bool pngOffered) {
+  const QString suffix = QFileInfo(fileName).suffix();
+  if (suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0) return SheetFormat::Pdf;
+  if (pngOffered && suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
+    return SheetFormat::Png;
+  return std::nullopt;
+}
+
 QString withSuffixFor(const QString& fileName, SheetFormat format) {
   const QString suffix = format == SheetFormat::Png ? QStringLiteral("png") : QStringLiteral("pdf");
   if (QFileInfo(fileName).suffix().compare(suffix, Qt::CaseInsensitive) == 0) return fileName;
@@ -99,16 +110,23 @@ bool exportSheetPages(QWidget* parent, const QList<sheet::SheetPage>& pages, con
   // Proposed with its suffix: the dialog takes whatever follows the last dot
   // for one and swaps it when the filter changes, which would cut the year
   // off "… 13.02.1920".
-  const QString suggested = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
-                            QLatin1Char('/') + withSuffixFor(name, SheetFormat::Pdf);
-  const auto answer = askSaveFile(parent, suggested, pages.size() == 1);
+  // The folder of the last export, else the documents folder.
+  QSettings settings;
+  QString folder = settings.value(QLatin1String(kExportFolderKey)).toString();
+  if (folder.isEmpty() || !QFileInfo(folder).isDir())
+    folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString suggested = folder + QLatin1Char('/') + withSuffixFor(name, SheetFormat::Pdf);
+  const bool pngOffered = pages.size() == 1;
+  const auto answer = askSaveFile(parent, suggested, pngOffered);
   if (!answer) return false;
-  const QString file = withSuffixFor(answer->fileName, answer->filter);
+  // A suffix the user typed names the type; the filter only fills one in.
+  const SheetFormat format = formatOfName(answer->fileName, pngOffered).value_or(answer->filter);
+  const QString file = withSuffixFor(answer->fileName, format);
   QString error;
-  const bool written = answer->filter == SheetFormat::Png
-                           ? sheet::writePagePng(file, pages.front(), &error)
-                           : sheet::writePagesPdf(file, pages, &error);
+  const bool written = format == SheetFormat::Png ? sheet::writePagePng(file, pages.front(), &error)
+                                                  : sheet::writePagesPdf(file, pages, &error);
   if (!written) ErrorDisplay::showError(error);
+  if (written) settings.setValue(QLatin1String(kExportFolderKey), QFileInfo(file).absolutePath());
   return written;
 }
 

@@ -5,10 +5,12 @@
 //   exportSheets(this, {sheet});                       // "Экспорт"
 //   exportSheetPages(this, {comparisonPage(pair)}, "Сравнение Анна Борис");
 //
-// The save dialog proposes "Вирантная карта NAME DATE.pdf" in the documents
-// folder and offers PDF and PNG (PNG only for a single sheet); the filter
-// chosen decides the file type, and its suffix is added when the name has
-// none of its own. Tests construct a DialogAnswers: while it lives no dialog
+// The save dialog proposes "Вирантная карта NAME DATE.pdf" in the folder of
+// the last export (the setting export/folder), at first the documents
+// folder, and offers PDF and PNG (PNG only for a single sheet). A name typed
+// with ".pdf" or ".png" is written as that type and keeps its name
+// (chart2.png: a PNG image, whichever filter was chosen); any other name gets
+// the chosen filter's type and suffix. Tests construct a DialogAnswers: while it lives no dialog
 // opens, and its presets answer instead.
 #pragma once
 
@@ -35,6 +37,9 @@ bool exportSheets(QWidget* parent, const QList<sheet::ChartSheet>& sheets);
 // folder, and offers PNG only for a single page.
 bool printSheetPages(QWidget* parent, const QList<sheet::SheetPage>& pages);
 bool exportSheetPages(QWidget* parent, const QList<sheet::SheetPage>& pages, const QString& name);
+
+// The type a file name's own suffix names (PNG only where offered), if any.
+std::optional<sheet::SheetFormat> formatOfName(const QString& fileName, bool pngOffered);
 
 // The name the user gave, completed with the suffix of the chosen type.
 QString withSuffixFor(const QString& fileName, sheet::SheetFormat format);

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPushButton>
+#include <QShortcut>
 #include <exception>
 
 #include "gui/ErrorDisplay.h"
+#include "gui/MaskedEdit.h"
 #include "gui/TForm1.h"
 #include "gui/TfmMain.h"
 #include "gui/WindowPlacement.h"
@@ -30,12 +32,20 @@ void createWindows(const QString& cardFileUrl) {
   Form1 = new TForm1;
   fmMain = new TfmMain(cardFileUrl);
   QObject::connect(Form1, &TForm1::birthEntered, fmMain, &TfmMain::showBirth);
+  QObject::connect(Form1, &TForm1::dateEntered, fmMain,
+                   [](const DateValue& date) { fmMain->BirthDate = date; });
   QObject::connect(Form1, &TForm1::activated, fmMain, &TfmMain::birthWindowActivated);
   QObject::connect(fmMain, &TfmMain::reopenBirth, Form1, &TForm1::enterBirth);
-  // "Картотека" from the birth-data window does what the chart window's button does.
+  // "Картотека" from the birth-data window does what the chart window's button
+  // does, and so does Ctrl+K in the chart window itself.
   QObject::connect(Form1, &TForm1::cardFileRequested, fmMain->Button3, &QPushButton::click);
+  auto* cardFileKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), fmMain);
+  QObject::connect(cardFileKey, &QShortcut::activated, fmMain->Button3, &QPushButton::click);
   QObject::connect(Form1, &TForm1::birthTextChanged, fmMain, &TfmMain::noteBirthText);
-  placeWindows(*Form1, *fmMain);
+  const QList<QWidget*> birthFields = {static_cast<QWidget*>(Form1->Year),
+                                       static_cast<QWidget*>(Form1->Hours),
+                                       static_cast<QWidget*>(Form1->Button1)};
+  placeWindows(*Form1, *fmMain, birthFields);
 }
 
 }  // namespace

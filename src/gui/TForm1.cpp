@@ -243,9 +243,17 @@ void TForm1::time_changed() {
   const QString timeText = Hours->maskedText();
   const Expected<Birth> birth = readBirth(dateText.toStdString(), timeText.toStdString());
   if (!birth) {
-    ErrorDisplay::showError(QString::fromStdString(birth.error()));
+    // The date is read first; a time that then fails finds the new date
+    // already handed on (it is charted with the old time on the next
+    // activation), and the chart window stays where it is.
+    const Expected<DateValue> date = parseDate(dateText.toStdString());
+    const bool dateRefused = !date;
+    if (!dateRefused) emit dateEntered(*date);
+    // The conversion's own words, whichever text it was: the command line
+    // has its more precise ones.
+    ErrorDisplay::showError(
+        QStringLiteral("'%1' is not a valid date and time").arg(dateRefused ? dateText : timeText));
     // Back to the text that was refused, at the part to correct.
-    const bool dateRefused = !parseDate(dateText.toStdString());
     MaskedEdit* refused = dateRefused ? Year : Hours;
     refused->setFocus(Qt::OtherFocusReason);
     refused->setCursorPosition(dateRefused ? firstWrongDatePosition(dateText)

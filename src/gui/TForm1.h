@@ -6,10 +6,11 @@
 //   Year "06.08.2008", Hours "12:30", Ввод  ->  birthEntered({39666, 12.5 / 24})
 //                                              (the chart window comes up)
 //
-// A text that does not convert is reported through the error display
-// ("'31.02.2000' is not a valid date.") and nothing is announced: both texts
-// are converted before either is handed on, so the chart window never
-// combines a new date with an old time.
+// A text that does not convert is reported through the error display as
+// "'31.02.2000' is not a valid date and time." (the text of `Year`, or of
+// `Hours` for a time such as 24:00) and the chart window does not come up.
+// The date is converted first: after a time that fails, the new date is
+// already announced with dateEntered(), and the chart window keeps it.
 //
 // Below the designed controls, "Место рождения" (`BirthZone`, PlacePicker.h):
 // the time zones of the system's database, each with its city and country,
@@ -82,6 +83,8 @@ class TForm1 : public DesignedWindow {
   // "Ввод" with two texts that convert: the birth as typed, and its place of
   // birth ("Europe/Moscow"; "" for none), which gives a time that existed there.
   void birthEntered(const zentarile::Birth& birth, const QString& zone);
+  // The date of a press whose time did not convert.
+  void dateEntered(const zentarile::DateValue& date);
   // The window became the active window.
   void activated();
   // Ctrl+K: the user asks for the card file ("Картотека").

@@ -107,7 +107,16 @@ QRect besideOf(const QRect& chart, const QRect& birth, const QRect& area) {
   return moved;
 }
 
-void placeWindows(QWidget& birth, QWidget& chart) {
+QRect clearOf(const QRect& chart, QSize minimum, int fieldsRight, const QRect& area) {
+  QRect moved = chart;
+  moved.moveLeft(std::max(chart.left(), fieldsRight + 1 + kGap));
+  if (moved.right() > area.right()) moved.setRight(area.right());
+  if (moved.width() < minimum.width()) return chart;
+  moved.setHeight(std::max(moved.height(), minimum.height()));
+  return moved;
+}
+
+void placeWindows(QWidget& birth, QWidget& chart, const QList<QWidget*>& keepFree) {
   const bool birthWhereLeft = restorePlacement(birth);
   if (!birthWhereLeft) fitToScreen(birth);
   if (restorePlacement(chart)) return;
@@ -122,7 +131,27 @@ void placeWindows(QWidget& birth, QWidget& chart) {
     birthMoved.moveLeft(std::max(area.left(), beside.left() - kGap - birthOuter.width()));
     if (!birthMoved.intersects(beside)) setOuterRect(birth, birthMoved);
   }
-  setOuterRect(chart, fitInto(beside, chart.minimumSize().grownBy(frameOf(chart)), area));
+  const QSize chartMinimum = chart.minimumSize().grownBy(frameOf(chart));
+  QRect placed = fitInto(beside, chartMinimum, area);
+  if (!keepFree.isEmpty()) {
+    // Too narrow for both side by side: the chart window may cover the rest
+    // of the birth-data window, but not the fields the birth is typed into.
+    const QRect birthNow = outerRect(birth);
+    const QPoint client = birthNow.topLeft() + QPoint(frameOf(birth).left(), frameOf(birth).top());
+    QRect fields;
+    for (const QWidget* field : keepFree)
+      fields |= QRect(client + field->mapTo(&birth, QPoint(0, 0)), field->size());
+    if (placed.intersects(fields)) {
+      if (!birthWhereLeft && birthNow.left() > area.left()) {
+        // The birth-data window to the area's left edge gives the most room.
+        const int shift = birthNow.left() - area.left();
+        setOuterRect(birth, birthNow.translated(-shift, 0));
+        fields.translate(-shift, 0);
+      }
+      placed = clearOf(placed, chartMinimum, fields.right(), area);
+    }
+  }
+  setOuterRect(chart, placed);
 }
 
 void rememberPlacement(const QWidget& window) {

@@ -13,6 +13,7 @@
 //   // QRect(832, 151, 715, 700): right of the birth-data window, 8 px apart
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QSize>
 
@@ -30,9 +31,17 @@ QRect fitInto(QRect frame, QSize minimum, const QRect& area);
 // top. Unchanged when the area is narrower than the two side by side.
 QRect besideOf(const QRect& chart, const QRect& birth, const QRect& area);
 
+// The chart window's outer rectangle moved (and narrowed, not below
+// `minimum`) so that it starts right of `fieldsRight`, the right edge of the
+// birth-data window's fields; unchanged when it would be narrower than that.
+QRect clearOf(const QRect& chart, QSize minimum, int fieldsRight, const QRect& area);
+
 // Places both windows before they are first shown: each where the user left
-// it, or fitted to its screen and the chart window beside the other.
-void placeWindows(QWidget& birth, QWidget& chart);
+// it, or fitted to its screen and the chart window beside the other. Where
+// the screen is too narrow for that (1024 × 600), the chart window covers at
+// most the part of the birth-data window right of the `keepFree` widgets
+// (its date and time fields and "Ввод"), while its minimum width allows.
+void placeWindows(QWidget& birth, QWidget& chart, const QList<QWidget*>& keepFree = {});
 
 // Keeps where `window` stands and its size, under its object name.
 void rememberPlacement(const QWidget& window);

@@ -78,6 +78,16 @@ QString CardStore::reason(const QSqlQuery& query) const {
                      : QCoreApplication::translate("CardFile", "change"),
              QLatin1String(kTable));
   }
+  if (state == QLatin1String(kPostgresLockTimeout)) {
+    return QCoreApplication::translate(
+               "CardFile",
+               "the card file on %1 is busy (locked by another session); nothing was changed")
+        .arg(url_.host);
+  }
+  if (state == QLatin1String(kPostgresStatementTimeout)) {
+    return QCoreApplication::translate("CardFile", "the server did not answer within %1 s")
+        .arg(configuredTimeouts().statementSeconds);
+  }
   if (state == QLatin1String(kPostgresDiskFull))
     return QCoreApplication::translate("CardFile", "the server's disk is full (%1)").arg(text);
   if (connectionLost(query))
@@ -101,9 +111,12 @@ Error CardStore::failure(const QString& doing, const QSqlQuery& query,
                          const QString& outcome) const {
   // Unless told otherwise, a failed statement changed nothing: each change
   // runs in a transaction of its own.
-  const QString said = outcome.isNull()
-                           ? QCoreApplication::translate("CardFile", ". Nothing was changed.")
-                           : outcome;
+  // The lock's message says so itself, in the words people search for.
+  const bool locked = query.lastError().nativeErrorCode() == QLatin1String(kPostgresLockTimeout);
+  const QString said =
+      outcome.isNull()
+          ? (locked ? QString() : QCoreApplication::translate("CardFile", ". Nothing was changed."))
+          : outcome;
   return sentence(QStringLiteral("%1: %2%3").arg(doing, reason(query), said));
 }
 

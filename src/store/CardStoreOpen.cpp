@@ -128,20 +128,41 @@ Expected<Done> CardStore::open(OpenMode mode) {
     if (!url_.user.isEmpty()) db.setUserName(url_.user);
     db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(kConnectTimeoutSeconds));
   }
-  const bool connected = db.open();
+  bool connected = db.open();
   QString why = databaseText(db.lastError());
-  // libpq says "connection to server at "HOST" (ADDRESS), port N failed: REASON".
+  // libpq says "connection to server at "HOST" (ADDRESS), port N failed: REASON",
+  // where REASON may begin with the server's "FATAL:".
   if (const qsizetype failed = why.lastIndexOf(QLatin1String("failed: ")); failed >= 0)
-    why = why.mid(failed + qstrlen("failed: "));
+    why = withoutSeverity(why.mid(failed + qstrlen("failed: ")));
+  if (connected && !sqlite()) {
+    // A lock held by another session, or a server that stops answering, ends
+    // a statement with a message instead of leaving the program hanging.
+    const ServerTimeouts timeouts = configuredTimeouts();
+    QSqlQuery set(db);
+    connected =
+        set.exec(QStringLiteral("SET lock_timeout = %1").arg(timeouts.lockSeconds * 1000)) &&
+        set.exec(
+            QStringLiteral("SET statement_timeout = %1").arg(timeouts.statementSeconds * 1000));
+    if (!connected) why = databaseText(set.lastError());
+  }
   db = QSqlDatabase();  // close() below removes the connection; no handle may be left
+  // A card file made just now that never got its table (a full disk) is no
+  // card file: it goes again, with what SQLite put beside it.
+  const auto removeCreated = [&] {
+    if (!created) return;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+      ::unlink(QFile::encodeName(url_.path + QLatin1String(suffix)).constData());
+  };
   if (!connected) {
     close();
+    removeCreated();
     return sentence(QCoreApplication::translate("CardFile", "Cannot open the card file %1: %2")
                         .arg(url_.describe(), why));
   }
   if (!sqlite()) silenceServerNotices(QSqlDatabase::database(connection_, false));
   if (Expected<Done> table = openTable(mode, created); !table) {
     close();
+    removeCreated();
     return table;
   }
   readOnly_ = findReadOnly();

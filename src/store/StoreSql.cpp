@@ -45,8 +45,16 @@ void silenceServerNotices(const QSqlDatabase& db) {
   const QVariant handle = db.driver()->handle();
   if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0) return;
   void* connection = *static_cast<void* const*>(handle.constData());
-  const auto set =
-      reinterpret_cast<SetNoticeProcessor>(::dlsym(RTLD_DEFAULT, "PQsetNoticeProcessor"));
+  void* symbol = ::dlsym(RTLD_DEFAULT, "PQsetNoticeProcessor");
+  if (!symbol) {
+    // Qt loads its driver, and libpq with it, privately (RTLD_LOCAL): ask
+    // that copy of libpq itself, without loading another one.
+    if (void* libpq = ::dlopen("libpq.so.5", RTLD_LAZY | RTLD_NOLOAD)) {
+      symbol = ::dlsym(libpq, "PQsetNoticeProcessor");
+      ::dlclose(libpq);  // only the reference NOLOAD took; Qt's stays
+    }
+  }
+  const auto set = reinterpret_cast<SetNoticeProcessor>(symbol);
   if (connection && set) set(connection, ignoreNotice, nullptr);
 }
 
@@ -87,14 +95,20 @@ bool execPatiently(QSqlQuery& query, const QString& sql) {
   }
 }
 
+QString withoutSeverity(QString text) {
+  text = text.trimmed();
+  for (const char* severity : {"ERROR:", "FATAL:", "PANIC:", "WARNING:", "DETAIL:", "HINT:"}) {
+    if (text.startsWith(QLatin1String(severity))) return text.mid(qstrlen(severity)).trimmed();
+  }
+  return text;
+}
+
 QString databaseText(const QSqlError& error) {
   QString text = error.databaseText().trimmed();
   if (text.isEmpty()) text = error.driverText().trimmed();
   // libpq starts with the severity and may add hints on further lines.
   text = text.section(QLatin1Char('\n'), 0, 0).trimmed();
-  for (const char* severity : {"ERROR:", "FATAL:"}) {
-    if (text.startsWith(QLatin1String(severity))) text = text.mid(qstrlen(severity)).trimmed();
-  }
+  text = withoutSeverity(text);
   // "(08006)": PostgreSQL's state code, which Qt appends; said in words instead.
   static const QRegularExpression stateCode(QStringLiteral("\\s*\\([0-9A-Z]{5}\\)$"));
   text.remove(stateCode);

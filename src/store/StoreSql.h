@@ -67,4 +67,13 @@ void silenceServerNotices(const QSqlDatabase& db);
 // driver's additions ("Unable to fetch row", "QPSQL: ...").
 QString databaseText(const QSqlError& error);
 
+// `text` without the severity libpq puts before a server's message
+// ("FATAL:  the database system is shutting down").
+QString withoutSeverity(QString text);
+
+// PostgreSQL's state codes for a statement that waited too long: for a lock
+// (lock_timeout) or at all (statement_timeout).
+inline constexpr const char* kPostgresLockTimeout = "55P03";
+inline constexpr const char* kPostgresStatementTimeout = "57014";
+
 }  // namespace zentarile::store

@@ -100,4 +100,18 @@ QString configuredStoreUrl() {
   return url.isEmpty() ? defaultStoreUrl() : url;
 }
 
+ServerTimeouts configuredTimeouts() {
+  const QSettings settings(QStringLiteral("Zentarile"), QStringLiteral("Zentarile"));
+  ServerTimeouts timeouts;
+  // A setting that is no positive number keeps the default: 0 would mean "wait forever".
+  const auto seconds = [&settings](const char* key, int fallback) {
+    bool ok = false;
+    const int value = settings.value(QLatin1String(key)).toInt(&ok);
+    return ok && value > 0 ? value : fallback;
+  };
+  timeouts.lockSeconds = seconds("store/lockTimeoutSeconds", timeouts.lockSeconds);
+  timeouts.statementSeconds = seconds("store/statementTimeoutSeconds", timeouts.statementSeconds);
+  return timeouts;
+}
+
 }  // namespace zentarile::store

@@ -49,6 +49,16 @@ struct StoreUrl {
   QString describe() const;
 };
 
+// How long a PostgreSQL card file's statements wait before the command gives
+// up with a message: for a lock another session holds, and for any statement
+// at all. Settings store/lockTimeoutSeconds (default 5, as long as a SQLite
+// card file waits for its lock) and store/statementTimeoutSeconds (default 60).
+struct ServerTimeouts {
+  int lockSeconds = 5;
+  int statementSeconds = 60;
+};
+ServerTimeouts configuredTimeouts();
+
 // "sqlite:" and the default file in the user's data directory.
 QString defaultStoreUrl();
 

@@ -16,21 +16,78 @@
 namespace zentarile::zone {
 namespace {
 
+constexpr qint64 kMsPerDay = 24 * 60 * 60 * 1000;
+
 // One zone as both databases know it, made once per zone and thread: a
-// batch of births in one place, or a window recomputing, asks again and again.
-struct ZoneClock {
-  QTimeZone system;
-  std::unique_ptr<icu::TimeZone> rules;
+// batch of births in one place, or a window recomputing, asks again and
+// again. The system's offsets are read a year at a time and kept, so that a
+// birth costs a search in a short list, not a walk through the zone's file.
+class ZoneClock {
+ public:
+  explicit ZoneClock(const QByteArray& zoneId)
+      : system_(zoneId),
+        rules_(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zoneId.toStdString()))) {}
+
+  const QTimeZone& system() const { return system_; }
+  const icu::TimeZone* rules() const { return rules_.get(); }
+
+  // The system's offset from UTC (seconds) at an instant (ms since 1970).
+  int offsetAt(qint64 ms) {
+    const Year& y = year(ms);
+    auto after = std::upper_bound(y.changes.begin(), y.changes.end(), ms,
+                                  [](qint64 t, const Change& c) { return t < c.atMs; });
+    return after == y.changes.begin() ? y.before : std::prev(after)->offset;
+  }
+
+  // Every offset in force within `days` days either side of an instant.
+  std::vector<int> offsetsAround(qint64 ms, int days) {
+    std::vector<int> offsets{offsetAt(ms - days * kMsPerDay)};
+    for (qint64 t = ms - days * kMsPerDay; t <= ms + days * kMsPerDay;) {
+      const Year& y = year(t);
+      for (const Change& c : y.changes) {
+        if (c.atMs > ms - days * kMsPerDay && c.atMs <= ms + days * kMsPerDay)
+          offsets.push_back(c.offset);
+      }
+      t = y.endMs;
+    }
+    return offsets;
+  }
+
+ private:
+  struct Change {
+    qint64 atMs;
+    int offset;
+  };
+  // The changes of one calendar year (UTC) and the offset before the first.
+  struct Year {
+    qint64 endMs = 0;
+    int before = 0;
+    std::vector<Change> changes;
+  };
+
+  const Year& year(qint64 ms) {
+    const int y = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).date().year();
+    auto it = years_.find(y);
+    if (it != years_.end()) return it->second;
+    const QDateTime start(QDate(y, 1, 1), QTime(0, 0), Qt::UTC);
+    const QDateTime end(QDate(y + 1, 1, 1), QTime(0, 0), Qt::UTC);
+    Year read;
+    read.endMs = end.toMSecsSinceEpoch();
+    read.before = system_.offsetFromUtc(start.addMSecs(-1));
+    for (const QTimeZone::OffsetData& t : system_.transitions(start.addMSecs(-1), end.addMSecs(-1)))
+      read.changes.push_back({t.atUtc.toMSecsSinceEpoch(), t.offsetFromUtc});
+    return years_.emplace(y, std::move(read)).first->second;
+  }
+
+  QTimeZone system_;
+  std::unique_ptr<icu::TimeZone> rules_;
+  std::map<int, Year> years_;
 };
 
-const ZoneClock& zoneClock(const QByteArray& zoneId) {
+ZoneClock& zoneClock(const QByteArray& zoneId) {
   thread_local std::map<QByteArray, ZoneClock> clocks;
   auto it = clocks.find(zoneId);
-  if (it == clocks.end()) {
-    ZoneClock clock{QTimeZone(zoneId), std::unique_ptr<icu::TimeZone>(icu::TimeZone::createTimeZone(
-                                           icu::UnicodeString::fromUTF8(zoneId.toStdString())))};
-    it = clocks.emplace(zoneId, std::move(clock)).first;
-  }
+  if (it == clocks.end()) it = clocks.try_emplace(zoneId, zoneId).first;
   return it->second;
 }
 
@@ -63,42 +120,41 @@ constexpr int kSearchDays = 2;
 
 // Every instant (UTC) at which the zone's clocks showed `reading`, earliest
 // first: none in a skipped hour, two in a repeated one.
-std::vector<QDateTime> instantsShowing(const QTimeZone& zone, const QDateTime& reading) {
-  std::vector<int> offsets{zone.offsetFromUtc(reading.addDays(-kSearchDays))};
-  for (const QTimeZone::OffsetData& t :
-       zone.transitions(reading.addDays(-kSearchDays), reading.addDays(kSearchDays)))
-    offsets.push_back(t.offsetFromUtc);
-  std::vector<QDateTime> instants;
-  for (const int offset : offsets) {
-    const QDateTime instant = reading.addSecs(-offset);
-    if (zone.offsetFromUtc(instant) == offset &&
+std::vector<QDateTime> instantsShowing(ZoneClock& clock, const QDateTime& reading) {
+  const qint64 readingMs = reading.toMSecsSinceEpoch();
+  std::vector<qint64> instants;
+  for (const int offset : clock.offsetsAround(readingMs, kSearchDays)) {
+    const qint64 instant = readingMs - qint64(offset) * 1000;
+    if (clock.offsetAt(instant) == offset &&
         std::find(instants.begin(), instants.end(), instant) == instants.end())
       instants.push_back(instant);
   }
   std::sort(instants.begin(), instants.end());
-  return instants;
+  std::vector<QDateTime> times;
+  for (const qint64 ms : instants) times.push_back(QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC));
+  return times;
 }
 
 // The minutes of summer time in the zone's offset at `instant`.
-int summerMinutes(const ZoneClock& clock, const QDateTime& instant) {
-  const int offset = clock.system.offsetFromUtc(instant);  // seconds
-  if (clock.rules) {
+int summerMinutes(ZoneClock& clock, const QDateTime& instant) {
+  const qint64 ms = instant.toMSecsSinceEpoch();
+  const int offset = clock.offsetAt(ms);  // seconds
+  if (clock.rules()) {
     UErrorCode status = U_ZERO_ERROR;
     int32_t standard = 0, saved = 0;  // milliseconds
-    clock.rules->getOffset(static_cast<UDate>(instant.toMSecsSinceEpoch()), false, standard, saved,
-                           status);
+    clock.rules()->getOffset(static_cast<UDate>(ms), false, standard, saved, status);
     // Both databases agree on where the clocks stood: the saved part is the rules'.
     if (U_SUCCESS(status) && standard + saved == offset * 1000) return std::max(0, saved / 60000);
   }
   // They disagree (a change of rules newer than ICU's copy): summer time
   // only where the system marks it, and as much as the clocks are ahead of
   // the standard time it names.
-  if (!clock.system.isDaylightTime(instant)) return 0;
-  return std::max(0, (offset - clock.system.standardTimeOffset(instant)) / 60);
+  if (!clock.system().isDaylightTime(instant)) return 0;
+  return std::max(0, (offset - clock.system().standardTimeOffset(instant)) / 60);
 }
 
-ShiftedBirth shiftedBirth(const ZoneClock& clock, const QDateTime& instant,
-                          const QDateTime& reading, const Birth& typed) {
+ShiftedBirth shiftedBirth(ZoneClock& clock, const QDateTime& instant, const QDateTime& reading,
+                          const Birth& typed) {
   const int minutes = summerMinutes(clock, instant);
   if (minutes == 0) return ShiftedBirth{typed, 0};
   return ShiftedBirth{birthAt(reading.addSecs(-60 * minutes), typed), minutes};
@@ -155,7 +211,7 @@ bool isKnownZone(const QByteArray& zoneId) {
 }
 
 ZoneOutcome resolveBirth(const TypedBirth& typed, const QByteArray& zoneId) {
-  if (!isKnownZone(zoneId) || !zoneClock(zoneId).system.isValid()) {
+  if (!isKnownZone(zoneId) || !zoneClock(zoneId).system().isValid()) {
     ZoneProblem problem{ZoneProblem::Kind::UnknownZone,
                         QString::fromUtf8(zoneId),
                         suggestZone(QString::fromUtf8(zoneId)),
@@ -166,11 +222,11 @@ ZoneOutcome resolveBirth(const TypedBirth& typed, const QByteArray& zoneId) {
   }
   // "Time not given": nothing to correct.
   if (!typed.timeGiven) return ZoneOutcome{noZoneReading(typed), {}};
-  const ZoneClock& clock = zoneClock(zoneId);
+  ZoneClock& clock = zoneClock(zoneId);
   const QDateTime reading = clockReading(typed.birth);
-  const std::vector<QDateTime> instants = instantsShowing(clock.system, reading);
+  const std::vector<QDateTime> instants = instantsShowing(clock, reading);
   if (instants.empty())
-    return ZoneOutcome{std::nullopt, skippedProblem(clock.system, reading, zoneId)};
+    return ZoneOutcome{std::nullopt, skippedProblem(clock.system(), reading, zoneId)};
   ZoneReading result{shiftedBirth(clock, instants.front(), reading, typed.birth), std::nullopt};
   if (instants.size() > 1)
     result.repeated = shiftedBirth(clock, instants.back(), reading, typed.birth);

@@ -25,7 +25,9 @@
 #include <sstream>
 
 #include "CliRunner.h"
+#include "ProgramRunner.h"
 #include "TestDatabase.h"
+#include "store/StoreUrl.h"
 
 namespace zentarile {
 namespace {
@@ -581,6 +583,49 @@ TEST(CardsOnAServer, LostConnectionMidImportImportsNothingAndSaysSo) {
   EXPECT_EQ(import.messages(),
             "\nzentarile-cli: Cannot import the cards: the connection to the server was lost; "
             "nothing was imported.\n");
+  EXPECT_EQ(db->rowCount(), 1);
+}
+
+// A table another session has locked: each command gives up after the lock
+// timeout (store/lockTimeoutSeconds, here 1 s) with a sentence, instead of
+// waiting as long as the lock is held.
+TEST(CardsOnAServer, ALockedCardFileIsBusyAndNothingChanges) {
+  int argc = 1;
+  char name[] = "cards_tests";
+  char* argv[] = {name, nullptr};
+  const QCoreApplication app(argc, argv);
+  std::string skipReason;
+  auto db = test::TestDatabase::create(test::Backend::Postgres, skipReason);
+  if (!db) GTEST_SKIP() << skipReason;
+  const fs::path dir = fs::temp_directory_path() / ("zentarile-lock-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "Zentarile");
+  writeFile(dir / "Zentarile" / "Zentarile.conf", "[store]\nlockTimeoutSeconds=1\n");
+  writeFile(dir / "cards.csv", "date,time,name\n01.07.1985,12:30,Анна\n");
+  const ScopedEnvironment config("XDG_CONFIG_HOME", dir.string());
+  const std::string store = db->url().toStdString();
+  ASSERT_EQ(runCli({"cards", "add", "15.03.1985", "--store", store}).status, 0);
+  const QString host = store::StoreUrl::parse(db->url())->host;
+
+  test::Connection other(db->url());
+  other.run(QStringLiteral("BEGIN"));
+  other.run(QStringLiteral("LOCK TABLE natal_cards IN ACCESS EXCLUSIVE MODE"));
+  const std::vector<std::string> kCommands[] = {
+      {"cards", "add", "06.08.2008", "--store", store},
+      {"cards", "import", (dir / "cards.csv").string(), "--store", store},
+      {"cards", "list", "--store", store},
+  };
+  for (const auto& args : kCommands) {
+    SCOPED_TRACE(args[1]);
+    const test::ProgramRun run = test::runProgram(ZENTARILE_CLI_PATH, args, test::Output::Discard);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("the card file on " + host.toStdString() +
+                           " is busy (locked by another session); nothing was changed"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("ERROR"), std::string::npos) << run.err;
+  }
+  other.run(QStringLiteral("ROLLBACK"));
+  fs::remove_all(dir);
   EXPECT_EQ(db->rowCount(), 1);
 }
 

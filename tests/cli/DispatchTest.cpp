@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "cli/Dispatch.h"
 
@@ -16,7 +18,7 @@ TEST(Dispatch, OnlyPlainChartsAndBatchesStayInTheLeanProgram) {
       {{"chart", "06.08.2008", "--json"}, false},
       {{"chart", "--help"}, false},
       {{"batch", "people.csv"}, false},
-      {{"batch"}, false},
+      {{"batch", "--candidates", "--near", "5", "people.csv"}, false},
       {{"chart", "06.08.2008", "--pdf", "a.pdf"}, true},
       {{"chart", "06.08.2008", "--png=a.png"}, true},
       // Russian is what the lean program speaks; every other language is Qt's.
@@ -63,9 +65,46 @@ TEST(Dispatch, ABatchFileWithAZoneColumnGoesToTheQtProgram) {
     EXPECT_EQ(needsQtProgram({"batch", path}), c.qt);
     EXPECT_EQ(needsQtProgram({"batch", "--", path}), c.qt);
   }
-  // Standard input cannot be read twice.
-  EXPECT_FALSE(needsQtProgram({"batch", "-"}));
+  // A file that cannot be opened stays here, where the command says why.
   EXPECT_FALSE(needsQtProgram({"batch", "no-such-file.csv"}));
+}
+
+TEST(Dispatch, TheFirstLineIsReadFromAPipeAndNothingAfterIt) {
+  const struct {
+    std::string text;
+    std::string beginning;  // what openBeginning() takes from the pipe
+    bool zones;
+  } kCases[] = {
+      {"date,time,zone\n01.07.1985,12:30,Europe/Moscow\n", "date,time,zone\n", true},
+      {"\xEF\xBB\xBF"
+       "date,time,zone\r\n01.07.1985\n",
+       "\xEF\xBB\xBF"
+       "date,time,zone\r\n",
+       true},
+      {"date,time,zone", "date,time,zone", true},  // the header alone, no line end
+      {"date,time\n01.07.1985\n", "date,time\n", false},
+      // Stops at the first byte that rules the header out: a long first
+      // record is not read to its end.
+      {"01.07.1985,12:30\n", "0", false},
+      {"date,time,zones\n", "date,time,zones", false},
+      {"", "", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    ASSERT_EQ(::write(fds[1], c.text.data(), c.text.size()), static_cast<ssize_t>(c.text.size()));
+    ::close(fds[1]);
+    const std::optional<HandedInput> input = openBeginning("/dev/fd/" + std::to_string(fds[0]));
+    ASSERT_TRUE(input);
+    EXPECT_EQ(input->consumed, c.beginning);
+    EXPECT_EQ(namesZoneColumn(input->consumed), c.zones);
+    // The rest is still in the pipe, for the reader that comes next.
+    HandedInputBuffer buffer(*input);
+    std::istream in(&buffer);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.text);
+    ::close(fds[0]);
+  }
 }
 
 }  // namespace

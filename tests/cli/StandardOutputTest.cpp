@@ -123,5 +123,21 @@ TEST_F(StandardOutput, FilesOnAFullDiskKeepTheirOldContent) {
   EXPECT_EQ(names, std::size(kCases) + 1) << "a temporary file was left behind";
 }
 
+// A card file begun on a full disk is taken away again, not left as an
+// empty file that every later command would refuse as no card file.
+TEST_F(StandardOutput, ACardFileCreatedOnAFullDiskIsRemovedAgain) {
+  test::SmallDisk disk;
+  if (!disk.mount(1024)) GTEST_SKIP() << disk.why();
+  disk.fillLeaving(0);
+  const fs::path card = disk.path() / "new.sqlite";
+  const ProgramRun r =
+      runProgram(kProgram, {"cards", "add", "06.08.2008", "--store", "sqlite:" + card.string()},
+                 Output::Discard);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(card));
+  EXPECT_FALSE(fs::exists(card.string() + "-journal"));
+}
+
 }  // namespace
 }  // namespace zentarile

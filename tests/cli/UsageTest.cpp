@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "CliRunner.h"
 
@@ -49,6 +50,100 @@ TEST(Usage, TextsThatWouldChangeOrBeIgnoredAreRefused) {
     EXPECT_EQ(r.err, c.err);
     EXPECT_EQ(r.out, "");
   }
+}
+
+// Every command's options that take a value, given an empty one in either
+// form: a usage error naming the option, never the next argument taken as
+// the value instead (an unset shell variable: --zone="$ZONE" FILE).
+TEST(Usage, AnEmptyValueIsAnErrorNamingItsOption) {
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } kCases[] = {
+      {{"chart", "01.07.1985", "--zone=", "12:30"}, "--zone: needs a value"},
+      {{"chart", "01.07.1985", "--zone", "", "12:30"}, "--zone: needs a value"},
+      {{"chart", "06.08.2008", "--near=", "12:30"}, "--near"},
+      {{"chart", "06.08.2008", "--pdf=", "12:30"}, "--pdf: needs a file name"},
+      {{"chart", "06.08.2008", "--png=", "12:30"}, "--png: needs a file name"},
+      {{"chart", "06.08.2008", "--lang=", "12:30"}, "--lang"},
+      {{"chart", "06.08.2008", "--pdf", "a.pdf", "--name=", "12:30"}, "--name: needs a value"},
+      {{"batch", "--zone=", "people.csv"}, "--zone: needs a value"},
+      {{"batch", "--candidates", "--near=", "people.csv"}, "--near"},
+      {{"compare", "01.07.1985", "02.07.1985", "--zone="}, "--zone: needs a value"},
+      {{"compare", "--zone-a=", "01.07.1985", "02.07.1985"}, "--zone-a: needs a value"},
+      {{"compare", "--zone-b=", "01.07.1985", "02.07.1985"}, "--zone-b: needs a value"},
+      {{"compare", "01.07.1985", "02.07.1985", "--pdf", "a.pdf", "--name-a="},
+       "--name-a: needs a value"},
+      {{"compare", "01.07.1985", "02.07.1985", "--pdf", "a.pdf", "--name-b", ""},
+       "--name-b: needs a value"},
+      {{"cards", "add", "01.07.1985", "--zone=", "12:30"}, "--zone: needs a value"},
+      {{"cards", "add", "01.07.1985", "--name=", "12:30"}, "--name: needs a value"},
+      {{"cards", "--store=", "list"}, "--store: needs a value"},
+      {{"cards", "list", "--store="}, "--store: needs a value"},
+      {{"cards", "list", "--store", ""}, "--store: needs a value"},
+      {{"cards", "export", "--format=", "a.csv"}, "--format"},
+      {{"cards", "import", "--zone=", "a.csv"}, "--zone: needs a value"},
+      {{"cards", "import", "a.csv", "--store="}, "--store: needs a value"},
+      {{"cards", "compare", "1", "2", "--store="}, "--store: needs a value"},
+      {{"cards", "relations", "1", "--sign="}, "--sign"},
+      {{"cards", "relations", "1", "--relation="}, "--relation"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args[0] + ' ' + c.args[1] + ' ' + c.args[2]);
+    const CliRun r = runCli(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.find("zentarile-cli: " + c.err), 0u) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+// A name the sheet or the card list would show as nothing.
+TEST(Usage, ANameOfOnlyInvisibleCharactersIsRefused) {
+  const char* kNames[] = {
+      " ",                    // a space
+      "\u200b",               // a zero-width space
+      "\u202e",               // a right-to-left override
+      "\u200b \u202e\u2066",  // all of them, and an isolate
+      "\t",                   // a tab
+  };
+  for (const char* name : kNames) {
+    SCOPED_TRACE(name);
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"chart", "06.08.2008", "--pdf", "a.pdf", "--name", name},
+             {"compare", "06.08.2008", "01.07.1985", "--png", "a.png", "--name-a", name},
+             {"cards", "add", "06.08.2008", "--name", name}}) {
+      const CliRun r = runCli(args);
+      EXPECT_EQ(r.status, 2);
+      EXPECT_NE(r.err.find(": shows nothing: only spaces or invisible characters"),
+                std::string::npos)
+          << r.err;
+    }
+  }
+  // A name in a right-to-left script, in its isolate, is a name.
+  const fs::path dir = fs::temp_directory_path() / ("zentarile-rtl-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const CliRun r = runCli({"cards", "add", "06.08.2008", "--name", "\u2067אבי\u2069", "--store",
+                           "sqlite:" + (dir / "c.sqlite").string()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  fs::remove_all(dir);
+}
+
+// An option's value is the next argument, whatever it looks like, and only
+// then does a file name follow: `--near 5 FILE` is not FILE 5.
+TEST(Usage, OptionValuesBeforeTheFileAreTheirs) {
+  const fs::path dir = fs::temp_directory_path() / ("zentarile-near-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string file = (dir / "in.csv").string();
+  std::ofstream(file) << "06.08.2008,15:58\n";
+  const CliRun before = runCli({"batch", "--candidates", "--near", "5", file});
+  const CliRun after = runCli({"batch", file, "--candidates", "--near=5"});
+  EXPECT_EQ(before.status, 0) << before.err;
+  EXPECT_EQ(before.out, after.out);
+  EXPECT_NE(before.out.find(",before\n"), std::string::npos) << before.out;
+  // An empty value with '=' does not swallow the file that follows.
+  const CliRun empty = runCli({"batch", "--candidates", "--near=", file});
+  EXPECT_EQ(empty.status, 2);
+  fs::remove_all(dir);
 }
 
 TEST(Usage, UnknownCommandsNameTheNearestOne) {

@@ -152,6 +152,25 @@ TEST(ZoneCommand, SkippedHourAndUnknownZoneAreBadInput) {
       {{"compare", "01.07.1985 12:30", "27.03.2005 03:30", "--zone", "Europe/Kiev"},
        "zentarile-cli: B: 03:30 did not exist on 27.03.2005 in Europe/Kiev: the clocks went from "
        "03:00 to 04:00\n"},
+      // Only ids of the database: a city, an abbreviation, a word and a
+      // POSIX rule are refused, a close id suggested; nothing is saved.
+      {{"chart", "01.07.1985", "12:30", "--zone", "Moscow"},
+       "zentarile-cli: unknown time zone 'Moscow'; did you mean 'Europe/Moscow'?\n"},
+      {{"chart", "01.07.1985", "12:30", "--zone", "MSK"},
+       "zentarile-cli: unknown time zone 'MSK'\n"},
+      {{"chart", "01.07.1985", "12:30", "--zone", "Anna"},
+       "zentarile-cli: unknown time zone 'Anna'\n"},
+      {{"chart", "01.07.1985", "12:30", "--zone", "<+03>-3"},
+       "zentarile-cli: unknown time zone '<+03>-3'\n"},
+      {{"cards", "add", "01.07.1985", "12:30", "--zone", "Moscow", "--store",
+        "sqlite:///nonexistent/never-opened.db"},
+       "zentarile-cli: unknown time zone 'Moscow'; did you mean 'Europe/Moscow'?\n"},
+      {{"compare", "01.07.1985 12:30", "01.07.1986", "--zone-b", "Moscow"},
+       "zentarile-cli: B: unknown time zone 'Moscow'; did you mean 'Europe/Moscow'?\n"},
+      // A whole day the clocks skipped is named.
+      {{"chart", "30.12.2011", "12:00", "--zone", "Pacific/Apia"},
+       "zentarile-cli: 12:00 did not exist on 30.12.2011 in Pacific/Apia: the clocks went from "
+       "30.12.2011 00:00 to 31.12.2011 00:00 (the whole day 30.12.2011 was skipped)\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1]);
@@ -160,6 +179,45 @@ TEST(ZoneCommand, SkippedHourAndUnknownZoneAreBadInput) {
     EXPECT_EQ(r.err, c.err);
     EXPECT_EQ(r.out, "");
   }
+}
+
+// Any letter case names the zone; what is shown and kept is the database's spelling.
+TEST(ZoneCommand, AZoneInAnyCaseIsSpelledAsTheDatabaseSpellsIt) {
+  const auto r = runCli({"chart", "01.07.1985", "12:30", "--zone", "europe/MOSCOW", "--json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(nlohmann::json::parse(r.out)["zone"], "Europe/Moscow");
+  const auto batch = runCli({"batch"},
+                            "date,time,zone\n01.07.1985,12:30,moscow\n"
+                            "01.07.1985,12:30,europe/moscow\n");
+  EXPECT_EQ(batch.status, 1) << batch.err;
+  EXPECT_NE(batch.err.find("line 2: unknown time zone 'moscow'; did you mean 'Europe/Moscow'?"),
+            std::string::npos)
+      << batch.err;
+  EXPECT_NE(batch.out.find("01.07.1985,12:30,Europe/Moscow,60,01.07.1985,11:30,"),
+            std::string::npos)
+      << batch.out;
+}
+
+// `zones`: the ids a text finds, so that a script or a person finds the id.
+TEST(ZoneCommand, ZonesListsWhatATextFinds) {
+  const struct {
+    std::vector<std::string> args;
+    const char* line;  // a line the output must hold
+  } kCases[] = {
+      {{"zones", "моск"}, "Europe/Moscow\tМосква\tРоссия\n"},
+      {{"zones", "Moscow", "--lang", "en"}, "Europe/Moscow\tMoscow\tRussia\n"},
+      {{"zones", "киев"}, "Europe/Kyiv\tКиев\tУкраина\n"},
+      {{"zones"}, "Europe/Moscow\tМосква\tРоссия\n"},  // no text: every zone
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args.back());
+    const auto r = runCli(c.args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(c.line), std::string::npos) << r.out;
+  }
+  const auto none = runCli({"zones", "Марс"});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.err, "zentarile-cli: no time zone matches 'Марс'\n");
 }
 
 TEST(ZoneCommand, BatchTakesAZoneColumnOrAZoneForAll) {

@@ -1,11 +1,18 @@
 // OutputFile: every file the program writes is whole or untouched.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QString>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <thread>
 
@@ -134,6 +141,118 @@ TEST_F(OutputFileTest, FailuresLeaveTheOldFileAndNoTemporaryFile) {
   }
   EXPECT_EQ(readFile(dir_ / "keep.csv"), "old");
   EXPECT_EQ(strays({"keep.csv"}), std::vector<std::string>());
+}
+
+// What the writer gets when it runs as an ordinary user (nobody, when the
+// test runs as root): the error message, empty on success.
+std::string writeTextAsOrdinaryUser(const fs::path& path, const std::string& text) {
+  if (::geteuid() != 0) return writeText(path, text);
+  int result[2];
+  if (::pipe(result) != 0) return "pipe failed";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(result[0]);
+    constexpr uid_t kNobody = 65534;
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+      ::_exit(3);
+    const std::string error = writeText(path, text);
+    const bool sent =
+        ::write(result[1], error.data(), error.size()) == static_cast<ssize_t>(error.size());
+    ::_exit(sent ? 0 : 4);
+  }
+  ::close(result[1]);
+  std::string error;
+  char block[512];
+  ssize_t n;
+  while ((n = ::read(result[0], block, sizeof block)) > 0) error.append(block, n);
+  ::close(result[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? error : "the child failed";
+}
+
+// Files the user could not write with the shell's '>' stay as they are; so
+// do files that a new one would take from their owner or from their other names.
+TEST_F(OutputFileTest, FilesThatAreNotOursAreRefusedAndLeftAlone) {
+  // A shared folder, as /tmp is: anyone may make files, each keeps their own.
+  const fs::path shared = dir_ / "shared";
+  fs::create_directories(shared);
+  fs::permissions(shared, fs::perms(01777));
+  const bool root = ::geteuid() == 0;
+  const uid_t user = root ? 65534 : ::geteuid();
+  const struct {
+    const char* name;
+    mode_t mode;
+    bool ours;  // owned by the writer; else by root
+    std::string error;
+  } kCases[] = {
+      {"read-only.pdf", 0444, true, "Permission denied"},
+      {"theirs.pdf", 0644, false, "Permission denied"},
+      // Writable by anyone, but the new file would be the writer's, not theirs.
+      {"theirs-open.pdf", 0666, false,
+       "the file belongs to another user, and a new one would be yours"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    if (!c.ours && !root) {
+      std::cout << "skipped: a file of another user needs root to make\n";
+      continue;
+    }
+    const fs::path file = shared / c.name;
+    std::ofstream(file) << "old";
+    ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+    ASSERT_EQ(::chown(file.c_str(), c.ours ? user : 0, c.ours ? user : 0), 0);
+    EXPECT_EQ(writeTextAsOrdinaryUser(file, "new"),
+              "cannot write '" + file.string() + "': " + c.error);
+    EXPECT_EQ(readFile(file), "old");
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, c.ours ? user : 0);
+    EXPECT_EQ(after.st_mode & 07777, c.mode);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(shared), fs::directory_iterator()),
+            root ? 3 : 1);  // no temporary file left
+
+  // Two names of one file: a new file would split them, so the writer refuses.
+  std::ofstream(dir_ / "a.csv") << "old";
+  fs::create_hard_link(dir_ / "a.csv", dir_ / "b.csv");
+  EXPECT_EQ(writeText(dir_ / "a.csv", "new"),
+            "cannot write '" + (dir_ / "a.csv").string() +
+                "': the file has other names (hard links), which a new file would not keep");
+  EXPECT_EQ(readFile(dir_ / "a.csv"), "old");
+  EXPECT_EQ(fs::hard_link_count(dir_ / "b.csv"), 2u);
+}
+
+TEST_F(OutputFileTest, SpecialFilesAreWrittenIntoOrRefusedNeverReplaced) {
+  const fs::path socket = dir_ / "socket";
+  {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socket.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+  }
+  EXPECT_EQ(writeText(socket, "%PDF"),
+            "cannot write '" + socket.string() + "': it is a socket, not a file");
+  EXPECT_TRUE(fs::is_socket(socket));
+
+  if (::geteuid() != 0) GTEST_SKIP() << "making a block device needs root";
+  // A loop disk with nothing behind it: written into, which fails with the
+  // system's reason (no such device, or no space on it); still a device.
+  const fs::path disk = dir_ / "disk";
+  if (::mknod(disk.c_str(), S_IFBLK | 0600, makedev(7, 250)) != 0)
+    GTEST_SKIP() << "cannot make a block device here: " << std::strerror(errno);
+  const std::string written = writeText(disk, "%PDF");
+  EXPECT_TRUE(written == "cannot write '" + disk.string() + "': No such device or address" ||
+              written == "cannot write '" + disk.string() + "': No space left on device")
+      << written;
+  EXPECT_TRUE(fs::is_block_file(disk));
+  // One the writer may not write: refused, as the shell's '>' would be.
+  ASSERT_EQ(::chmod(disk.c_str(), 0644), 0);
+  EXPECT_EQ(writeTextAsOrdinaryUser(disk, "%PDF"),
+            "cannot write '" + disk.string() + "': Permission denied");
+  EXPECT_TRUE(fs::is_block_file(disk));
 }
 
 TEST_F(OutputFileTest, TwoWritersOfOneFileEachWriteAWholeFile) {

@@ -205,16 +205,18 @@ class BirthWindowTest : public QObject {
     QCOMPARE(fmMain->Edit2->text(), QStringLiteral("Крыса"));
   }
 
-  void textsThatDoNotConvertAreReportedAndNothingIsAnnounced() {
+  void textsThatDoNotConvertAreReportedAndTheChartStaysAway() {
     const struct {
       const char16_t* year;
       const char16_t* hours;
       const char16_t* message;
+      bool dateHandedOn;  // the date converted before the time failed
     } kCases[] = {
-        {u"31022000", u"1230", u"'31.02.2000' is not a valid date."},
-        {u"  031985", u"1230", u"'  .03.1985' is not a valid date."},
-        // The date converts; the time does not, so the date is not handed on either.
-        {u"06082008", u"2400", u"'24:00' is not a valid time."},
+        {u"31022000", u"1230", u"'31.02.2000' is not a valid date and time.", false},
+        {u"  031985", u"1230", u"'  .03.1985' is not a valid date and time.", false},
+        // The date converts; the time does not: the new date is handed on all the same.
+        {u"06082008", u"2400", u"'24:00' is not a valid date and time.", true},
+        {u"06082008", u"1260", u"'12:60' is not a valid date and time.", true},
     };
     for (const auto& c : kCases) {
       ErrorCapture errors;
@@ -222,13 +224,39 @@ class BirthWindowTest : public QObject {
       form.show();
       QVERIFY(activate(&form));
       QSignalSpy entered(&form, &TForm1::birthEntered);
+      QSignalSpy dated(&form, &TForm1::dateEntered);
       retype(form.Year, QString::fromUtf16(c.year));
       retype(form.Hours, QString::fromUtf16(c.hours));
       QTest::mouseClick(form.Button1, Qt::LeftButton);
       QCoreApplication::sendPostedEvents();
       QCOMPARE(errors.messages(), QStringList{QString::fromUtf16(c.message)});
       QCOMPARE(entered.size(), 0);
+      QCOMPARE(dated.size(), c.dateHandedOn ? 1 : 0);
     }
+  }
+
+  // With both windows: after a time that fails, the chart window holds the
+  // new date and the old time, and stays hidden until it is next shown.
+  void aBadTimeLeavesTheNewDateInTheChartWindow() {
+    StartedWindows app;
+    QVERIFY(app.ok());
+    ErrorCapture errors;
+    retype(Form1->Year, QStringLiteral("15031985"));
+    retype(Form1->Hours, QStringLiteral("1230"));
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(fmMain));
+    const DateValue oldTime = fmMain->BirthTime;
+    fmMain->hide();
+    QVERIFY(activate(Form1));
+    retype(Form1->Year, QStringLiteral("06082008"));
+    retype(Form1->Hours, QStringLiteral("2400"));
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(errors.messages(),
+             QStringList{QStringLiteral("'24:00' is not a valid date and time.")});
+    QCOMPARE(fmMain->BirthDate, *parseDate("06.08.2008"));
+    QCOMPARE(fmMain->BirthTime, oldTime);
+    QVERIFY(!fmMain->isVisible());
   }
 
   // After the error box the caret is back in the refused field, on the part
@@ -304,7 +332,24 @@ class BirthWindowTest : public QObject {
     QVERIFY(!fmMain->isVisible());
   }
 
-  void badTimeLeavesTheShownChartAlone() {
+  // ... and from the chart window, wherever its focus is.
+  void ctrlKOpensTheCardFileFromTheChartWindow() {
+    const QString file = QDir(dir_.path()).filePath(QStringLiteral("cards.sqlite"));
+    StartedWindows app;
+    QVERIFY(app.ok());
+    fmMain->setCardFileUrl(QStringLiteral("sqlite:") + file);
+    retype(Form1->Year, QStringLiteral("06082008"));
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(fmMain));
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused != nullptr && focused->window() == fmMain);
+    QTest::keyClick(focused, Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(app.errors().messages().isEmpty());
+    QVERIFY(fmMain->cardFileWindow() != nullptr);
+    QVERIFY(fmMain->cardFileWindow()->isVisible());
+  }
+
+  void badTimeKeepsTheShownChartUntilTheNextActivation() {
     StartedWindows app;
     QVERIFY(app.ok());
     retype(Form1->Year, QStringLiteral("06082008"));
@@ -316,9 +361,12 @@ class BirthWindowTest : public QObject {
     retype(Form1->Hours, QStringLiteral("2400"));
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
     QCOMPARE(app.errors().messages().size(), 1);
-    // Back in the chart window it shows the chart that was entered, 2008's.
-    QVERIFY(activate(fmMain));
+    // Until it is activated the chart window shows 2008's chart; then it
+    // charts the new date with the time that was entered before.
     QCOMPARE(fmMain->Edit2->text(), QStringLiteral("Крыса"));
+    QVERIFY(activate(fmMain));
+    QCOMPARE(fmMain->BirthDate, *parseDate("01.01.2000"));
+    QVERIFY(fmMain->Edit2->text() != QStringLiteral("Крыса"));
     QCOMPARE(fmMain->Edit9->text(), QStringLiteral("Лошадь"));
   }
 

@@ -95,8 +95,11 @@ class ChartSheetWindowTest : public QObject {
     } kCases[] = {
         {"karta", sheet::SheetFormat::Pdf, "karta.pdf", "%PDF-"},
         {"karta", sheet::SheetFormat::Png, "karta.png", "\x89PNG"},
-        {"KARTA.PDF", sheet::SheetFormat::Pdf, "KARTA.PDF", "%PDF-"},      // its own suffix kept
-        {"karta.png", sheet::SheetFormat::Pdf, "karta.png.pdf", "%PDF-"},  // the filter decides
+        {"KARTA.PDF", sheet::SheetFormat::Pdf, "KARTA.PDF", "%PDF-"},  // its own suffix kept
+        // A suffix typed names the type, whatever the filter.
+        {"chart2.png", sheet::SheetFormat::Pdf, "chart2.png", "\x89PNG"},
+        {"chart3.Pdf", sheet::SheetFormat::Png, "chart3.Pdf", "%PDF-"},
+        {"karta.2008", sheet::SheetFormat::Png, "karta.2008.png", "\x89PNG"},  // no type's suffix
     };
     StartedWindows app;
     QVERIFY(app.ok());
@@ -110,6 +113,26 @@ class ChartSheetWindowTest : public QObject {
       QVERIFY(answers.pngOffered);
       QVERIFY2(head(dir.filePath(c.written), 5).startsWith(c.magic), c.written);
     }
+    QVERIFY(app.errors().messages().isEmpty());
+  }
+
+  // The next export proposes the folder of the last one.
+  void exportRemembersTheLastFolder() {
+    QTemporaryDir dir;
+    StartedWindows app;
+    QVERIFY(app.ok());
+    enter("06082008", "1230");
+    QVERIFY(QTest::qWaitForWindowActive(fmMain));
+    {
+      DialogAnswers answers;
+      answers.save =
+          DialogAnswers::SaveAnswer{dir.filePath(QStringLiteral("karta")), sheet::SheetFormat::Pdf};
+      QTest::mouseClick(fmMain->ExportButton, Qt::LeftButton);
+    }
+    DialogAnswers answers;  // cancelled: only the proposal counts
+    QTest::mouseClick(fmMain->ExportButton, Qt::LeftButton);
+    QVERIFY2(answers.suggested.startsWith(dir.path() + QLatin1Char('/')),
+             qPrintable(answers.suggested));
     QVERIFY(app.errors().messages().isEmpty());
   }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -132,6 +133,48 @@ class ExplanationTest : public QObject {
     QVERIFY(
         window->text().contains(coreStep(other, FieldId::Year).section(QLatin1Char('\n'), 1, 1)));
     QVERIFY(!window->text().contains(QStringLiteral("Время 12:30")));
+  }
+
+  // The window and `zentarile-cli chart --explain` give the same words for
+  // the same birth, step by step, the steps before the chart's own included.
+  void theCommandLineExplainsInTheWindowsWords() {
+    const struct {
+      Birth birth;
+      const char* zone;
+      const char* why;
+    } kCases[] = {
+        {birthOf(1985, 9, 29, 2, 30), "Europe/Moscow", "summer time, a repeated hour"},
+        {birthOf(1985, 7, 1, 1, 0), "Europe/Moscow", "summer time takes the time to midnight"},
+        {birthOf(2008, 8, 6, 14, 0), "", "on a band boundary"},
+        {birthOf(2008, 8, 6, 0, 0), "", "no time given"},
+    };
+    for (const auto& c : kCases) {
+      TfmMain chart(QString::fromLatin1(kNoCardFile));
+      chart.showBirth(c.birth, QString::fromLatin1(c.zone));
+      chart.showExplanation();
+      const QStringList shown =
+          chart.explanationWindow()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+      QStringList args{QStringLiteral("chart"), QString::fromStdString(formatDate(c.birth.date)),
+                       QString::fromStdString(formatTime(c.birth.time)),
+                       QStringLiteral("--explain")};
+      if (c.zone[0] != 0) args << QStringLiteral("--zone") << QString::fromLatin1(c.zone);
+      QProcess cli;
+      cli.start(QStringLiteral(ZENTARILE_CLI_PATH), args);
+      QVERIFY(cli.waitForFinished(30000));
+      QCOMPARE(cli.exitCode(), 0);
+      QStringList printed;
+      for (const QString& line :
+           QString::fromUtf8(cli.readAllStandardOutput()).split(QLatin1Char('\n')))
+        printed << line.trimmed();
+      // Every line the window shows, in the window's order, among the printed lines.
+      qsizetype at = 0;
+      for (const QString& line : shown) {
+        at = printed.indexOf(line.trimmed(), at);
+        QVERIFY2(at >= 0,
+                 qPrintable(QStringLiteral("%1: %2").arg(QString::fromLatin1(c.why), line)));
+      }
+      QVERIFY2(shown.size() > 11, c.why);
+    }
   }
 
   // F1 in the birth-data window is still its help, never the explanation.

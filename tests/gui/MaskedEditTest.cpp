@@ -156,7 +156,8 @@ class MaskedEditTest : public QObject {
   }
 
   // A paste is read as a whole: a complete date or time in a common form is
-  // placed as the field writes it; anything else beeps and changes nothing.
+  // placed as the field writes it; anything else beeps, changes nothing and
+  // says why.
   void pasteIsReadAsAWhole() {
     const struct {
       const char16_t* mask;
@@ -219,6 +220,16 @@ class MaskedEditTest : public QObject {
         QVERIFY2(form.field->text() == expected,
                  qPrintable(pasted + QStringLiteral(" -> ") + form.field->text()));
         QCOMPARE(errors.beeps(), c.shown ? 0 : 1);
+        // A refusal says what the field takes, quoting what it refused.
+        if (c.shown) {
+          QVERIFY(form.field->pasteRefusal().isEmpty());
+        } else {
+          const QString why = form.field->pasteRefusal();
+          QVERIFY2(why.contains(QStringLiteral("«") + pasted.simplified() + QStringLiteral("»")),
+                   qPrintable(why));
+          QVERIFY2(why.contains(date ? QStringLiteral("06.08.2008") : QStringLiteral("12:30")),
+                   qPrintable(why));
+        }
       }
     }
   }

@@ -21,6 +21,7 @@
 #include "core/DateTimeText.h"
 #include "gui/CardFileWindow.h"
 #include "gui/ComparisonWindow.h"
+#include "zone/BirthRoad.h"
 #include "gui/MaskedEdit.h"
 #include "gui/Startup.h"
 #include "gui/TForm1.h"
@@ -105,10 +106,11 @@ int main(int argc, char** argv) {
   ok = saveWindow(fmMain, out.filePath(QStringLiteral("chart-window.png"))) && ok;
 
   ComparisonWindow pair;
-  pair.setPeople({QStringLiteral("Анна"),
-                  {*zentarile::parseDate("06.08.2008"), *zentarile::parseTime("12:30")}},
-                 {QStringLiteral("Борис"),
-                  {*zentarile::parseDate("15.03.1985"), *zentarile::parseTime("09:05")}});
+  const auto drawnUp = [](const char* date, const char* time) {
+    return *zentarile::zone::drawUpBirth(*zentarile::readTypedBirth(date, time)).chart;
+  };
+  pair.setPeople({QStringLiteral("Анна"), drawnUp("06.08.2008", "12:30")},
+                 {QStringLiteral("Борис"), drawnUp("15.03.1985", "09:05")});
   pair.show();
   if (!QTest::qWaitForWindowExposed(&pair)) return 1;
   ok = saveWindow(&pair, out.filePath(QStringLiteral("comparison-window.png"))) && ok;

@@ -70,6 +70,24 @@ class WindowPlacementTest : public QObject {
     for (const auto& c : kCases) QVERIFY2(besideOf(c.chart, birth, c.area) == c.placed, c.why);
   }
 
+  // Too narrow for both: the chart window starts right of the fields,
+  // narrowed as far as its minimum allows, or stays where it was.
+  void clearOfKeepsTheFieldsFree() {
+    const QRect area(0, 0, 1024, 600);
+    const struct {
+      const char* why;
+      QRect chart;
+      int fieldsRight;
+      QRect placed;
+    } kCases[] = {
+        {"moved right, still whole", {100, 0, 715, 600}, 200, {209, 0, 715, 600}},
+        {"narrowed at the area's edge", {300, 0, 800, 600}, 250, {300, 0, 724, 600}},
+        {"narrower than its minimum: unchanged", {0, 0, 715, 600}, 600, {0, 0, 715, 600}},
+    };
+    for (const auto& c : kCases)
+      QVERIFY2(clearOf(c.chart, QSize(500, 400), c.fieldsRight, area) == c.placed, c.why);
+  }
+
   // Both windows on the screen, every designed control and a picture in
   // view, and the birth fields free where the screen is wide enough.
   void windowsOpenOnTheScreenAndTheChartLeavesTheBirthFieldsFree() {
@@ -86,12 +104,17 @@ class WindowPlacementTest : public QObject {
       QVERIFY(w->width() >= w->minimumWidth() && w->height() >= w->minimumHeight());
     }
     QVERIFY(fmMain->Picture->height() > 0);
-    const bool roomForBoth =
-        Form1->frameGeometry().width() + fmMain->frameGeometry().width() <= area.width();
-    if (roomForBoth) {
-      for (QWidget* field :
-           {static_cast<QWidget*>(Form1->Year), static_cast<QWidget*>(Form1->Hours),
-            static_cast<QWidget*>(Form1->Button1)}) {
+    // The chart window may cover the advice memo on a small screen (1024 ×
+    // 600), never the fields: wherever its minimum width fits right of them.
+    const QList<QWidget*> fields = {static_cast<QWidget*>(Form1->Year),
+                                    static_cast<QWidget*>(Form1->Hours),
+                                    static_cast<QWidget*>(Form1->Button1)};
+    QRect fieldsRect;
+    for (QWidget* field : fields) fieldsRect |= globalRect(field);
+    const bool roomRightOfFields =
+        area.right() - fieldsRect.right() > fmMain->minimumWidth() + 2 * 8 + 8;
+    if (roomRightOfFields) {
+      for (QWidget* field : fields) {
         QVERIFY2(!fmMain->frameGeometry().intersects(globalRect(field)),
                  qPrintable(field->objectName()));
       }
