@@ -44,6 +44,17 @@
     </message>
 </context>
 <context>
+    <name>CardUndo</name>
+    <message>
+        <source>изменение карты</source>
+        <translation>card change</translation>
+    </message>
+    <message>
+        <source>удаление карты</source>
+        <translation>card deletion</translation>
+    </message>
+</context>
+<context>
     <name>ChartSheet</name>
     <message>
         <source>Ваши роли в социуме</source>
@@ -685,6 +696,38 @@
         <source>Карты</source>
         <translation>Cards</translation>
     </message>
+    <message>
+        <source>П&amp;равка</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Изменить ячейку</source>
+        <translation>Edit &amp;cell</translation>
+    </message>
+    <message>
+        <source>&amp;Найти</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>Картотека открыта только для чтения.</source>
+        <translation>The card file is open read-only.</translation>
+    </message>
+    <message>
+        <source>Картотека открыта только для чтения: %1.</source>
+        <translation>The card file is open read-only: %1.</translation>
+    </message>
+    <message>
+        <source>Чтение картотеки…</source>
+        <translation>Reading the card file…</translation>
+    </message>
 </context>
 <context>
     <name>zentarile::gui::CardTableModel</name>
@@ -1072,6 +1115,18 @@
     <message>
         <source>Как получен каждый результат (F1 на поле — его шаги)</source>
         <translation>How each result was reached (F1 on a box: its steps)</translation>
+    </message>
+    <message>
+        <source>Сохранение ещё идёт…</source>
+        <translation>Still saving…</translation>
+    </message>
+    <message>
+        <source>Карточка сохранена в картотеку: картотека ответила с опозданием</source>
+        <translation>The card was saved to the card file: the card file answered late</translation>
+    </message>
+    <message>
+        <source>Карточка обновлена в картотеке: картотека ответила с опозданием</source>
+        <translation>The card was updated in the card file: the card file answered late</translation>
     </message>
 </context>
 <context>

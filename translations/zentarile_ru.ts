@@ -156,6 +156,26 @@
         <translation>. Неизвестно, приняла ли картотека изменение: проверьте её, прежде чем пробовать снова.</translation>
     </message>
     <message>
+        <source>The card file has now done what was asked.</source>
+        <translation>Картотека выполнила запрошенное.</translation>
+    </message>
+    <message>
+        <source>the card file has no key column, so its cards can be read and added only</source>
+        <translation>в картотеке нет ключевого столбца: карточки можно только читать и добавлять</translation>
+    </message>
+    <message>
+        <source>the file %1 is read-only</source>
+        <translation>файл %1 только для чтения</translation>
+    </message>
+    <message>
+        <source>the folder %1 is read-only</source>
+        <translation>папка %1 только для чтения</translation>
+    </message>
+    <message>
+        <source>no right to change the table %1 on %2</source>
+        <translation>нет права изменять таблицу %1 в %2</translation>
+    </message>
+    <message>
         <source>the card file on %1 is busy (locked by another session); nothing was changed</source>
         <translation>картотека на %1 занята (заблокирована другим сеансом); ничего не изменено</translation>
     </message>

@@ -28,17 +28,16 @@ std::string cardName(qint64 id) {
   return "card " + std::to_string(id);
 }
 
-// The card with key `id`, read from the card file one card at a time.
-// Reports a card file that cannot be read (status 2).
+// The card with key `id`, read by its key alone: one card costs one card,
+// however large the card file. Reports a card file that cannot be read
+// (status 2).
 std::optional<NatalCard> findCard(Context& context, CardStore& cardFile, qint64 id) {
-  std::optional<NatalCard> found;
-  const Expected<store::Done> read =
-      cardFile.forEachCard(CardStore::Order::OldestFirst, [&](const NatalCard& card) {
-        if (card.id == id) found = card;
-        return !found;
-      });
-  if (!read) context.fail(2, read.error());
-  return found;
+  Expected<std::optional<NatalCard>> found = cardFile.card(id);
+  if (!found) {
+    context.fail(2, found.error());
+    return std::nullopt;
+  }
+  return std::move(*found);
 }
 
 // The card's birth, or the reason there is none, reported with `prefix`
@@ -99,14 +98,10 @@ void installCardsCompare(CLI::App& cards, Context& context) {
     QtRuntime qt(options->sheet.wanted() ? QtRuntime::Kind::Graphics : QtRuntime::Kind::Core);
     const auto cardFile = openStore(context, options->store, Access::Read);
     if (!cardFile) return;
-    std::optional<NatalCard> cardA, cardB;
-    const Expected<store::Done> read =
-        cardFile->forEachCard(CardStore::Order::OldestFirst, [&](const NatalCard& card) {
-          if (card.id == options->a) cardA = card;
-          if (card.id == options->b) cardB = card;
-          return !cardA || !cardB;
-        });
-    if (!read) return context.fail(2, read.error());
+    const std::optional<NatalCard> cardA = findCard(context, *cardFile, options->a);
+    if (context.exitCode != 0) return;
+    const std::optional<NatalCard> cardB = findCard(context, *cardFile, options->b);
+    if (context.exitCode != 0) return;
     const auto birthA = birthOf(context, "A: ", cardA, options->a);
     if (!birthA) return;
     const auto birthB = birthOf(context, "B: ", cardB, options->b);

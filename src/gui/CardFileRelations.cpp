@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QLabel>
@@ -104,6 +105,7 @@ void CardFileWindow::installRelations(QBoxLayout* window, QBoxLayout* buttons) {
   // A reload that no longer has A, or deleting A, ends the relations.
   connect(cards_, &QAbstractItemModel::modelReset, this, [this] {
     if (!cards_->relationsShown()) relationBar_->hide();
+    placeRelationColumns();
   });
   updateSelectionActions();
 }
@@ -165,6 +167,19 @@ bool CardFileWindow::showRelationsOfRow(int viewRow) {
   }
   setCurrentSourceRow(cards_->chosenRow());
   return true;
+}
+
+void CardFileWindow::placeRelationColumns() {
+  if (!cards_->relationsShown()) return;
+  // A reset of the model puts every column back in its own place: the two
+  // new ones would be far right, out of sight.
+  QHeaderView* header = table_->horizontalHeader();
+  int after = header->visualIndex(cardTableColumn(store::CardColumn::Name));
+  for (const auto column :
+       {CardTableModel::RelationColumn::AtoCard, CardTableModel::RelationColumn::CardToA}) {
+    const int section = cards_->relationColumn(column);
+    header->moveSection(header->visualIndex(section), ++after);
+  }
 }
 
 void CardFileWindow::relationSignChosen() {

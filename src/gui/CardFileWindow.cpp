@@ -9,19 +9,25 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "files/OutputFile.h"
 #include "gui/CardFilterModel.h"
 #include "gui/CardSearchBox.h"
 #include "gui/CardTableModel.h"
+#include "gui/CardUndo.h"
 #include "gui/ErrorDisplay.h"
 #include "gui/SheetDialogs.h"
+#include "lang/Language.h"
 #include "store/CardCsv.h"
 #include "store/CardFileWorker.h"
 
@@ -77,10 +83,9 @@ CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   // Two cards are compared; one opens, so opening acts on the current row.
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  // Double-click opens a card, so editing starts by typing, F2 or a click
-  // on the selected cell.
-  table_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
-                          QAbstractItemView::SelectedClicked);
+  // Editing starts on purpose only: F2 here, a double-click or Enter on an
+  // editable cell (tableKey(), below). A key typed on a row searches.
+  table_->setEditTriggers(QAbstractItemView::EditKeyPressed);
   table_->setWordWrap(false);
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
@@ -96,9 +101,14 @@ CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
         column, std::max(kMinColumnWidth, table_->fontMetrics().horizontalAdvance(header) + 24));
   }
   table_->installEventFilter(this);
+  table_->viewport()->installEventFilter(this);
 
   count_ = new QLabel(this);
   count_->setObjectName(QStringLiteral("Count"));
+  readOnly_ = new QLabel(this);
+  readOnly_->setObjectName(QStringLiteral("ReadOnly"));
+  readOnly_->setWordWrap(true);
+  readOnly_->hide();
   open_ = new QPushButton(tr("&Открыть"), this);
   open_->setObjectName(QStringLiteral("Open"));
   delete_ = new QPushButton(tr("&Удалить"), this);
@@ -122,14 +132,17 @@ CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
   bottom->addWidget(exportSheet_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
+  layout->addWidget(readOnly_);
   layout->addWidget(table_);
   layout->addLayout(bottom);
   installRelations(layout, bottom);
+  installEditMenu(layout);
 
   connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
     filter_->setSearch(text);
     updateCount();
   });
+  // A double-click on a name or comment edits it (eventFilter()); elsewhere it opens the card.
   connect(table_, &QTableView::doubleClicked, this,
           [this](const QModelIndex& index) { openRow(index.row()); });
   connect(open_, &QPushButton::clicked, this, [this] { openRow(currentViewRow()); });
@@ -149,11 +162,23 @@ CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
 bool CardFileWindow::reload() {
   // Read once for the showing that follows, not again when it comes.
   loadedWhileHidden_ = !isVisible();
-  Expected<std::vector<NatalCard>> all =
-      store_->call<std::vector<NatalCard>>([](store::CardStore& cards) { return cards.cards(); });
+  // The read runs on the card file's thread and may take long (a large card
+  // file, a slow server): the window goes on taking input and says it is
+  // busy; the answer is used whenever it comes.
+  ++reading_;
+  showBusy();
+  store_->post<std::vector<NatalCard>>(
+      this, [](store::CardStore& cards) { return cards.cards(); },
+      [this](Expected<std::vector<NatalCard>> all) { cardsRead(std::move(all)); });
+  return true;
+}
+
+void CardFileWindow::cardsRead(Expected<std::vector<NatalCard>> all) {
+  --reading_;
+  showBusy();
   if (!all) {
     ErrorDisplay::showError(fromUtf8(all.error()));
-    return false;
+    return;
   }
   // The card the user was on stays selected, if it is still there.
   const int viewRow = currentViewRow();
@@ -161,14 +186,27 @@ bool CardFileWindow::reload() {
       viewRow < 0 ? -1 : cards_->card(filter_->mapToSource(filter_->index(viewRow, 0)).row()).id;
   const int column = std::max(table_->currentIndex().column(), 0);
   cards_->setCards(std::move(all.value()));
-  delete_->setEnabled(store_->canEdit());
-  for (int r = 0; currentId >= 0 && r < filter_->rowCount(); ++r) {
-    if (cards_->card(filter_->mapToSource(filter_->index(r, 0)).row()).id == currentId) {
-      table_->setCurrentIndex(filter_->index(r, column));
-      break;
-    }
+  showAccess();
+  if (const int row = cards_->rowOfId(currentId); row >= 0) {
+    const QModelIndex at = filter_->mapFromSource(cards_->index(row, column));
+    if (at.isValid()) table_->setCurrentIndex(at);
   }
-  return true;
+  // A card saved while the read was on its way is named now.
+  if (pendingName_ > 0 && reading_ == 0) {
+    const qint64 id = std::exchange(pendingName_, 0);
+    editNameOf(id);
+  }
+  emit cardsShown();
+}
+
+void CardFileWindow::showBusy() {
+  if (reading_ > 0) {
+    count_->setText(tr("Чтение картотеки…"));
+    table_->viewport()->setCursor(Qt::BusyCursor);
+  } else {
+    table_->viewport()->unsetCursor();
+    updateCount();
+  }
 }
 
 void CardFileWindow::showEvent(QShowEvent* event) {
@@ -194,18 +232,6 @@ void CardFileWindow::showSaveFailure(const QString& message) {
 
 void CardFileWindow::addSavedCard(NatalCard card) {
   cards_->prependCard(std::move(card));
-}
-
-void CardFileWindow::editNewestName() {
-  search_->clear();
-  show();
-  raise();
-  activateWindow();
-  const QModelIndex name = filter_->index(0, cardTableColumn(store::CardColumn::Name));
-  table_->setCurrentIndex(name);
-  table_->scrollTo(name);
-  table_->setFocus();
-  if (name.isValid() && (name.flags() & Qt::ItemIsEditable)) table_->edit(name);
 }
 
 int CardFileWindow::currentViewRow() const {
@@ -237,6 +263,7 @@ void CardFileWindow::deleteRow(int viewRow) {
     ErrorDisplay::showError(fromUtf8(removed.error()));
     return;
   }
+  undo_->push(new CardDeletion(this, card));
   const int column = std::max(table_->currentIndex().column(), 0);
   cards_->removeCardAt(row);
   // The next card takes its place, or the one before when it was the last.
@@ -286,7 +313,25 @@ void CardFileWindow::askExport() {
 }
 
 void CardFileWindow::updateCount() {
-  count_->setText(tr("Карт: %1 из %2").arg(filter_->rowCount()).arg(cards_->rowCount()));
+  if (reading_ > 0) return;  // the busy note stays until the cards are there
+  // Digits grouped as the window's language writes them: "Карт: 100 000 из 100 000".
+  const QLocale numbers(lang::currentLanguage() == lang::Language::Russian ? QLocale::Russian
+                                                                           : QLocale::English);
+  count_->setText(
+      tr("Карт: %1 из %2")
+          .arg(numbers.toString(filter_->rowCount()), numbers.toString(cards_->rowCount())));
+}
+
+void CardFileWindow::showAccess() {
+  // A card file that takes no changes says so, and offers none.
+  const bool canEdit = store_->canEdit();
+  delete_->setEnabled(canEdit);
+  readOnly_->setVisible(!canEdit);
+  if (!canEdit) {
+    const QString why = store_->readOnlyReason();
+    readOnly_->setText(why.isEmpty() ? tr("Картотека открыта только для чтения.")
+                                     : tr("Картотека открыта только для чтения: %1.").arg(why));
+  }
 }
 
 bool CardFileWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -295,14 +340,15 @@ bool CardFileWindow::eventFilter(QObject* watched, QEvent* event) {
   // taken it (the editor, inside the table, has the focus): it only ends the edit.
   const QWidget* focus = QApplication::focusWidget();
   const bool editing = focus != nullptr && focus != table_ && table_->isAncestorOf(focus);
-  if (watched == table_ && event->type() == QEvent::KeyPress && !editing) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      openRow(currentViewRow());
-      return true;
-    }
-    if (key == Qt::Key_Delete) {
-      deleteRow(currentViewRow());
+  if (watched == table_ && event->type() == QEvent::KeyPress && !editing &&
+      tableKey(*static_cast<QKeyEvent*>(event)))
+    return true;
+  if (watched == table_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QModelIndex cell = table_->indexAt(mouse->position().toPoint());
+    if (mouse->button() == Qt::LeftButton && editsInPlace(cell)) {
+      table_->setCurrentIndex(cell);
+      table_->edit(cell);
       return true;
     }
   }

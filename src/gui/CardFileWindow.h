@@ -1,11 +1,15 @@
 // The card-file window "Картотека": every saved card, newest first, with a
 // search box that filters on any column as one types.
 //
-// - Name, family name and comment are edited in place (type over the cell,
-//   F2, or click a selected cell) and the owner box is ticked in place; each
-//   change is saved to the card file at once.
-// - Double-click or Enter opens a card: its birth date and time go into the
-//   birth-data window, which hands them to the chart window as "Ввод" does.
+// - Nothing changes unless asked. Name, family name and comment are edited
+//   in place on purpose only: F2, a double-click on the cell, or Enter on it;
+//   the owner box is ticked with the mouse. Each change is saved to the card
+//   file at once, and Ctrl+Z takes it back (Ctrl+Shift+Z makes it again), as
+//   it does a delete: "Правка" (Alt+Р) lists both. Letters typed on a row go
+//   to the search box, as in a file manager; Ctrl+F goes there too.
+// - Double-click or Enter on any other cell opens a card: its birth date and
+//   time go into the birth-data window, which hands them to the chart window
+//   as "Ввод" does.
 //   A card saved without birth data (in a fifteen-column table) opens
 //   read-only, as the texts it was stored with.
 //   Enter while a cell is edited only ends the edit. A save the card file
@@ -15,8 +19,13 @@
 //   stays while the search changes. The search takes words (CardFilterModel).
 // - "Удалить" (or Delete) removes the selected card after a confirmation;
 //   the next card is then selected.
+// - A card file that takes no changes (a read-only file, a table without a
+//   key or without the right to change it) offers no editing and no
+//   "Удалить", and a line above the table says why.
 // - Each time the window comes up, and on F5, it reads the card file again:
-//   cards deleted elsewhere go, the selected card stays selected.
+//   cards deleted elsewhere go, the selected card stays selected. The read
+//   runs on the card file's thread: the window takes input meanwhile, says
+//   "Чтение картотеки…", and shows the cards when they come, however late.
 // - "Экспорт в CSV…" writes the rows the search leaves visible.
 // - "Печать" and "Экспорт в PDF/PNG…" give the selected card's chart sheet.
 // - "Отношения" (button or context menu, one card selected) makes that card
@@ -35,6 +44,7 @@
 
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "sheet/ChartSheet.h"
 #include "store/NatalCard.h"
@@ -42,10 +52,12 @@
 class QAction;
 class QBoxLayout;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QUndoStack;
 
 namespace zentarile::store {
 class CardFileWorker;
@@ -64,14 +76,17 @@ class CardFileWindow : public QWidget {
  public:
   explicit CardFileWindow(store::CardFileWorker* store, QWidget* parent = nullptr);
 
-  // Reads every card from the card file again, keeping the selected card;
-  // false after showing why.
+  // Starts reading every card from the card file again; when they come
+  // (cardsShown()), the selected card stays selected, or an error is shown.
   bool reload();
+  // A read is under way.
+  bool reading() const { return reading_ > 0; }
   // A card just saved, while the window is up: the new first row.
   void addSavedCard(store::NatalCard card);
-  // Shows the window with the newest card selected and its name cell open for
-  // typing; the search is cleared so that the card shows.
-  void editNewestName();
+  // Shows the window with the card of that key selected and its name cell
+  // open for typing, wherever the sort puts it; the search is cleared so
+  // that the card shows. False when the window does not have that card.
+  bool editNameOf(qint64 id);
   // Writes the visible rows as CSV (the export file format of the command
   // line); false after showing why.
   bool exportVisible(const QString& path);
@@ -94,6 +109,16 @@ class CardFileWindow : public QWidget {
   // The selected rows of the view, top to bottom.
   QList<int> selectedViewRows() const;
 
+  // One card by its key, in the card file and the table (what undo and redo
+  // do); false, or nothing, after showing why.
+  bool changeCardText(qint64 id, store::CardColumn column, const QString& text);
+  bool removeCard(qint64 id);
+  std::optional<qint64> restoreCard(const store::NatalCard& card);
+
+  QUndoStack* undoStack() const { return undo_; }
+  QAction* undoAction() const { return undoAction_; }
+  QAction* redoAction() const { return redoAction_; }
+
   QAction* relationsAction() const { return relationsAction_; }
   QAction* compareAction() const { return compareAction_; }
   // The sign of the relations: Год, Месяц, День, Час.
@@ -108,13 +133,27 @@ class CardFileWindow : public QWidget {
  signals:
   // A card with birth data is to be shown as a chart.
   void openCard(const store::NatalCard& card);
+  // The cards a reload() read are in the table.
+  void cardsShown();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
+  void installEditMenu(QBoxLayout* window);
+  // F2, a double-click or Enter on this cell edits it rather than opening the card.
+  bool editsInPlace(const QModelIndex& index) const;
+  // Keys pressed on the table while no cell is edited; true when taken.
+  bool tableKey(const QKeyEvent& key);
   void updateCount();
+  void cardsRead(Expected<std::vector<store::NatalCard>> all);
+  // "Чтение картотеки…" and a busy cursor over the table while a read is on.
+  void showBusy();
+  // The read-only line and what is offered, as the card file allows.
+  void showAccess();
+  // The relation columns right after the name, where they are seen.
+  void placeRelationColumns();
   void askExport();
   int currentViewRow() const;
   void showStoredCard(const store::NatalCard& card);
@@ -135,6 +174,7 @@ class CardFileWindow : public QWidget {
   QLineEdit* search_;
   QTableView* table_;
   QLabel* count_;
+  QLabel* readOnly_;
   QPushButton* open_;
   QPushButton* delete_;
   QPushButton* export_;
@@ -146,8 +186,13 @@ class CardFileWindow : public QWidget {
   QLabel* relationPerson_;
   QComboBox* relationSign_;
   TypedCellDelegate* typedCells_;
+  QUndoStack* undo_;
+  QAction* undoAction_;
+  QAction* redoAction_;
   bool shownBefore_ = false;
   bool loadedWhileHidden_ = false;  // reload() ran for the coming show
+  int reading_ = 0;                 // reads under way
+  qint64 pendingName_ = 0;          // a card to name once the read has come
 };
 
 }  // namespace zentarile::gui

@@ -121,6 +121,24 @@ void CardTableModel::prependCard(NatalCard card) {
   endInsertRows();
 }
 
+void CardTableModel::insertCard(NatalCard card) {
+  const auto at = std::lower_bound(cards_.begin(), cards_.end(), card.id,
+                                   [](const NatalCard& c, qint64 key) { return c.id > key; });
+  const int row = static_cast<int>(at - cards_.begin());
+  const auto place = static_cast<std::ptrdiff_t>(row);
+  beginInsertRows({}, row, row);
+  search_.insert(search_.begin() + place, makeSearchText(card));
+  cards_.insert(cards_.begin() + place, std::move(card));
+  if (chosen_ >= 0) {
+    if (row <= chosen_) ++chosen_;
+    relations_.insert(relations_.begin() + place,
+                      relationOf(cards_[static_cast<std::size_t>(row)]));
+    searchWithRelations_.insert(searchWithRelations_.begin() + place,
+                                searchWithRelation(static_cast<std::size_t>(row)));
+  }
+  endInsertRows();
+}
+
 void CardTableModel::removeCardAt(int row) {
   const bool removesA = row == chosen_;
   beginRemoveRows({}, row, row);
@@ -266,7 +284,6 @@ Qt::ItemFlags CardTableModel::flags(const QModelIndex& index) const {
 
 bool CardTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || index.column() >= kStoredColumns || !store_) return false;
-  NatalCard& c = cards_[static_cast<std::size_t>(index.row())];
   const CardColumn column = tableColumnAt(index.column());
   QString text;
   if (column == CardColumn::Owner && role == Qt::CheckStateRole) {
@@ -276,7 +293,27 @@ bool CardTableModel::setData(const QModelIndex& index, const QVariant& value, in
   } else {
     return false;
   }
-  if (text == c.text(column)) return true;
+  const NatalCard& c = card(index.row());
+  const QString before = c.text(column);
+  if (text == before) return true;
+  const qint64 id = c.id;
+  if (!saveText(index.row(), column, text)) return false;
+  emit textSaved(id, column, before, text);
+  return true;
+}
+
+bool CardTableModel::setCardText(qint64 id, CardColumn column, const QString& text) {
+  const int row = rowOfId(id);
+  if (row >= 0) return card(row).text(column) == text || saveText(row, column, text);
+  // Not in the table (a reload lost it): the card file has the last word.
+  const Expected<store::Done> saved = store_->call<store::Done>(
+      [id, column, text](store::CardStore& cards) { return cards.setText(id, column, text); });
+  if (!saved) emit saveFailed(QString::fromStdString(saved.error()));
+  return saved.ok();
+}
+
+bool CardTableModel::saveText(int row, CardColumn column, const QString& text) {
+  NatalCard& c = cards_[static_cast<std::size_t>(row)];
   const Expected<store::Done> saved =
       store_->call<store::Done>([id = c.id, column, text](store::CardStore& cards) {
         return cards.setText(id, column, text);
@@ -286,11 +323,24 @@ bool CardTableModel::setData(const QModelIndex& index, const QVariant& value, in
     return false;
   }
   c.setText(column, text);
-  const auto row = static_cast<std::size_t>(index.row());
-  search_[row] = makeSearchText(c);
-  if (chosen_ >= 0) searchWithRelations_[row] = searchWithRelation(row);
-  emit dataChanged(index, index, {role, Qt::DisplayRole});
+  const auto at = static_cast<std::size_t>(row);
+  search_[at] = makeSearchText(c);
+  if (chosen_ >= 0) searchWithRelations_[at] = searchWithRelation(at);
+  const QModelIndex cell = index(row, cardTableColumn(column));
+  emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole, Qt::CheckStateRole});
   return true;
+}
+
+int CardTableModel::rowOfId(qint64 id) const {
+  if (id <= 0) return -1;
+  // Newest first is falling keys: a binary search, then a look around in
+  // case cards came without an order by key.
+  const auto at = std::lower_bound(cards_.begin(), cards_.end(), id,
+                                   [](const NatalCard& c, qint64 key) { return c.id > key; });
+  if (at != cards_.end() && at->id == id) return static_cast<int>(at - cards_.begin());
+  const auto found =
+      std::find_if(cards_.begin(), cards_.end(), [id](const NatalCard& c) { return c.id == id; });
+  return found == cards_.end() ? -1 : static_cast<int>(found - cards_.begin());
 }
 
 }  // namespace zentarile::gui

@@ -57,7 +57,12 @@ class CardTableModel : public QAbstractTableModel {
   void setCards(std::vector<store::NatalCard> oldestFirst);
   // A card just saved: the new first row.
   void prependCard(store::NatalCard card);
+  // A card back in the card file (a delete undone): the row its key places
+  // it in, newest first.
+  void insertCard(store::NatalCard card);
   void removeCardAt(int row);
+  // The row of the card with that key; -1 when the table does not show it.
+  int rowOfId(qint64 id) const;
 
   const store::NatalCard& card(int row) const { return cards_[static_cast<std::size_t>(row)]; }
   // All of a row's texts, lower case, for the search box; the relations too
@@ -89,12 +94,18 @@ class CardTableModel : public QAbstractTableModel {
   // card file at once. When saving fails, the cell keeps its value, the
   // result is false and saveFailed() says why.
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+  // The same for the card with that key, wherever the view shows it (an
+  // edit undone or redone); false after saveFailed() said why.
+  bool setCardText(qint64 id, store::CardColumn column, const QString& text);
 
   // A column's text as the table shows it.
   static QString displayText(const store::NatalCard& card, store::CardColumn column);
 
  signals:
   void saveFailed(const QString& message);
+  // A change the user made in a cell is in the card file: what the column
+  // held before and holds now, so that it can be undone.
+  void textSaved(qint64 id, store::CardColumn column, const QString& before, const QString& after);
 
  private:
   struct Relation {
@@ -103,6 +114,8 @@ class CardTableModel : public QAbstractTableModel {
   };
 
   static QString makeSearchText(const store::NatalCard& card);
+  // Saves a column of a row's card and updates the row; false after saving failed.
+  bool saveText(int row, store::CardColumn column, const QString& text);
   // Relates A's chart to every card and builds the search texts with them.
   void computeRelations();
   Relation relationOf(const store::NatalCard& card) const;

@@ -28,6 +28,18 @@ void ErrorDisplay::showError(const QString& message) {
   box.exec();
 }
 
+void ErrorDisplay::showInformation(const QString& message) {
+  const QString text = withFullStop(message);
+  if (gCapture != nullptr) {
+    gCapture->informations_.append(text);
+    return;
+  }
+  QMessageBox box(QMessageBox::Information, QString::fromUtf16(kApplicationTitle), text,
+                  QMessageBox::Ok, QApplication::activeWindow());
+  box.setObjectName(QStringLiteral("InformationBox"));
+  box.exec();
+}
+
 void ErrorDisplay::beep() {
   if (gCapture != nullptr) {
     ++gCapture->beeps_;
@@ -64,6 +76,7 @@ ErrorCapture::~ErrorCapture() {
 
 void ErrorCapture::clear() {
   messages_.clear();
+  informations_.clear();
   questions_.clear();
   beeps_ = 0;
 }

@@ -9,8 +9,9 @@
 // character's code is greater than that of "."; so "…)" and "…!" stay as they
 // are, and an empty message stays empty.
 //
-// Tests construct an ErrorCapture: while it lives, showError() records the
-// text it would show instead of opening a modal box, and beep() counts.
+// Tests construct an ErrorCapture: while it lives, showError() and
+// showInformation() record the text they would show instead of opening a
+// modal box, and beep() counts.
 #pragma once
 
 #include <QString>
@@ -24,6 +25,9 @@ class ErrorDisplay {
  public:
   static QString withFullStop(const QString& message);
   static void showError(const QString& message);
+  // The same box with the information icon, for news that is good (a save
+  // that went through after all).
+  static void showInformation(const QString& message);
   // The warning sound that goes with refused input.
   static void beep();
   // A yes/no question before something that cannot be undone, captioned and
@@ -38,7 +42,8 @@ class ErrorCapture {
   ErrorCapture(const ErrorCapture&) = delete;
   ErrorCapture& operator=(const ErrorCapture&) = delete;
 
-  const QStringList& messages() const { return messages_; }  // as the box would show them
+  const QStringList& messages() const { return messages_; }          // as the box would show them
+  const QStringList& informations() const { return informations_; }  // showInformation()'s
   int beeps() const { return beeps_; }
   // confirm() records its question and gives this answer (initially no).
   const QStringList& questions() const { return questions_; }
@@ -49,6 +54,7 @@ class ErrorCapture {
   friend class ErrorDisplay;
   ErrorCapture* previous_;
   QStringList messages_;
+  QStringList informations_;
   QStringList questions_;
   bool confirmAnswer_ = false;
   int beeps_ = 0;

@@ -38,6 +38,7 @@
 
 #include <QString>
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -181,6 +182,9 @@ class TfmMain : public DesignedWindow {
 
   // The card file in use (a store URL); changing it closes the open one.
   void setCardFileUrl(const QString& url);
+  // How long a save waits for the card file before it says the card file is
+  // busy and lets the outcome come later (CardFileWorker::kPatience).
+  void setCardFilePatience(std::chrono::milliseconds patience) { cardFilePatience_ = patience; }
   // The card-file window, read afresh from the card file when it is not
   // showing; nullptr after the error display has said why.
   CardFileWindow* cardFileWindow();
@@ -255,6 +259,9 @@ class TfmMain : public DesignedWindow {
     bool ended_ = false;
   };
   bool updateReopenedCard(store::CardFileWorker& table, const store::NatalCard& card);
+  // A card the card file has taken under `id`: in "Картотека", its name
+  // ready for typing.
+  void showSavedCard(store::NatalCard card, qint64 id);
   void installNearPanel();
   void showCandidate(std::optional<std::size_t> index);
 
@@ -284,6 +291,7 @@ class TfmMain : public DesignedWindow {
   QString cardFileUrl_;
   // The table natal_cards, opened on first use (never at start-up).
   std::unique_ptr<store::CardFileWorker> ADOTable1;
+  std::chrono::milliseconds cardFilePatience_{5000};
   CardFileWindow* cardWindow_ = nullptr;
   ExplanationWindow* explanation_ = nullptr;
 };

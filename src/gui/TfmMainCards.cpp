@@ -1,5 +1,6 @@
 // The chart window's card file: the append Button2Click, the two buttons that
 // reach the card file, and reopening a card from it.
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QPushButton>
@@ -11,6 +12,38 @@
 
 namespace zentarile::gui {
 namespace {
+
+// A double-click on a button is one press: the second click of it would
+// save the card a second time.
+class OnePressPerDoubleClick : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonDblClick) return true;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// Every way out of a save gives the button back, unless the card file has
+// not answered yet: then its late answer does.
+class SaveUnderWay {
+ public:
+  SaveUnderWay(QPushButton* button, const store::CardFileWorker* const* table)
+      : button_(button), table_(table) {
+    button_->setEnabled(false);
+  }
+  ~SaveUnderWay() {
+    if (*table_ == nullptr || !(*table_)->overdue()) button_->setEnabled(true);
+  }
+  SaveUnderWay(const SaveUnderWay&) = delete;
+  SaveUnderWay& operator=(const SaveUnderWay&) = delete;
+
+ private:
+  QPushButton* button_;
+  const store::CardFileWorker* const* table_;
+};
 
 // Right of the personal roles, below "Акцепт" (Edit11 ends at 232 + 24).
 constexpr DesignRect kSaveButton{384, 304, 257, 33};
@@ -27,6 +60,7 @@ void TfmMain::installCardButtons() {
   Button3 = new QPushButton(tr("Картотека"), this);
   Button3->setObjectName(QStringLiteral("Button3"));
   placeAt(Button3, kCardsButton);
+  Button2->installEventFilter(new OnePressPerDoubleClick(Button2));
   connect(Button2, &QPushButton::clicked, this, &TfmMain::Button2Click);
   connect(Button3, &QPushButton::clicked, this, [this] {
     if (CardFileWindow* window = cardFileWindow()) {
@@ -57,9 +91,16 @@ store::CardFileWorker* TfmMain::openCardFile() {
     ErrorDisplay::showError(QString::fromStdString(url.error()));
     return nullptr;
   }
-  auto table = std::make_unique<store::CardFileWorker>(*url);
-  // A call that outlasted its wait still says how it ended.
-  connect(table.get(), &store::CardFileWorker::lateOutcome, this, &ErrorDisplay::showError);
+  auto table = std::make_unique<store::CardFileWorker>(*url, cardFilePatience_);
+  // A call that outlasted its wait still says how it ended, once.
+  connect(table.get(), &store::CardFileWorker::lateOutcome, this,
+          [](const QString& message, bool succeeded) {
+            if (succeeded) {
+              ErrorDisplay::showInformation(message);
+            } else {
+              ErrorDisplay::showError(message);
+            }
+          });
   // Opened on first use, never at start-up: a card file that is slow or
   // missing costs at most the connection timeout, and only when it is used.
   if (const Expected<store::Done> opened = table->open(store::savingMode(*url)); !opened) {
@@ -87,10 +128,14 @@ CardFileWindow* TfmMain::cardFileWindow() {
 }
 
 void TfmMain::Button2Click() {
+  // One save at a time: the button is off until the card file has answered.
+  if (!Button2->isEnabled()) return;
+  store::CardFileWorker* table = nullptr;
+  const SaveUnderWay underWay(Button2, &table);
   // The card file may keep us waiting (another writer, a slow server): the
   // window keeps painting meanwhile, and says what it waits for.
   BusyNote busy(*this, tr("Сохранение в картотеку…"));
-  store::CardFileWorker* table = openCardFile();
+  table = openCardFile();
   if (table == nullptr) return busy.end(tr("Не сохранено"));
   // The members as they are; the chart is not recomputed first.
   store::NatalCard card = this->card();
@@ -103,19 +148,39 @@ void TfmMain::Button2Click() {
             : tr("Эта карта открыта из картотеки: «%1». Обновить её карточку?\n«Нет» сохранит "
                  "новую карточку.")
                   .arg(name);
-    if (ErrorDisplay::confirm(question))
-      return busy.end(updateReopenedCard(*table, card) ? tr("Карточка обновлена в картотеке")
-                                                       : tr("Не сохранено"));
+    if (ErrorDisplay::confirm(question)) {
+      if (updateReopenedCard(*table, card)) return busy.end(tr("Карточка обновлена в картотеке"));
+      return busy.end(table->overdue() ? tr("Сохранение ещё идёт…") : tr("Не сохранено"));
+    }
   }
-  const Expected<qint64> id =
-      table->call<qint64>([card](store::CardStore& cards) { return cards.append(card); });
+  const Expected<qint64> id = table->call<qint64>(
+      [card](store::CardStore& cards) { return cards.append(card); },
+      [this, card](const Expected<qint64>& late) {
+        Button2->setEnabled(true);
+        if (!late) {
+          setCardFileNote(tr("Не сохранено"));
+          ErrorDisplay::showError(QString::fromStdString(late.error()));
+          return;
+        }
+        setCardFileNote(tr("Сохранено в картотеку"));
+        ErrorDisplay::showInformation(
+            tr("Карточка сохранена в картотеку: картотека ответила с опозданием"));
+        showSavedCard(card, *late);
+      });
   if (!id) {
-    busy.end(tr("Не сохранено"));
+    // Not answered yet: the outcome comes later, and the button waits for it.
+    busy.end(table->overdue() ? tr("Сохранение ещё идёт…") : tr("Не сохранено"));
     ErrorDisplay::showError(QString::fromStdString(id.error()));
     return;
   }
   busy.end(tr("Сохранено в картотеку"));
-  card.id = *id;
+  showSavedCard(card, *id);
+}
+
+void TfmMain::showSavedCard(store::NatalCard card, qint64 id) {
+  store::CardFileWorker* table = ADOTable1.get();
+  if (table == nullptr) return;
+  card.id = id;
   if (!table->hasBirthColumns()) card.birthDate = card.birthTime = QString();
   if (!table->hasZoneColumn()) card.birthZone = QString();
   if (cardWindow_ != nullptr && cardWindow_->isVisible()) {
@@ -123,14 +188,27 @@ void TfmMain::Button2Click() {
   } else if (cardFileWindow() == nullptr) {  // read afresh, the new card included
     return;
   }
-  // Naming the card is the next step: its name cell is ready for typing.
-  cardWindow_->editNewestName();
+  // Naming the card is the next step: its name cell is ready for typing,
+  // on its own row wherever the sort puts it.
+  cardWindow_->editNameOf(id);
 }
 
 bool TfmMain::updateReopenedCard(store::CardFileWorker& table, const store::NatalCard& card) {
   const qint64 id = shownCard_->id;
   const Expected<store::Done> updated = table.call<store::Done>(
-      [id, card](store::CardStore& cards) { return cards.updateChart(id, card); });
+      [id, card](store::CardStore& cards) { return cards.updateChart(id, card); },
+      [this](const Expected<store::Done>& late) {
+        Button2->setEnabled(true);
+        if (!late) {
+          setCardFileNote(tr("Не сохранено"));
+          ErrorDisplay::showError(QString::fromStdString(late.error()));
+          return;
+        }
+        setCardFileNote(tr("Карточка обновлена в картотеке"));
+        ErrorDisplay::showInformation(
+            tr("Карточка обновлена в картотеке: картотека ответила с опозданием"));
+        if (cardWindow_ != nullptr && cardWindow_->isVisible()) cardWindow_->reload();
+      });
   if (!updated) {
     ErrorDisplay::showError(QString::fromStdString(updated.error()));
     return false;

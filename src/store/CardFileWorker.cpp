@@ -55,23 +55,56 @@ Expected<Done> CardFileWorker::open(OpenMode mode) {
         auto store = std::make_unique<CardStore>(url_);
         opened->emplace(store->open(mode));
         if (**opened) {
-          canEdit_ = store->canEdit();
+          canEdit_ = store->canEdit() && store->readOnlyReason().isEmpty();
+          {
+            const std::lock_guard lock(readOnlyMutex_);
+            readOnly_ = store->readOnlyReason();
+          }
           hasBirthColumns_ = store->hasBirthColumns();
           hasZoneColumn_ = store->hasZoneColumn();
           store_ = std::move(store);
           open_ = true;
         }
       },
-      [opened]() -> QString {
-        if (**opened) return QCoreApplication::translate("CardFile", "The card file is open now.");
-        return QString::fromStdString((**opened).error());
+      [opened]() -> std::pair<QString, bool> {
+        if (**opened)
+          return {QCoreApplication::translate("CardFile", "The card file is open now."), true};
+        return {QString::fromStdString((**opened).error()), false};
       });
   if (!inTime) return Error{stillWorkingMessage(patience_).toStdString()};
   return std::move(**opened);
 }
 
+QString CardFileWorker::readOnlyReason() const {
+  const std::lock_guard lock(readOnlyMutex_);
+  return readOnly_;
+}
+
+QString CardFileWorker::doneLateMessage() {
+  return QCoreApplication::translate("CardFile", "The card file has now done what was asked.");
+}
+
+void CardFileWorker::deliver(QObject* receiver, std::function<void()> answer) {
+  // Queued to the receiver's thread; dropped with the receiver if it is gone.
+  QMetaObject::invokeMethod(receiver, std::move(answer), Qt::QueuedConnection);
+}
+
+void CardFileWorker::runLater(std::function<void(CardStore&)> job) {
+  QMetaObject::invokeMethod(
+      context_,
+      [this, job = std::move(job)] {
+        if (store_) {
+          job(*store_);
+        } else {
+          CardStore closed{url_};
+          job(closed);
+        }
+      },
+      Qt::QueuedConnection);
+}
+
 bool CardFileWorker::runAndWait(std::function<void(CardStore&)> job,
-                                std::function<QString()> lateText) {
+                                std::function<std::pair<QString, bool>()> lateText) {
   auto pending = std::make_shared<Pending>();
   QEventLoop loop;
   QMetaObject::invokeMethod(
@@ -92,7 +125,8 @@ bool CardFileWorker::runAndWait(std::function<void(CardStore&)> job,
           QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
         } else {
           --overdue_;
-          emit lateOutcome(lateText());
+          const auto [message, succeeded] = lateText();
+          if (!message.isEmpty()) emit lateOutcome(message, succeeded);
         }
       },
       Qt::QueuedConnection);

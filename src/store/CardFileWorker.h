@@ -10,9 +10,17 @@
 //       [&card](CardStore& store) { return store.append(card); });
 //
 // A call that outlasts the wait (5 s unless set otherwise) returns an error
-// that says it is still going on; it still completes on the worker, and
-// lateOutcome() then says what became of it, so nothing happens unreported.
-// Calls run one at a time, in the order they were made.
+// that says it is still going on; it still completes on the worker, and then
+// says what became of it, once: to the call's own `late` handler when it has
+// one (a save updates its window), else through lateOutcome(). Nothing
+// happens unreported. Calls run one at a time, in the order they were made.
+//
+// Work that may take long whatever the card file (reading a large one) is
+// posted instead: post() returns at once and hands the answer, however late,
+// to a function run on the caller's thread; the caller shows it is busy
+// meanwhile and takes input as usual.
+//
+//   cardFile.post<std::vector<NatalCard>>(window, readAll, [window](auto cards) { ... });
 #pragma once
 
 #include <QObject>
@@ -21,7 +29,9 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <utility>
 
 #include "store/CardStore.h"
 #include "store/StoreUrl.h"
@@ -47,6 +57,8 @@ class CardFileWorker : public QObject {
   bool isOpen() const { return open_; }
   // What the open card file allows (CardStore.h); false before open().
   bool canEdit() const { return canEdit_; }
+  // Why not, when it cannot (CardStore::readOnlyReason()); set by open().
+  QString readOnlyReason() const;
   bool hasBirthColumns() const { return hasBirthColumns_; }
   bool hasZoneColumn() const { return hasZoneColumn_; }
   const StoreUrl& url() const { return url_; }
@@ -56,16 +68,33 @@ class CardFileWorker : public QObject {
   // Runs `job` with the open card file on the worker thread and returns its
   // answer, or an error when it did not come within the wait.
   template <class T>
-  Expected<T> call(std::function<Expected<T>(CardStore&)> job);
+  Expected<T> call(std::function<Expected<T>(CardStore&)> job,
+                   std::function<void(const Expected<T>&)> late = {});
+
+  // Runs `job` on the worker thread and returns at once; `done` gets the
+  // answer on the thread of `receiver`, unless `receiver` is gone by then.
+  template <class T>
+  void post(QObject* receiver, std::function<Expected<T>(CardStore&)> job,
+            std::function<void(Expected<T>)> done);
 
  signals:
-  // A call that outlasted its wait has finished: "saved after all", or why not.
-  void lateOutcome(const QString& message);
+  // A call that outlasted its wait has finished: what it did, in the
+  // program's language, or why not; `succeeded` tells which of the two.
+  void lateOutcome(const QString& message, bool succeeded = false);
 
  private:
+  // Runs a function on the thread this object belongs to (the caller's).
+  void deliver(QObject* receiver, std::function<void()> answer);
+  // The late message of a call that did what was asked.
+  static QString doneLateMessage();
+
   // Runs `job` on the worker; true when it finished within the wait. A job
   // finished later reports lateText() through lateOutcome().
-  bool runAndWait(std::function<void(CardStore&)> job, std::function<QString()> lateText);
+  // lateText gives the message and whether the job succeeded; empty: the
+  // job reports itself (a call with its own late handler).
+  bool runAndWait(std::function<void(CardStore&)> job,
+                  std::function<std::pair<QString, bool>()> lateText);
+  void runLater(std::function<void(CardStore&)> job);
 
   StoreUrl url_;
   std::chrono::milliseconds patience_;
@@ -74,6 +103,8 @@ class CardFileWorker : public QObject {
   std::unique_ptr<CardStore> store_;  // created, used and destroyed on the worker thread
   std::atomic<bool> open_ = false;
   std::atomic<bool> canEdit_ = false;
+  mutable std::mutex readOnlyMutex_;
+  QString readOnly_;
   std::atomic<bool> hasBirthColumns_ = false;
   std::atomic<bool> hasZoneColumn_ = false;
   std::atomic<int> overdue_ = 0;
@@ -83,17 +114,35 @@ class CardFileWorker : public QObject {
 QString stillWorkingMessage(std::chrono::milliseconds waited);
 
 template <class T>
-Expected<T> CardFileWorker::call(std::function<Expected<T>(CardStore&)> job) {
+Expected<T> CardFileWorker::call(std::function<Expected<T>(CardStore&)> job,
+                                 std::function<void(const Expected<T>&)> late) {
   auto answer = std::make_shared<std::optional<Expected<T>>>();
+  std::function<std::pair<QString, bool>()> lateText;
+  if (late) {
+    lateText = [this, answer, late = std::move(late)]() -> std::pair<QString, bool> {
+      deliver(this, [answer, late] { late(**answer); });
+      return {};
+    };
+  } else {
+    lateText = [answer]() -> std::pair<QString, bool> {
+      if (**answer) return {doneLateMessage(), true};
+      return {QString::fromStdString((**answer).error()), false};
+    };
+  }
   const bool inTime =
       runAndWait([answer, job = std::move(job)](CardStore& store) { answer->emplace(job(store)); },
-                 [answer]() -> QString {
-                   if (**answer)
-                     return QStringLiteral("The card file has now done what was asked.");
-                   return QString::fromStdString((**answer).error());
-                 });
+                 std::move(lateText));
   if (!inTime) return Error{stillWorkingMessage(patience_).toStdString()};
   return std::move(**answer);
+}
+
+template <class T>
+void CardFileWorker::post(QObject* receiver, std::function<Expected<T>(CardStore&)> job,
+                          std::function<void(Expected<T>)> done) {
+  runLater([this, receiver, job = std::move(job), done = std::move(done)](CardStore& store) {
+    auto answer = std::make_shared<Expected<T>>(job(store));
+    deliver(receiver, [answer, done] { done(std::move(*answer)); });
+  });
 }
 
 }  // namespace zentarile::store

@@ -212,6 +212,23 @@ QString CardStore::selectColumns(std::vector<CardColumn>* present) const {
   return QString::fromLatin1(kSelectAll).arg(names.join(QLatin1String(", ")));
 }
 
+NatalCard CardStore::cardFromRow(const QSqlQuery& row, const std::vector<CardColumn>& present,
+                                 const std::function<QString(CardColumn, QString)>& share) const {
+  const int first = key_.isEmpty() ? 0 : 1;
+  NatalCard card;
+  if (!key_.isEmpty()) card.id = row.value(0).toLongLong();
+  for (std::size_t i = 0; i < present.size(); ++i) {
+    const QVariant value = row.value(first + static_cast<int>(i));
+    const CardColumn column = present[i];
+    if (column == CardColumn::Owner) {
+      card.owner = value.toBool();
+    } else {
+      card.setText(column, share(column, value.toString()));
+    }
+  }
+  return card;
+}
+
 Expected<Done> CardStore::scan(Order order, bool inTransaction, const QString& doing,
                                const QString& outcome,
                                const std::function<bool(const NatalCard&)>& each) {
@@ -222,23 +239,13 @@ Expected<Done> CardStore::scan(Order order, bool inTransaction, const QString& d
     sql += QString::fromLatin1(kOrderBy).arg(
         key_, order == Order::OldestFirst ? QStringLiteral("ASC") : QStringLiteral("DESC"));
   }
-  const int first = key_.isEmpty() ? 0 : 1;
   TextPool pool;
   const auto cardOf = [&](const QSqlQuery& row) {
-    NatalCard card;
-    if (!key_.isEmpty()) card.id = row.value(0).toLongLong();
-    for (std::size_t i = 0; i < present.size(); ++i) {
-      const QVariant value = row.value(first + static_cast<int>(i));
-      const CardColumn column = present[i];
-      if (column == CardColumn::Owner) {
-        card.owner = value.toBool();
-      } else {
-        // Chart texts and times repeat across cards; names and dates hardly do.
-        const bool repeats = isChartColumn(column) || column == CardColumn::BirthTime;
-        card.setText(column, repeats ? pool.shared(value.toString()) : value.toString());
-      }
-    }
-    return card;
+    return cardFromRow(row, present, [&pool](CardColumn column, QString text) {
+      // Chart texts and times repeat across cards; names and dates hardly do.
+      const bool repeats = isChartColumn(column) || column == CardColumn::BirthTime;
+      return repeats ? pool.shared(text) : text;
+    });
   };
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   QSqlQuery query(db);

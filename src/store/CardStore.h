@@ -45,6 +45,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/Expected.h"
@@ -95,6 +96,9 @@ class CardStore {
   bool hasZoneColumn() const { return !quoted(CardColumn::BirthZone).isEmpty(); }
   // True when rows can be addressed for editing and deleting.
   bool canEdit() const { return !key_.isEmpty(); }
+  // Why the cards cannot be changed or deleted, in a phrase ("the file
+  // /home/anna/c.sqlite is read-only"); empty when they can. Found at open().
+  const QString& readOnlyReason() const { return readOnly_; }
 
   // Appends the card as one new row (its id is ignored) and returns the new
   // row's key (0 when the table has none).
@@ -116,6 +120,14 @@ class CardStore {
   Expected<Done> setText(qint64 id, CardColumn column, const QString& value);
   Expected<Done> remove(qint64 id);
 
+  // One card by its key, reading that row alone; nothing when no row has
+  // that key (another program deleted it).
+  Expected<std::optional<NatalCard>> card(qint64 id);
+
+  // Puts a deleted card back (undoing a delete): under its old key when no
+  // row has taken it since, else as a new row. Returns the key it has now.
+  Expected<qint64> restore(const NatalCard& card);
+
   // Rewrites the chart and birth columns of a row from `card` (its name,
   // family name, comment and owner stay as the row has them): saving a
   // reopened card again updates it instead of adding a copy. A row that is
@@ -127,6 +139,7 @@ class CardStore {
 
   Expected<Done> openSqliteFile(OpenMode mode, bool* created);
   Expected<Done> openTable(OpenMode mode, bool created);
+  QString findReadOnly() const;
   // forEachCard(), also inside a transaction that the caller has begun.
   Expected<Done> scan(Order order, bool inTransaction, const QString& doing, const QString& outcome,
                       const std::function<bool(const NatalCard&)>& each);
@@ -150,6 +163,9 @@ class CardStore {
   // a connection (PostgreSQL; SQLite has none to lose).
   bool connectionLost(const QSqlQuery& query) const;
   QString selectColumns(std::vector<CardColumn>* present) const;
+  // A card from a row of selectColumns(); `share` may pool repeating texts.
+  NatalCard cardFromRow(const QSqlQuery& row, const std::vector<CardColumn>& present,
+                        const std::function<QString(CardColumn, QString)>& share) const;
   bool sqlite() const { return url_.kind == StoreUrl::Kind::Sqlite; }
   QString quoted(CardColumn column) const;
   bool writes(const CardColumnSpec& column) const;
@@ -160,6 +176,7 @@ class CardStore {
   // Each column as the table spells it, quoted; empty when the table lacks it.
   std::array<QString, kCardColumnCount> columns_;
   QString key_;                        // key expression, empty when rows have none
+  QString readOnly_;                   // readOnlyReason()
   std::unique_ptr<QSqlQuery> insert_;  // prepared on first use after open
 };
 

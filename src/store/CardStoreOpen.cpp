@@ -165,6 +165,7 @@ Expected<Done> CardStore::open(OpenMode mode) {
     removeCreated();
     return table;
   }
+  readOnly_ = findReadOnly();
   open_ = true;
   return Done{};
 }

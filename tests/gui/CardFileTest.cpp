@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "CardFileSupport.h"
 #include "GuiTest.h"
 #include "gui/CardFileWindow.h"
 #include "gui/CardFilterModel.h"
@@ -36,38 +37,6 @@ namespace zentarile::gui {
 namespace {
 
 using store::CardColumn;
-
-// Types any text, Cyrillic included, one key event per character.
-void typeText(QWidget* widget, const QString& text) {
-  for (const QChar c : text)
-    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), {});
-}
-
-// The cards as the card file holds them, read by a connection of its own.
-std::vector<store::NatalCard> storedCards(const QString& url) {
-  store::CardStore cards(*store::StoreUrl::parse(url));
-  if (!cards.open()) return {};
-  return cards.cards().value();
-}
-
-// A column's texts, top to bottom, as the table shows them.
-QStringList columnTexts(const QTableView* table, CardColumn column) {
-  QStringList texts;
-  const QAbstractItemModel* rows = table->model();
-  for (int r = 0; r < rows->rowCount(); ++r)
-    texts << rows->index(r, cardTableColumn(column)).data().toString();
-  return texts;
-}
-
-// Clicks a column's header, as a user sorting by it.
-void clickHeader(QTableView* table, CardColumn column) {
-  QHeaderView* header = table->horizontalHeader();
-  const int section = cardTableColumn(column);
-  table->scrollTo(table->model()->index(0, section));
-  const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
-                  header->height() / 2);
-  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
-}
 
 class CardFileTest : public QObject {
   Q_OBJECT
@@ -99,6 +68,8 @@ class CardFileTest : public QObject {
     QCOMPARE(stored[0].birthDate, QStringLiteral("2008-08-06"));
 
     CardFileWindow* window = fmMain->cardFileWindow();
+
+    QVERIFY(cardsRead(window));
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Картотека"));
     QCOMPARE(window->table()->currentIndex().row(), 0);
@@ -141,6 +112,7 @@ class CardFileTest : public QObject {
       fmMain->Button2Click();
     }
     CardFileWindow* window = fmMain->cardFileWindow();
+    QVERIFY(cardsRead(window));
     QCOMPARE(window->table()->model()->rowCount(), 3);
 
     const struct {
@@ -168,6 +140,8 @@ class CardFileTest : public QObject {
     QCOMPARE(fmMain->Edit3->text(), QStringLiteral("Рыбы"));
 
     CardFileWindow* window = fmMain->cardFileWindow();
+
+    QVERIFY(cardsRead(window));
     QTableView* table = window->table();
     const QModelIndex first = table->model()->index(0, cardTableColumn(CardColumn::Zodiak));
     // The name cell is still open for typing: a click elsewhere ends that first.
@@ -214,6 +188,7 @@ class CardFileTest : public QObject {
     QSqlDatabase::removeDatabase(QStringLiteral("old"));
     enter(QStringLiteral("15031985"), QStringLiteral("0905"));
     CardFileWindow* window = fmMain->cardFileWindow();
+    QVERIFY(cardsRead(window));
     QVERIFY(window != nullptr);
     window->table()->setCurrentIndex(
         window->table()->model()->index(0, cardTableColumn(CardColumn::Zodiak)));
@@ -263,6 +238,8 @@ class CardFileTest : public QObject {
     QCOMPARE(stored[0].hour, QStringLiteral("Коза"));        // the chart of 11:30
 
     CardFileWindow* window = fmMain->cardFileWindow();
+
+    QVERIFY(cardsRead(window));
     QTableView* table = window->table();
     const QModelIndex zone = table->model()->index(0, cardTableColumn(CardColumn::BirthZone));
     QCOMPARE(zone.data().toString(), QStringLiteral("Europe/Moscow"));
@@ -305,7 +282,7 @@ class CardFileTest : public QObject {
       fmMain->Button2Click();
       if (!QTest::qWaitForWindowActive(fmMain->cardFileWindow())) return nullptr;
     }
-    return fmMain->cardFileWindow();
+    return cardsRead(fmMain->cardFileWindow()) ? fmMain->cardFileWindow() : nullptr;
   }
 
   // The Enter that ends a rename must not also open the card: the birth
@@ -315,6 +292,7 @@ class CardFileTest : public QObject {
     fmMain->Button2Click();
     Form1->Year->setMaskedText(QStringLiteral("15.03.1985"));
     CardFileWindow* window = fmMain->cardFileWindow();
+    QVERIFY(cardsRead(window));
     QVERIFY(QTest::qWaitForWindowActive(window));
     auto* editor = window->table()->findChild<QLineEdit*>();
     QVERIFY(editor != nullptr);
@@ -323,8 +301,10 @@ class CardFileTest : public QObject {
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_COMPARE(storedCards(url_)[0].name, QStringLiteral("Анна"));
     QCOMPARE(Form1->Year->maskedText(), QStringLiteral("15.03.1985"));
-    // With the edit over, Enter opens the card again.
+    // With the edit over, Enter on a cell that is not edited opens the card.
     QTRY_VERIFY(window->table()->hasFocus());  // the editor has closed
+    window->table()->setCurrentIndex(
+        window->table()->model()->index(0, cardTableColumn(CardColumn::Zodiak)));
     QTest::keyClick(window->table(), Qt::Key_Return);
     QCOMPARE(Form1->Year->maskedText(), QStringLiteral("06.08.2008"));
   }
@@ -426,10 +406,12 @@ class CardFileTest : public QObject {
     QVERIFY(other.remove(window->cards()->card(0).id));
     QCOMPARE(window->table()->model()->rowCount(), 3);
     QTest::keyClick(window->windowHandle(), Qt::Key_F5);
+    QVERIFY(cardsRead(window));
     QCOMPARE(window->table()->model()->rowCount(), 2);
     QVERIFY(other.remove(window->cards()->card(0).id));
     window->hide();
     window->show();
+    QVERIFY(cardsRead(window));
     QCOMPARE(window->table()->model()->rowCount(), 1);
     QVERIFY(windows_->errors().messages().isEmpty());
   }
@@ -466,6 +448,7 @@ class CardFileTest : public QObject {
     enter(QStringLiteral("06082008"), QStringLiteral("1230"));
     fmMain->Button2Click();
     CardFileWindow* window = fmMain->cardFileWindow();
+    QVERIFY(cardsRead(window));
     windows_->errors().setConfirmAnswer(false);
     window->deleteRow(0);
     QCOMPARE(storedCards(url_).size(), 1u);
@@ -494,6 +477,7 @@ class CardFileTest : public QObject {
     enter(QStringLiteral("06082008"), QStringLiteral("1230"));
     fmMain->Button2Click();
     CardFileWindow* window = fmMain->cardFileWindow();
+    QVERIFY(cardsRead(window));
     window->openRow(0);
     QWidget* stored = window->findChild<QWidget*>(QStringLiteral("StoredCard"));
     QVERIFY(stored != nullptr && stored->isVisible());
@@ -565,6 +549,7 @@ class CardFileTest : public QObject {
     enter(QStringLiteral("15031985"), QStringLiteral("0905"));
     fmMain->Button2Click();
     CardFileWindow* window = fmMain->cardFileWindow();
+    QVERIFY(cardsRead(window));
     window->filter()->setSearch(QStringLiteral("рыбы"));
     const QString path = dir_->filePath(QStringLiteral("visible.csv"));
     QVERIFY(window->exportVisible(path));
@@ -583,6 +568,7 @@ class CardFileTest : public QObject {
     enter(QStringLiteral("06082008"), QStringLiteral("1230"));
     fmMain->Button2Click();
     CardFileWindow* window = fmMain->cardFileWindow();
+    QVERIFY(cardsRead(window));
     QVERIFY(window != nullptr);
     {
       store::CardStore other(*store::StoreUrl::parse(url_));
@@ -653,6 +639,7 @@ class CardFileTest : public QObject {
     enter(QStringLiteral("06082008"), QStringLiteral("1230"));
     fmMain->Button2Click();
     CardFileWindow* window = fmMain->cardFileWindow();
+    QVERIFY(cardsRead(window));
     QVERIFY(window != nullptr);
     QStringList unnamed;
     for (QWidget* top : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(fmMain),

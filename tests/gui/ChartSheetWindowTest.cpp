@@ -225,6 +225,7 @@ class ChartSheetWindowTest : public QObject {
     fmMain->setCardFileUrl(url);
     CardFileWindow* window = fmMain->cardFileWindow();
     QVERIFY(window != nullptr);
+    QVERIFY(QTest::qWaitFor([window] { return !window->reading(); }));  // read beside the window
     window->show();
     window->table()->selectRow(1);  // newest first: Анна's card
 

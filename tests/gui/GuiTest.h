@@ -62,6 +62,7 @@ std::unique_ptr<QObject> makeBirthZoneTest();
 std::unique_ptr<QObject> makeChartWindowTest();
 std::unique_ptr<QObject> makeExplanationTest();
 std::unique_ptr<QObject> makeCardFileTest();
+std::unique_ptr<QObject> makeCardFileEditTest();
 std::unique_ptr<QObject> makeChartSheetWindowTest();
 std::unique_ptr<QObject> makeLanguageTest();
 std::unique_ptr<QObject> makeComparisonWindowTest();

@@ -14,6 +14,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include "CardFileSupport.h"
 #include "GuiTest.h"
 #include "gui/CardFileWindow.h"
 #include "gui/HelpWindow.h"
@@ -93,6 +94,7 @@ class LanguageTest : public QObject {
     }
     QVERIFY(fmMain->isVisible());
     CardFileWindow* cards = fmMain->cardFileWindow();
+    QVERIFY(cardsRead(cards));
     QVERIFY(cards != nullptr && cards->isVisible());
     QCOMPARE(cards->table()->model()->rowCount(), 2);
     cards->deleteRow(0);       // the question only: the answer is no

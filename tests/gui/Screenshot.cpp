@@ -118,6 +118,7 @@ int main(int argc, char** argv) {
 
   CardFileWindow* cards = fmMain->cardFileWindow();
   if (cards == nullptr) return 1;
+  if (!QTest::qWaitFor([cards] { return !cards->reading(); })) return 1;
   cards->show();
   if (!QTest::qWaitForWindowExposed(cards)) return 1;
   ok = saveWindow(cards, out.filePath(QStringLiteral("card-file-window.png"))) && ok;

@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
       {"ExplanationTest", makeExplanationTest},
       {"ChartSheetWindowTest", makeChartSheetWindowTest},
       {"CardFileTest", makeCardFileTest},
+      {"CardFileEditTest", makeCardFileEditTest},
       {"LanguageTest", makeLanguageTest},
       {"ComparisonWindowTest", makeComparisonWindowTest},
       {"TwoPeopleTest", makeTwoPeopleTest},

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "CardFileSupport.h"
 #include "GuiTest.h"
 #include "core/Chart.h"
 #include "core/DateTimeText.h"
@@ -300,6 +301,7 @@ class TwoPeopleTest : public QObject {
       }
     }
     CardFileWindow* window = fmMain->cardFileWindow();
+    if (!cardsRead(window)) return nullptr;
     window->show();
     return window;
   }

@@ -42,6 +42,13 @@ class SmallDisk {
     if (!mounted_) why_ = std::string("cannot mount a tmpfs (needs root): ") + std::strerror(errno);
     return mounted_;
   }
+  // Mounts the disk again read-only: nothing on it can be written, by root
+  // either (who writes a file whatever its mode).
+  bool makeReadOnly() {
+    if (::mount(nullptr, path_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0) return true;
+    why_ = std::string("cannot mount the tmpfs read-only: ") + std::strerror(errno);
+    return false;
+  }
   const std::string& why() const { return why_; }
   const std::filesystem::path& path() const { return path_; }
 
