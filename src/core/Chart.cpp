@@ -29,13 +29,13 @@ Chart chartOf(DateValue birthDate, DateValue birthTime, [[maybe_unused]] ChartTr
     trace->date = date;
   }
   // The relation of a role, recorded in the trace's row for it.
-  const auto relation = [trace](TracedRole role, Sign first, Sign second) {
+  const auto relation = [&](TracedRole role, Sign first, Sign second) {
     if constexpr (kRecord)
       return SignRelation(first, second, trace->roles[static_cast<std::size_t>(role)]);
     else
       return SignRelation(first, second);
   };
-  const auto undetermined = [trace](TracedRole role, std::string_view text) {
+  const auto undetermined = [&](TracedRole role, std::string_view text) {
     if constexpr (kRecord) {
       RelationSteps& steps = trace->roles[static_cast<std::size_t>(role)];
       steps = RelationSteps{};
