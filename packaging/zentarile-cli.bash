@@ -64,7 +64,8 @@ _zentarile_cli() {
 
   local words
   case $command in
-    '') words='chart batch compare cards --help --help-all --version' ;;
+    '') words='chart batch compare cards zones --help --help-all --version' ;;
+    zones) words='--lang --help' ;;
     chart) words='--zone --json --pdf --png --name --lang --help' ;;
     compare) words='--zone --zone-a --zone-b --json --pdf --png --name-a --name-b --help' ;;
     batch)
