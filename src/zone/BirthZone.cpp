@@ -60,28 +60,38 @@ class ZoneClock {
   };
   // The changes of one calendar year (UTC) and the offset before the first.
   struct Year {
+    qint64 startMs = 0;
     qint64 endMs = 0;
     int before = 0;
     std::vector<Change> changes;
   };
 
   const Year& year(qint64 ms) {
+    // A birth asks about a few instants of one year: no calendar arithmetic then.
+    if (last_ != nullptr && last_->startMs <= ms && ms < last_->endMs) return *last_;
     const int y = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).date().year();
     auto it = years_.find(y);
-    if (it != years_.end()) return it->second;
+    if (it == years_.end()) it = years_.emplace(y, read(y)).first;
+    last_ = &it->second;
+    return *last_;
+  }
+
+  Year read(int y) const {
     const QDateTime start(QDate(y, 1, 1), QTime(0, 0), Qt::UTC);
     const QDateTime end(QDate(y + 1, 1, 1), QTime(0, 0), Qt::UTC);
-    Year read;
-    read.endMs = end.toMSecsSinceEpoch();
-    read.before = system_.offsetFromUtc(start.addMSecs(-1));
+    Year year;
+    year.startMs = start.toMSecsSinceEpoch();
+    year.endMs = end.toMSecsSinceEpoch();
+    year.before = system_.offsetFromUtc(start.addMSecs(-1));
     for (const QTimeZone::OffsetData& t : system_.transitions(start.addMSecs(-1), end.addMSecs(-1)))
-      read.changes.push_back({t.atUtc.toMSecsSinceEpoch(), t.offsetFromUtc});
-    return years_.emplace(y, std::move(read)).first->second;
+      year.changes.push_back({t.atUtc.toMSecsSinceEpoch(), t.offsetFromUtc});
+    return year;
   }
 
   QTimeZone system_;
   std::unique_ptr<icu::TimeZone> rules_;
-  std::map<int, Year> years_;
+  std::map<int, Year> years_;  // nodes stay put, so last_ stays valid
+  const Year* last_ = nullptr;
 };
 
 ZoneClock& zoneClock(const QByteArray& zoneId) {
@@ -211,7 +221,9 @@ bool isKnownZone(const QByteArray& zoneId) {
 }
 
 ZoneOutcome resolveBirth(const TypedBirth& typed, const QByteArray& zoneId) {
-  if (!isKnownZone(zoneId) || !zoneClock(zoneId).system().isValid()) {
+  // Only an id of the database gets a clock: a typo never fills the cache.
+  ZoneClock* clock = isKnownZone(zoneId) ? &zoneClock(zoneId) : nullptr;
+  if (clock == nullptr || !clock->system().isValid()) {
     ZoneProblem problem{ZoneProblem::Kind::UnknownZone,
                         QString::fromUtf8(zoneId),
                         suggestZone(QString::fromUtf8(zoneId)),
@@ -222,14 +234,13 @@ ZoneOutcome resolveBirth(const TypedBirth& typed, const QByteArray& zoneId) {
   }
   // "Time not given": nothing to correct.
   if (!typed.timeGiven) return ZoneOutcome{noZoneReading(typed), {}};
-  ZoneClock& clock = zoneClock(zoneId);
   const QDateTime reading = clockReading(typed.birth);
-  const std::vector<QDateTime> instants = instantsShowing(clock, reading);
+  const std::vector<QDateTime> instants = instantsShowing(*clock, reading);
   if (instants.empty())
-    return ZoneOutcome{std::nullopt, skippedProblem(clock.system(), reading, zoneId)};
-  ZoneReading result{shiftedBirth(clock, instants.front(), reading, typed.birth), std::nullopt};
+    return ZoneOutcome{std::nullopt, skippedProblem(clock->system(), reading, zoneId)};
+  ZoneReading result{shiftedBirth(*clock, instants.front(), reading, typed.birth), std::nullopt};
   if (instants.size() > 1)
-    result.repeated = shiftedBirth(clock, instants.back(), reading, typed.birth);
+    result.repeated = shiftedBirth(*clock, instants.back(), reading, typed.birth);
   return ZoneOutcome{result, {}};
 }
 
