@@ -6,18 +6,6 @@
 
 namespace zentarile::gui {
 
-QString foldForSearch(QString text) {
-  text = text.toLower();
-  for (QChar& c : text) {
-    if (c == u'ё') {
-      c = u'е';
-    } else if (c == u'ъ') {
-      c = u'ь';
-    }
-  }
-  return text;
-}
-
 CardFilterModel::CardFilterModel(CardTableModel* cards, QObject* parent)
     : QAbstractProxyModel(parent), cards_(cards) {
   setSourceModel(cards);

@@ -23,12 +23,14 @@
 #include <QStringList>
 #include <vector>
 
+#include "store/CardSearch.h"
+
 namespace zentarile::gui {
 
 class CardTableModel;
 
-// A text as the search compares it: lower case, ё as е, ъ as ь.
-QString foldForSearch(QString text);
+// A text as the search compares it (the card file folds the same way).
+using store::foldForSearch;
 
 class CardFilterModel : public QAbstractProxyModel {
   Q_OBJECT

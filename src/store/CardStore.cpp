@@ -133,12 +133,14 @@ QString CardStore::insertColumns() const {
   for (const CardColumnSpec& c : kCardColumnSpecs) {
     if (writes(c)) names << quoted(c.column);
   }
+  if (!search_.isEmpty()) names << search_;
   return names.join(QLatin1String(", "));
 }
 
 int CardStore::insertColumnCount() const {
-  return static_cast<int>(std::count_if(kCardColumnSpecs.begin(), kCardColumnSpecs.end(),
-                                        [this](const CardColumnSpec& c) { return writes(c); }));
+  const auto columns = std::count_if(kCardColumnSpecs.begin(), kCardColumnSpecs.end(),
+                                     [this](const CardColumnSpec& c) { return writes(c); });
+  return static_cast<int>(columns) + (search_.isEmpty() ? 0 : 1);
 }
 
 void CardStore::bindCard(QSqlQuery& query, int first, const NatalCard& card) const {
@@ -153,6 +155,7 @@ void CardStore::bindCard(QSqlQuery& query, int first, const NatalCard& card) con
       query.bindValue(position++, textValue(card.*c.text));
     }
   }
+  if (!search_.isEmpty()) query.bindValue(position, QVariant(cardSearchText(card)));
 }
 
 Expected<Done> CardStore::insertRow(const NatalCard& card, qint64* id) {
@@ -323,10 +326,14 @@ Expected<Done> CardStore::setText(qint64 id, CardColumn column, const QString& v
     return refusal(QT_TRANSLATE_NOOP(
         "CardFile",
         "This card file has no key column, so its cards can be read and added but not changed"));
+  // The search text follows the change in the same statement.
+  const QString searched =
+      searchTextAfter(id, [column, &value](NatalCard& card) { card.setText(column, value); });
+  QString set = quoted(column);
+  if (!searched.isEmpty()) set += QStringLiteral(" = ?, ") + search_;
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   const QString doing = QCoreApplication::translate("CardFile", "Cannot change the card");
-  if (!query.prepare(QString::fromLatin1(kUpdate).arg(quoted(column), key_)))
-    return failure(doing, query);
+  if (!query.prepare(QString::fromLatin1(kUpdate).arg(set, key_))) return failure(doing, query);
   if (column == CardColumn::Owner) {
     NatalCard parsed;
     parsed.setText(CardColumn::Owner, value);
@@ -334,6 +341,7 @@ Expected<Done> CardStore::setText(qint64 id, CardColumn column, const QString& v
   } else {
     query.addBindValue(textValue(value));
   }
+  if (!searched.isEmpty()) query.addBindValue(searched);
   query.addBindValue(id);
   return changeOneRow(
       query, doing,
@@ -368,6 +376,15 @@ Expected<Done> CardStore::updateChart(qint64 id, const NatalCard& card) {
     if (!chartOrBirth || !writes(c)) continue;
     assignments << quoted(c.column) + QStringLiteral(" = ?");
     values << textValue(card.*c.text);
+  }
+  const QString searched = searchTextAfter(id, [&card](NatalCard& stored) {
+    for (const CardColumnSpec& c : kCardColumnSpecs) {
+      if (c.kind == ColumnKind::Chart || c.kind == ColumnKind::Birth) stored.*c.text = card.*c.text;
+    }
+  });
+  if (!searched.isEmpty()) {
+    assignments << search_ + QStringLiteral(" = ?");
+    values << searched;
   }
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   const QString doing = QCoreApplication::translate("CardFile", "Cannot change the card");

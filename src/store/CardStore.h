@@ -42,6 +42,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 #include <array>
 #include <functional>
 #include <memory>
@@ -49,6 +50,7 @@
 #include <vector>
 
 #include "core/Expected.h"
+#include "store/CardSearch.h"
 #include "store/NatalCard.h"
 #include "store/StoreUrl.h"
 
@@ -111,8 +113,20 @@ class CardStore {
   // false. On PostgreSQL the rows come through a cursor, 1,000 at a time.
   Expected<Done> forEachCard(Order order, const std::function<bool(const NatalCard&)>& each);
 
-  // Every card, oldest first, at once (for the card-file window).
+  // Every card, oldest first, at once.
   Expected<std::vector<NatalCard>> cards();
+
+  // What a window shows of a card file of any size, asked of the database:
+  // how many cards match the query, and `limit` of them from `offset` on, in
+  // the query's order (equal keys newest first, or oldest first when the
+  // order is descending). Searching and sorting run on indexes where the
+  // card file has them (prepared when it is opened to save cards).
+  Expected<qint64> countCards(const CardQuery& query);
+  Expected<std::vector<NatalCard>> cardPage(const CardQuery& query, qint64 offset, int limit);
+  // True when the card file keeps the folded search text (SearchText), so
+  // that searches find cards on an index; false for a card file opened only
+  // to be read before it had one, which is searched column by column.
+  bool hasSearchText() const { return !search_.isEmpty(); }
 
   // Changes one editable column (Name, FamilyName, Comment, Owner) of a row,
   // or deletes a row. A row that is gone (another program deleted it) is an
@@ -139,6 +153,18 @@ class CardStore {
 
   Expected<Done> openSqliteFile(OpenMode mode, bool* created);
   Expected<Done> openTable(OpenMode mode, bool created);
+  // Gives the table its search text and indexes (CardStoreIndexes.cpp):
+  // done once, in one transaction, when a card file is opened to save cards.
+  void prepareSearch(OpenMode mode);
+  Expected<Done> makeSearchReady(bool hasColumn);
+  // The search text a row has after `column` became `value`; empty when the
+  // card file keeps none or the row is gone.
+  QString searchTextAfter(qint64 id, const std::function<void(NatalCard&)>& change);
+  // The WHERE and ORDER BY clauses of a query; `values` gets what they bind.
+  QString whereOf(const CardQuery& query, QVariantList* values) const;
+  QString orderOf(const CardQuery& query) const;
+  // A column folded by the database as foldForSearch() folds (SqliteFold.h).
+  QString foldedColumn(const QString& column) const;
   QString findReadOnly() const;
   // forEachCard(), also inside a transaction that the caller has begun.
   Expected<Done> scan(Order order, bool inTransaction, const QString& doing, const QString& outcome,
@@ -176,6 +202,9 @@ class CardStore {
   // Each column as the table spells it, quoted; empty when the table lacks it.
   std::array<QString, kCardColumnCount> columns_;
   QString key_;                        // key expression, empty when rows have none
+  QString search_;                     // SearchText, quoted; empty when the table lacks it
+  bool sqliteFold_ = false;            // SQLite: zentarile_fold() is there (SqliteFold.h)
+  bool fullText_ = false;              // SQLite: the full-text index natal_cards_search is there
   QString readOnly_;                   // readOnlyReason()
   std::unique_ptr<QSqlQuery> insert_;  // prepared on first use after open
 };

@@ -15,6 +15,7 @@
 
 #include "files/OutputFile.h"
 #include "store/CardStore.h"
+#include "store/SqliteFold.h"
 #include "store/StoreSql.h"
 
 namespace zentarile::store {
@@ -160,13 +161,15 @@ Expected<Done> CardStore::open(OpenMode mode) {
                         .arg(url_.describe(), why));
   }
   if (!sqlite()) silenceServerNotices(QSqlDatabase::database(connection_, false));
+  if (sqlite()) sqliteFold_ = addSqliteFold(QSqlDatabase::database(connection_, false));
   if (Expected<Done> table = openTable(mode, created); !table) {
     close();
     removeCreated();
     return table;
   }
-  readOnly_ = findReadOnly();
   open_ = true;
+  readOnly_ = findReadOnly();
+  prepareSearch(mode);
   return Done{};
 }
 
@@ -250,6 +253,8 @@ Expected<Done> CardStore::openTable(OpenMode mode, bool created) {
                                  .arg(QLatin1String(zone.name), columnType(zone.kind))))
       columns_[static_cast<std::size_t>(zone.column)] = quote(QLatin1String(zone.name));
   }
+  const QString searchText = actualName(kSearchColumn);
+  search_ = searchText.isEmpty() ? QString() : quote(searchText);
   const QString key = actualName(kKeyColumn);
   if (!key.isEmpty()) {
     key_ = quote(key);

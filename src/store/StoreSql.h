@@ -21,6 +21,8 @@ class QSqlQuery;
 namespace zentarile::store {
 
 inline constexpr const char* kTable = "natal_cards";
+// The folded text a search looks in (CardSearch.h), kept beside each card.
+inline constexpr const char* kSearchColumn = "SearchText";
 
 // A transaction's statements. SQLite takes the write lock at BEGIN IMMEDIATE,
 // so a writer waits for another one there rather than failing halfway;
@@ -29,6 +31,11 @@ inline constexpr const char* kBeginSqlite = "BEGIN IMMEDIATE";
 inline constexpr const char* kBeginPostgres = "BEGIN";
 inline constexpr const char* kCommit = "COMMIT";
 inline constexpr const char* kRollback = "ROLLBACK";
+
+// What a column is sorted by, each part followed by `direction` ("ASC",
+// "DESC", or nothing in an index): the day sign by its number, "2" before "10".
+QString sortExpression(const QString& quotedColumn, CardColumn column,
+                       const QString& direction = {});
 
 // "?, ?, ?": the places of `count` bound values.
 QString placeholders(int count);

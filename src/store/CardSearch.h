@@ -1,0 +1,50 @@
+// What a search of the card file looks for, and the text it looks in.
+//
+// A search is words: a card matches when every word occurs somewhere among
+// its columns, in any order, letter case ignored, е and ё, ъ and ь taken as
+// the same letter (people type "петр" for "Пётр" and "обезьяна" for
+// "Обезъяна"). Each card keeps its columns as one folded text (the column
+// SearchText), so that the database finds matching cards on an index:
+//
+//   foldForSearch("Пётр ОБЕЗЪЯНА");   // "петр обезьяна"
+//   cardSearchText(card);             // "анна\x1fиванова\x1f06.08.2008\x1f..."
+//   CardQuery query = CardQuery::of("анна иванова");
+//   query.sortColumn = CardColumn::BirthDate;  // the oldest birth first
+//   store.cardPage(query, 0, 200);             // the first 200 cards that match
+//
+// A word may have alternatives (any one of them will do): a window in
+// English finds "rat" through the Russian "Крыса" that the card file keeps.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "store/NatalCard.h"
+
+namespace zentarile::store {
+
+// A text as the search compares it: lower case, ё as е, ъ as ь.
+QString foldForSearch(QString text);
+
+// A card's columns as they are searched, folded: the texts as the card file
+// keeps them (the chart's in Russian), the day sign by its name, the birth
+// date as typed, "да" for the owner's own card; a separator no one types
+// between the columns, so that no match spans two of them.
+QString cardSearchText(const NatalCard& card);
+
+// The cards a window shows: those matching every term, in one order.
+struct CardQuery {
+  // Each term is one or more folded words, any of which must occur.
+  std::vector<QStringList> terms;
+  // Sorted by this column; none: the newest card first.
+  std::optional<CardColumn> sortColumn;
+  bool descending = false;
+
+  // The query for what was typed into a search box, newest first.
+  static CardQuery of(const QString& typed);
+  bool operator==(const CardQuery&) const = default;
+};
+
+}  // namespace zentarile::store

@@ -1,0 +1,288 @@
+// What a window asks of a card file of any size: how many cards match a
+// search, and a page of them in an order, found by the database itself; and
+// the search text and indexes that a card file gains, in one transaction,
+// when it is opened to save cards.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <memory>
+
+#include "BackendTest.h"
+#include "TestCards.h"
+#include "TestDatabase.h"
+#include "store/CardSearch.h"
+#include "store/CardStore.h"
+
+namespace zentarile::store {
+namespace {
+
+using test::Backend;
+
+NatalCard person(const char* name, const char* family, const char* date, const char* comment = "") {
+  NatalCard card = test::chartCard(date, "12:30");
+  card.name = QString::fromUtf8(name);
+  card.familyName = QString::fromUtf8(family);
+  card.comment = QString::fromUtf8(comment);
+  return card;
+}
+
+// The names of the cards of a page, in its order.
+QStringList names(const std::vector<NatalCard>& cards) {
+  QStringList result;
+  for (const NatalCard& card : cards) result << card.name;
+  return result;
+}
+
+class CardQueryTest : public test::BackendTest {
+ protected:
+  // Five people, saved in this order (the last is the newest).
+  void saveFive(CardStore& store) {
+    for (const NatalCard& card : {
+             person("Анна", "Иванова", "06.08.2008", "сестра"),
+             person("Пётр", "Сидоров", "15.03.1985"),
+             person("Иван", "Саранная", "01.01.1990", "100% друг"),
+             person("Ольга", "", "20.11.1972"),
+             person("ОЛЕГ", "Объездчиков", "06.08.2008"),
+         })
+      ASSERT_TRUE(store.append(card));
+  }
+
+  QStringList found(CardStore& store, const CardQuery& query) {
+    const Expected<std::vector<NatalCard>> page = store.cardPage(query, 0, 100);
+    EXPECT_TRUE(page) << page.error();
+    const Expected<qint64> count = store.countCards(query);
+    EXPECT_TRUE(count) << count.error();
+    if (!page || !count) return {};
+    EXPECT_EQ(*count, static_cast<qint64>(page->size()));
+    return names(*page);
+  }
+
+  // Opens a card file whose table another program made, with rows but no
+  // search text, to save cards.
+  void makeOldCardFile() {
+    db_->createCardTable(test::allColumnNames());
+    // SQLite rows have their rowid; a server's table needs a key to be changed.
+    if (db_->backend() == Backend::Postgres)
+      db_->exec(QStringLiteral("ALTER TABLE natal_cards ADD COLUMN id SERIAL PRIMARY KEY"));
+    test::Connection other(db_->url());
+    other.run(QStringLiteral(
+        "INSERT INTO natal_cards (\"Name\", \"Family Name\", \"Year\", \"Day\") VALUES "
+        "('Пётр', 'Старый', 'Крыса', '9')"));
+  }
+
+  // Whether the table has the column SearchText.
+  bool hasSearchColumn() {
+    test::Connection other(db_->url());
+    QSqlQuery probe = other.run(QStringLiteral("SELECT * FROM natal_cards WHERE 1 = 0"));
+    return probe.record().indexOf(QStringLiteral("SearchText")) >= 0;
+  }
+};
+
+TEST_P(CardQueryTest, EveryWordIsFoundInAnyColumnLettersFolded) {
+  auto store = openStore();
+  saveFive(*store);
+  const struct {
+    const char* typed;
+    QStringList names;  // newest first
+  } kCases[] = {
+      {"", {"ОЛЕГ", "Ольга", "Иван", "Пётр", "Анна"}},
+      {"анна", {"Иван", "Анна"}},  // Саранная too: any column, any part of a word
+      {"АННА иванова", {"Анна"}},  // every word, in any order
+      {"иванова анна", {"Анна"}},
+      {"петр", {"Пётр"}},                // ё as е
+      {"обьездчиков", {"ОЛЕГ"}},         // ъ as ь
+      {"72", {"Ольга"}},                 // shorter than the index's trigrams
+      {"06.08.2008", {"ОЛЕГ", "Анна"}},  // the date as typed
+      {"100%", {"Иван"}},                // % is a letter, not a pattern
+      {"10_%", {}},
+      {"сестра", {"Анна"}},  // the comment
+      {"нет такого", {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(found(*store, CardQuery::of(QString::fromUtf8(c.typed))), c.names);
+  }
+  // The day sign is found by its name though the card keeps its number; a
+  // term of alternatives (a window in English) takes any of them.
+  CardQuery alternatives;
+  alternatives.terms = {QStringList{QStringLiteral("нет такого"), QStringLiteral("сидоров")}};
+  EXPECT_EQ(found(*store, alternatives), QStringList{QStringLiteral("Пётр")});
+}
+
+TEST_P(CardQueryTest, PagesComeInTheOrderAskedAndSplitWithoutGapsOrRepeats) {
+  auto store = openStore();
+  saveFive(*store);
+  const struct {
+    std::optional<CardColumn> column;
+    bool descending;
+    QStringList names;
+  } kCases[] = {
+      {std::nullopt, false, {"ОЛЕГ", "Ольга", "Иван", "Пётр", "Анна"}},
+      // Equal dates: the newer card first; the other way, the older first.
+      {CardColumn::BirthDate, false, {"Ольга", "Пётр", "Иван", "ОЛЕГ", "Анна"}},
+      {CardColumn::BirthDate, true, {"Анна", "ОЛЕГ", "Иван", "Пётр", "Ольга"}},
+      {CardColumn::FamilyName, false, {"Ольга", "Анна", "ОЛЕГ", "Иван", "Пётр"}},
+  };
+  for (const auto& c : kCases) {
+    CardQuery query;
+    query.sortColumn = c.column;
+    query.descending = c.descending;
+    QStringList paged;
+    for (qint64 offset = 0; offset < 6; offset += 2) {
+      const Expected<std::vector<NatalCard>> page = store->cardPage(query, offset, 2);
+      ASSERT_TRUE(page) << page.error();
+      paged << names(*page);
+    }
+    EXPECT_EQ(paged, c.names);
+  }
+}
+
+TEST_P(CardQueryTest, DaySignsSortByTheirNumber) {
+  auto store = openStore();
+  for (const char* day : {"10", "2", "12", "1"}) {
+    NatalCard card = test::chartCard("06.08.2008", "12:30");
+    card.day = QString::fromLatin1(day);
+    card.name = QString::fromLatin1(day);
+    ASSERT_TRUE(store->append(card));
+  }
+  CardQuery query;
+  query.sortColumn = CardColumn::Day;
+  EXPECT_EQ(names(*store->cardPage(query, 0, 10)), (QStringList{"1", "2", "10", "12"}));
+}
+
+TEST_P(CardQueryTest, TheSearchTextFollowsEveryChange) {
+  auto store = openStore();
+  const Expected<qint64> id = store->append(person("Анна", "Иванова", "06.08.2008"));
+  ASSERT_TRUE(id) << id.error();
+  ASSERT_TRUE(store->setText(*id, CardColumn::Name, QStringLiteral("Мария")));
+  ASSERT_TRUE(store->setText(*id, CardColumn::Comment, QStringLiteral("коллега")));
+  ASSERT_TRUE(store->setText(*id, CardColumn::Owner, QStringLiteral("1")));
+  const struct {
+    const char* typed;
+    bool found;
+  } kCases[] = {
+      {"анна", false}, {"мария", true}, {"коллега", true}, {"да", true}, {"иванова", true}};
+  for (const auto& c : kCases)
+    EXPECT_EQ(found(*store, CardQuery::of(QString::fromUtf8(c.typed))).size(), c.found ? 1 : 0)
+        << c.typed;
+  // A reopened card saved again with another birth is found by the new one.
+  ASSERT_TRUE(store->updateChart(*id, test::chartCard("15.03.1985", "09:05")));
+  EXPECT_EQ(found(*store, CardQuery::of(QStringLiteral("15.03.1985"))).size(), 1);
+  EXPECT_EQ(found(*store, CardQuery::of(QStringLiteral("мария 06.08.2008"))).size(), 0);
+  // A deleted card is found no more; put back, it is again.
+  NatalCard card = **store->card(*id);
+  ASSERT_TRUE(store->remove(*id));
+  EXPECT_EQ(found(*store, CardQuery::of(QStringLiteral("мария"))).size(), 0);
+  ASSERT_TRUE(store->restore(card));
+  EXPECT_EQ(found(*store, CardQuery::of(QStringLiteral("мария"))).size(), 1);
+}
+
+TEST_P(CardQueryTest, AnOldCardFileGainsItsSearchTextWhenOpenedToSave) {
+  makeOldCardFile();
+  {
+    // Only read: left as it is, and searched column by column.
+    CardStore reader(*StoreUrl::parse(db_->url()));
+    ASSERT_TRUE(reader.open(OpenMode::Existing));
+    EXPECT_FALSE(reader.hasSearchText());
+    EXPECT_EQ(found(reader, CardQuery::of(QStringLiteral("старый"))), QStringList{"Пётр"});
+  }
+  EXPECT_FALSE(hasSearchColumn());
+  auto store = openStore();
+  EXPECT_TRUE(store->hasSearchText());
+  EXPECT_TRUE(hasSearchColumn());
+  const struct {
+    const char* typed;
+    bool found;
+  } kCases[] = {{"петр", true},
+                {"старый", true},
+                {"обезьяна", true} /* day 9 by its name */,
+                {"крыса", true},
+                {"анна", false}};
+  for (const auto& c : kCases)
+    EXPECT_EQ(found(*store, CardQuery::of(QString::fromUtf8(c.typed))).size(), c.found ? 1 : 0)
+        << c.typed;
+  // A card another program adds without a search text is found after the
+  // next opening to save.
+  {
+    test::Connection other(db_->url());
+    other.run(QStringLiteral("INSERT INTO natal_cards (\"Name\") VALUES ('Чужая')"));
+  }
+  EXPECT_EQ(found(*store, CardQuery::of(QStringLiteral("чужая"))).size(), 0);
+  store = openStore();
+  EXPECT_EQ(found(*store, CardQuery::of(QStringLiteral("чужая"))).size(), 1);
+}
+
+TEST_P(CardQueryTest, AClosedStoreRefusesToBeAsked) {
+  CardStore store(*StoreUrl::parse(db_->url()));
+  EXPECT_FALSE(store.countCards({}));
+  EXPECT_FALSE(store.cardPage({}, 0, 10));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, CardQueryTest,
+                         ::testing::Values(Backend::Sqlite, Backend::Postgres),
+                         [](const ::testing::TestParamInfo<Backend>& p) {
+                           return test::backendName(p.param);
+                         });
+
+// A card file that cannot take its search text now stays whole and is
+// searched as it is; the next opening that can, prepares it.
+TEST(CardFileSearchText, ALockedCardFileOpensAsItIsAndIsPreparedLater) {
+  std::string reason;
+  const auto db = test::TestDatabase::create(Backend::Sqlite, reason);
+  ASSERT_TRUE(db) << reason;
+  db->createCardTable(test::allColumnNames());
+  db->exec(QStringLiteral("INSERT INTO natal_cards (\"Name\") VALUES ('Пётр')"));
+  {
+    test::Connection other(db->url());
+    other.run(QStringLiteral("BEGIN IMMEDIATE"));  // another writer, for longer than we wait
+    CardStore store(*StoreUrl::parse(db->url()));
+    const Expected<Done> opened = store.open(OpenMode::MayCreateFile);
+    ASSERT_TRUE(opened) << opened.error();
+    EXPECT_FALSE(store.hasSearchText());
+    other.run(QStringLiteral("ROLLBACK"));
+    const Expected<std::vector<NatalCard>> page = store.cardPage(CardQuery::of("пётр"), 0, 10);
+    ASSERT_TRUE(page) << page.error();
+    EXPECT_EQ(page->size(), 1u);
+    // Saving still works, without a search text.
+    ASSERT_TRUE(store.append(test::chartCard("06.08.2008", "12:30")));
+  }
+  CardStore store(*StoreUrl::parse(db->url()));
+  ASSERT_TRUE(store.open(OpenMode::MayCreateFile));
+  EXPECT_TRUE(store.hasSearchText());
+  EXPECT_EQ(store.countCards(CardQuery::of("петр")).value(), 1);
+}
+
+// On a server, a table of another owner that the user may change but not
+// alter: the card file opens, stays as it was, and is searched column by column.
+TEST(CardFileSearchText, ATableOfAnotherOwnerIsLeftAsItIs) {
+  std::string reason;
+  const auto db = test::TestDatabase::create(Backend::Postgres, reason);
+  if (!db) GTEST_SKIP() << reason;
+  db->createCardTable(test::allColumnNames());
+  db->exec(QStringLiteral("ALTER TABLE natal_cards ADD COLUMN id SERIAL PRIMARY KEY"));
+  db->exec(QStringLiteral("INSERT INTO natal_cards (\"Name\") VALUES ('Пётр')"));
+  const QString user = QStringLiteral("zentarile_user_%1").arg(::getpid());
+  db->exec(QStringLiteral("CREATE ROLE %1 LOGIN").arg(user));
+  db->exec(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON natal_cards TO %1").arg(user));
+  db->exec(QStringLiteral("GRANT USAGE ON SEQUENCE natal_cards_id_seq TO %1").arg(user));
+  {
+    QString url = db->url();
+    url.replace(QStringLiteral("://zentarile@"), QStringLiteral("://%1@").arg(user));
+    CardStore store(*StoreUrl::parse(url));
+    const Expected<Done> opened = store.open(OpenMode::MayCreateFile);
+    ASSERT_TRUE(opened) << opened.error();
+    EXPECT_FALSE(store.hasSearchText());
+    EXPECT_EQ(store.countCards(CardQuery::of("пётр")).value(), 1);
+    ASSERT_TRUE(store.append(person("Анна", "", "06.08.2008")));
+    EXPECT_EQ(store.countCards(CardQuery::of("анна")).value(), 1);
+  }
+  db->exec(QStringLiteral("REVOKE ALL ON natal_cards FROM %1").arg(user));
+  db->exec(QStringLiteral("REVOKE ALL ON SEQUENCE natal_cards_id_seq FROM %1").arg(user));
+  db->exec(QStringLiteral("DROP ROLE %1").arg(user));
+}
+
+}  // namespace
+}  // namespace zentarile::store
