@@ -145,17 +145,23 @@ std::optional<qint64> CardFileWindow::restoreCard(const store::NatalCard& card) 
   return *id;
 }
 
+bool CardFileWindow::reading() const {
+  return reading_ > 0 || cards_->busy();
+}
+
 bool CardFileWindow::editNameOf(qint64 id) {
   search_->clear();
   show();
   raise();
   activateWindow();
-  const int row = cards_->rowOfId(id);
-  if (row < 0) {
-    // Still on its way with the cards being read: named when they come.
-    if (reading_ > 0) pendingName_ = id;
+  // The search just cleared, or a read, is on its way: the card is named
+  // when the cards come (cardsArrived()), not in rows about to be replaced.
+  if (reading_ > 0 || cards_->awaitingFirstPage()) {
+    pendingName_ = id;
     return false;
   }
+  const int row = cards_->rowOfId(id);
+  if (row < 0) return false;
   const QModelIndex name =
       filter_->mapFromSource(cards_->index(row, cardTableColumn(store::CardColumn::Name)));
   if (!name.isValid()) return false;

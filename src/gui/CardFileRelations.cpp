@@ -146,7 +146,8 @@ void CardFileWindow::setCurrentSourceRow(int sourceRow) {
 bool CardFileWindow::showRelationsOfRow(int viewRow) {
   if (viewRow < 0 || viewRow >= filter_->rowCount()) return false;
   const int row = filter_->mapToSource(filter_->index(viewRow, 0)).row();
-  const store::NatalCard& card = cards_->card(row);
+  // A copy: showing relations may read the cards anew.
+  const store::NatalCard card = cards_->card(row);
   const Expected<store::CardBirth> birth = store::requireCardBirth(card);
   if (!birth) {
     ErrorDisplay::showError(QString::fromStdString(birth.error()));

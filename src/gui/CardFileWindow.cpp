@@ -18,6 +18,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "files/OutputFile.h"
@@ -153,6 +154,15 @@ CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
   connect(cards_, &QAbstractItemModel::rowsInserted, this, &CardFileWindow::updateCount);
   connect(cards_, &QAbstractItemModel::rowsRemoved, this, &CardFileWindow::updateCount);
   connect(cards_, &QAbstractItemModel::modelReset, this, &CardFileWindow::updateCount);
+  connect(cards_, &CardTableModel::pageShown, this, &CardFileWindow::cardsArrived);
+  // A search or a sort brings a new first page: the card the user was on
+  // stays selected when the page has it.
+  connect(cards_, &QAbstractItemModel::modelAboutToBeReset, this, &CardFileWindow::rememberCurrent);
+  connect(cards_, &CardTableModel::busyChanged, this, &CardFileWindow::showBusy);
+  connect(cards_, &CardTableModel::readFailed, this, [this](const QString& message) {
+    showBusy();
+    ErrorDisplay::showError(message);
+  });
   updateCount();
 
   auto* refresh = new QShortcut(QKeySequence(Qt::Key_F5), this);
@@ -164,7 +174,14 @@ bool CardFileWindow::reload() {
   loadedWhileHidden_ = !isVisible();
   // The read runs on the card file's thread and may take long (a large card
   // file, a slow server): the window goes on taking input and says it is
-  // busy; the answer is used whenever it comes.
+  // busy; the answer is used whenever it comes. Over the card file only the
+  // first page is read (cardsPaged()); with relations shown, every card.
+  rememberCurrent();
+  if (cards_->paged()) {
+    cards_->requery();
+    showBusy();
+    return true;
+  }
   ++reading_;
   showBusy();
   store_->post<std::vector<NatalCard>>(
@@ -180,27 +197,41 @@ void CardFileWindow::cardsRead(Expected<std::vector<NatalCard>> all) {
     ErrorDisplay::showError(fromUtf8(all.error()));
     return;
   }
+  rememberCurrent();
+  cards_->setCards(std::move(all.value()));
+  cardsArrived();
+}
+
+void CardFileWindow::rememberCurrent() {
   // The card the user was on stays selected, if it is still there.
   const int viewRow = currentViewRow();
-  const qint64 currentId =
-      viewRow < 0 ? -1 : cards_->card(filter_->mapToSource(filter_->index(viewRow, 0)).row()).id;
-  const int column = std::max(table_->currentIndex().column(), 0);
-  cards_->setCards(std::move(all.value()));
+  if (viewRow < 0) {
+    currentId_ = -1;
+    return;
+  }
+  currentId_ = cards_->card(filter_->mapToSource(filter_->index(viewRow, 0)).row()).id;
+  currentColumn_ = std::max(table_->currentIndex().column(), 0);
+}
+
+void CardFileWindow::cardsArrived() {
   showAccess();
-  if (const int row = cards_->rowOfId(currentId); row >= 0) {
-    const QModelIndex at = filter_->mapFromSource(cards_->index(row, column));
+  if (const int row = cards_->rowOfId(currentId_); row >= 0) {
+    const QModelIndex at = filter_->mapFromSource(cards_->index(row, currentColumn_));
     if (at.isValid()) table_->setCurrentIndex(at);
   }
-  // A card saved while the read was on its way is named now.
-  if (pendingName_ > 0 && reading_ == 0) {
+  // A card saved while the read was on its way is named now; when the
+  // pages read so far do not hold it, it is shown first until the next read.
+  if (pendingName_ > 0 && reading_ == 0 && !cards_->awaitingFirstPage()) {
     const qint64 id = std::exchange(pendingName_, 0);
+    if (cards_->rowOfId(id) < 0 && savedCard_.id == id) cards_->prependCard(savedCard_);
     editNameOf(id);
   }
+  showBusy();
   emit cardsShown();
 }
 
 void CardFileWindow::showBusy() {
-  if (reading_ > 0) {
+  if (reading()) {
     count_->setText(tr("Чтение картотеки…"));
     table_->viewport()->setCursor(Qt::BusyCursor);
   } else {
@@ -231,6 +262,7 @@ void CardFileWindow::showSaveFailure(const QString& message) {
 }
 
 void CardFileWindow::addSavedCard(NatalCard card) {
+  savedCard_ = card;
   cards_->prependCard(std::move(card));
 }
 
@@ -292,11 +324,25 @@ void CardFileWindow::exportRow(int viewRow) {
 
 bool CardFileWindow::exportVisible(const QString& path) {
   std::vector<NatalCard> visible;
-  visible.reserve(static_cast<std::size_t>(filter_->rowCount()));
-  // The file lists the oldest first, as the command line's export does.
-  for (int r = filter_->rowCount() - 1; r >= 0; --r) {
-    visible.push_back(cards_->card(filter_->mapToSource(filter_->index(r, 0)).row()));
+  if (cards_->paged()) {
+    // Every card the search leaves, not only the pages the view came to.
+    Expected<std::vector<NatalCard>> all =
+        store_->call<std::vector<NatalCard>>([query = cards_->query()](store::CardStore& cards) {
+          return cards.cardPage(query, 0, std::numeric_limits<int>::max());
+        });
+    if (!all) {
+      ErrorDisplay::showError(fromUtf8(all.error()));
+      return false;
+    }
+    visible = std::move(all.value());
+    std::reverse(visible.begin(), visible.end());
+  } else {
+    visible.reserve(static_cast<std::size_t>(filter_->rowCount()));
+    for (int r = filter_->rowCount() - 1; r >= 0; --r) {
+      visible.push_back(cards_->card(filter_->mapToSource(filter_->index(r, 0)).row()));
+    }
   }
+  // The file lists the oldest first, as the command line's export does.
   files::OutputFile file(path);
   if (file.open()) store::writeCardsCsv(file.stream(), visible);
   if (!file.commit()) {
@@ -313,13 +359,14 @@ void CardFileWindow::askExport() {
 }
 
 void CardFileWindow::updateCount() {
-  if (reading_ > 0) return;  // the busy note stays until the cards are there
+  if (reading()) return;  // the busy note stays until the cards are there
   // Digits grouped as the window's language writes them: "Карт: 100 000 из 100 000".
   const QLocale numbers(lang::currentLanguage() == lang::Language::Russian ? QLocale::Russian
                                                                            : QLocale::English);
+  // Over the card file, what it counted; held in memory, the rows.
+  const qint64 shown = cards_->paged() ? cards_->matchingCount() : filter_->rowCount();
   count_->setText(
-      tr("Карт: %1 из %2")
-          .arg(numbers.toString(filter_->rowCount()), numbers.toString(cards_->rowCount())));
+      tr("Карт: %1 из %2").arg(numbers.toString(shown), numbers.toString(cards_->allCount())));
 }
 
 void CardFileWindow::showAccess() {

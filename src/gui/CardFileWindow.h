@@ -80,7 +80,7 @@ class CardFileWindow : public QWidget {
   // (cardsShown()), the selected card stays selected, or an error is shown.
   bool reload();
   // A read is under way.
-  bool reading() const { return reading_ > 0; }
+  bool reading() const;
   // A card just saved, while the window is up: the new first row.
   void addSavedCard(store::NatalCard card);
   // Shows the window with the card of that key selected and its name cell
@@ -148,6 +148,10 @@ class CardFileWindow : public QWidget {
   bool tableKey(const QKeyEvent& key);
   void updateCount();
   void cardsRead(Expected<std::vector<store::NatalCard>> all);
+  // The card the user is on, to be selected again after a read.
+  void rememberCurrent();
+  // The cards of a read are in the table (a first page, or all of them).
+  void cardsArrived();
   // "Чтение картотеки…" and a busy cursor over the table while a read is on.
   void showBusy();
   // The read-only line and what is offered, as the card file allows.
@@ -193,6 +197,9 @@ class CardFileWindow : public QWidget {
   bool loadedWhileHidden_ = false;  // reload() ran for the coming show
   int reading_ = 0;                 // reads under way
   qint64 pendingName_ = 0;          // a card to name once the read has come
+  store::NatalCard savedCard_;      // the card saved last, shown first until read
+  qint64 currentId_ = -1;           // rememberCurrent()
+  int currentColumn_ = 0;
 };
 
 }  // namespace zentarile::gui

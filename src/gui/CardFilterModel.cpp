@@ -14,8 +14,26 @@ CardFilterModel::CardFilterModel(CardTableModel* cards, QObject* parent)
     refilter(false);
   };
   connect(cards, &QAbstractItemModel::modelReset, this, all);
-  connect(cards, &QAbstractItemModel::rowsInserted, this, all);
-  connect(cards, &QAbstractItemModel::rowsRemoved, this, all);
+  // Over a card file the rows come searched and sorted: they are shown as
+  // they come, pages added below without disturbing the view.
+  connect(cards, &QAbstractItemModel::rowsAboutToBeInserted, this,
+          [this](const QModelIndex&, int first, int last) {
+            if (cards_->paged()) beginInsertRows({}, first, last);
+          });
+  connect(cards, &QAbstractItemModel::rowsInserted, this, [this, all] {
+    if (!cards_->paged()) return all();
+    rebuildIdentity();
+    endInsertRows();
+  });
+  connect(cards, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+          [this](const QModelIndex&, int first, int last) {
+            if (cards_->paged()) beginRemoveRows({}, first, last);
+          });
+  connect(cards, &QAbstractItemModel::rowsRemoved, this, [this, all] {
+    if (!cards_->paged()) return all();
+    rebuildIdentity();
+    endRemoveRows();
+  });
   connect(cards, &QAbstractItemModel::dataChanged, this, &CardFilterModel::forwardDataChanged);
   refilter(false);
 }
@@ -29,10 +47,22 @@ void CardFilterModel::setSearch(const QString& text) {
                        [&old](const QString& w) { return w.contains(old); });
   });
   words_ = words;
-  refilter(narrowing);
+  // Asked of the card file when the model is paged; else kept for when it is again.
+  store::CardQuery query = cards_->query();
+  query.terms.clear();
+  for (const QString& word : words_) query.terms.push_back(QStringList{word});
+  cards_->setQuery(std::move(query));
+  if (!cards_->paged()) refilter(narrowing);
+}
+
+void CardFilterModel::rebuildIdentity() {
+  rows_.resize(static_cast<std::size_t>(cards_->rowCount()));
+  for (std::size_t row = 0; row < rows_.size(); ++row) rows_[row] = static_cast<int>(row);
+  rebuildSourceToView();
 }
 
 bool CardFilterModel::matches(int sourceRow) const {
+  if (cards_->paged()) return true;  // the card file searched
   const QString& text = cards_->searchText(sourceRow);
   return std::all_of(words_.begin(), words_.end(),
                      [&text](const QString& w) { return text.contains(w); });
@@ -40,6 +70,19 @@ bool CardFilterModel::matches(int sourceRow) const {
 
 void CardFilterModel::sort(int column, Qt::SortOrder order) {
   if (column >= columnCount()) return;
+  // The card file sorts by a stored column; relations are sorted here.
+  store::CardQuery query = cards_->query();
+  const bool stored = column >= 0 && column < static_cast<int>(store::kTableColumns.size());
+  query.sortColumn =
+      stored ? std::optional<store::CardColumn>(tableColumnAt(column)) : std::nullopt;
+  query.descending = order == Qt::DescendingOrder;
+  if (cards_->paged()) {
+    sortColumn_ = column;
+    sortOrder_ = order;
+    if (query != cards_->query()) cards_->setQuery(std::move(query));
+    return;
+  }
+  cards_->setQuery(std::move(query));
   // A sort moves rows, it does not change them: the selection follows its cards.
   emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
   const QModelIndexList before = persistentIndexList();
@@ -72,7 +115,7 @@ void CardFilterModel::sortSource() {
   sorted_.clear();
   // The relation columns come and go: a sort by one that is gone ends.
   if (sortColumn_ >= cards_->columnCount()) sortColumn_ = -1;
-  if (sortColumn_ < 0) return;
+  if (sortColumn_ < 0 || cards_->paged()) return;
   const bool cardColumn = sortColumn_ < static_cast<int>(store::kTableColumns.size());
   const int count = cards_->rowCount();
   std::vector<QString> keys;

@@ -11,7 +11,10 @@
 //                                      // the oldest birth first; the search stays
 //   filter.sort(-1);                   // back to the newest card first
 //
-// Built for 100,000 cards and more: each search is one substring test per
+// Over a card file (CardTableModel::paged()) the search and the sort go to
+// the card file as its query, and the rows are shown as the model has them.
+// Held in memory (the card choice, relations shown), they are searched and
+// sorted here. Built for 100,000 cards and more: each search is one substring test per
 // word and row over a prepared folded text (foldForSearch), a longer search
 // only looks at the rows the shorter one left, the sort order is kept apart
 // and only walked by a search, and the view gets one reset instead of
@@ -64,6 +67,8 @@ class CardFilterModel : public QAbstractProxyModel {
   // search only got longer, so only the shown rows can still match.
   void refilter(bool narrowing);
   void rebuildSourceToView();
+  // Every row of the source, in its order: the card file searched and sorted.
+  void rebuildIdentity();
   void forwardDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                           const QList<int>& roles);
 

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "core/ChartFields.h"
@@ -60,7 +61,117 @@ int cardTableColumn(CardColumn column) {
 }
 
 CardTableModel::CardTableModel(store::CardFileWorker* store, QObject* parent)
-    : QAbstractTableModel(parent), store_(store) {}
+    : QAbstractTableModel(parent), store_(store), paged_(store != nullptr) {}
+
+void CardTableModel::setQuery(store::CardQuery query) {
+  query_ = std::move(query);
+  if (!store_ || !paged_) return;
+  // Whatever was asked before and has not started is not read any more.
+  latest_->store(++generation_);
+  fetching_ = false;
+  askPage(0, true);
+  askCount(false);
+  // The count of all cards, for "Карт: N из M", when the query has a search.
+  if (!query_.terms.empty() && all_ < 0) askCount(true);
+}
+
+void CardTableModel::askPage(qint64 offset, bool first) {
+  ++pendingPages_;
+  if (first) ++awaitingFirst_;
+  const int generation = generation_;
+  store_->post<std::vector<NatalCard>>(
+      this,
+      [query = query_, offset, generation,
+       latest = latest_](store::CardStore& cards) -> Expected<std::vector<NatalCard>> {
+        if (latest->load() != generation) return std::vector<NatalCard>{};
+        return cards.cardPage(query, offset, kPageRows);
+      },
+      [this, generation, first](Expected<std::vector<NatalCard>> page) {
+        pageRead(generation, first, std::move(page));
+      });
+  emit busyChanged();
+}
+
+void CardTableModel::askCount(bool all) {
+  ++pendingCounts_;
+  const int generation = generation_;
+  store_->post<qint64>(
+      this,
+      [query = all ? store::CardQuery{} : query_, generation,
+       latest = latest_](store::CardStore& cards) -> Expected<qint64> {
+        if (latest->load() != generation) return qint64{-1};
+        return cards.countCards(query);
+      },
+      [this, generation, all](Expected<qint64> count) {
+        --pendingCounts_;
+        if (generation == generation_ && count && *count >= 0) {
+          (all ? all_ : matching_) = *count;
+          if (!all && query_.terms.empty()) all_ = *count;
+        }
+        emit busyChanged();
+      });
+  emit busyChanged();
+}
+
+void CardTableModel::pageRead(int generation, bool first, Expected<std::vector<NatalCard>> page) {
+  --pendingPages_;
+  if (first) --awaitingFirst_;
+  if (!first) fetching_ = false;
+  // Asked for a query that a newer one has replaced: the newer one's answer counts.
+  if (generation != generation_ || !paged_) {
+    emit busyChanged();
+    return;
+  }
+  if (!page) {
+    emit busyChanged();
+    emit readFailed(QString::fromStdString(page.error()));
+    return;
+  }
+  std::vector<NatalCard> rows = std::move(page.value());
+  exhausted_ = static_cast<int>(rows.size()) < kPageRows;
+  if (first) {
+    offset_ = static_cast<qint64>(rows.size());
+    setRows(std::move(rows));
+    emit busyChanged();
+    emit pageShown();
+    return;
+  }
+  offset_ += static_cast<qint64>(rows.size());
+  // A card saved or put back since the query may already be held.
+  std::unordered_set<qint64> held;
+  for (const NatalCard& card : cards_) held.insert(card.id);
+  std::erase_if(rows, [&held](const NatalCard& card) { return held.count(card.id) > 0; });
+  if (!rows.empty()) {
+    const int first_row = rowCount();
+    beginInsertRows({}, first_row, first_row + static_cast<int>(rows.size()) - 1);
+    for (NatalCard& card : rows) {
+      search_.push_back(makeSearchText(card));
+      cards_.push_back(std::move(card));
+    }
+    endInsertRows();
+  }
+  emit busyChanged();
+}
+
+bool CardTableModel::canFetchMore(const QModelIndex& parent) const {
+  return !parent.isValid() && paged_ && !exhausted_ && !fetching_ && pendingPages_ == 0;
+}
+
+void CardTableModel::fetchMore(const QModelIndex& parent) {
+  if (!canFetchMore(parent)) return;
+  fetching_ = true;
+  askPage(offset_, false);
+}
+
+qint64 CardTableModel::matchingCount() const {
+  if (!paged_ || matching_ < 0) return rowCount();
+  return std::max<qint64>(matching_, rowCount());
+}
+
+qint64 CardTableModel::allCount() const {
+  if (!paged_ || all_ < 0) return rowCount();
+  return std::max<qint64>(all_, rowCount());
+}
 
 QString CardTableModel::displayText(const NatalCard& card, CardColumn column) {
   switch (column) {
@@ -92,9 +203,13 @@ QString CardTableModel::makeSearchText(const NatalCard& card) {
 }
 
 void CardTableModel::setCards(std::vector<NatalCard> oldestFirst) {
+  std::reverse(oldestFirst.begin(), oldestFirst.end());
+  setRows(std::move(oldestFirst));
+}
+
+void CardTableModel::setRows(std::vector<NatalCard> rows) {
   beginResetModel();
-  cards_ = std::move(oldestFirst);
-  std::reverse(cards_.begin(), cards_.end());
+  cards_ = std::move(rows);
   search_.clear();
   search_.reserve(cards_.size());
   for (const NatalCard& card : cards_) search_.push_back(makeSearchText(card));
@@ -110,6 +225,10 @@ void CardTableModel::setCards(std::vector<NatalCard> oldestFirst) {
 }
 
 void CardTableModel::prependCard(NatalCard card) {
+  if (paged_) {
+    if (matching_ >= 0) ++matching_;
+    if (all_ >= 0) ++all_;
+  }
   beginInsertRows({}, 0, 0);
   search_.insert(search_.begin(), makeSearchText(card));
   cards_.insert(cards_.begin(), std::move(card));
@@ -122,6 +241,10 @@ void CardTableModel::prependCard(NatalCard card) {
 }
 
 void CardTableModel::insertCard(NatalCard card) {
+  if (paged_) {
+    if (matching_ >= 0) ++matching_;
+    if (all_ >= 0) ++all_;
+  }
   const auto at = std::lower_bound(cards_.begin(), cards_.end(), card.id,
                                    [](const NatalCard& c, qint64 key) { return c.id > key; });
   const int row = static_cast<int>(at - cards_.begin());
@@ -141,6 +264,12 @@ void CardTableModel::insertCard(NatalCard card) {
 
 void CardTableModel::removeCardAt(int row) {
   const bool removesA = row == chosen_;
+  if (paged_) {
+    // The rows after it in the card file move up by one.
+    offset_ = std::max<qint64>(0, offset_ - 1);
+    if (matching_ > 0) --matching_;
+    if (all_ > 0) --all_;
+  }
   beginRemoveRows({}, row, row);
   cards_.erase(cards_.begin() + row);
   search_.erase(search_.begin() + row);
@@ -158,6 +287,22 @@ bool CardTableModel::showRelations(int row, FieldId sign) {
   if (row < 0 || row >= rowCount() || !isComparedSign(sign)) return false;
   const std::optional<store::CardBirth> birth = store::cardBirth(card(row));
   if (!birth) return false;
+  if (paged_) {
+    // The relations are computed here, for every card: all of them are read,
+    // and searched and sorted in memory while the relations are shown.
+    const Expected<std::vector<NatalCard>> all =
+        store_->call<std::vector<NatalCard>>([](store::CardStore& cards) { return cards.cards(); });
+    if (!all) {
+      emit readFailed(QString::fromStdString(all.error()));
+      return false;
+    }
+    const qint64 id = card(row).id;
+    paged_ = false;
+    latest_->store(++generation_);  // pages still asked for are not wanted
+    setCards(*all);
+    row = rowOfId(id);
+    if (row < 0) return false;
+  }
   beginResetModel();
   chosen_ = row;
   chosenId_ = card(row).id;
@@ -175,6 +320,11 @@ void CardTableModel::hideRelations() {
   relations_ = {};
   searchWithRelations_ = {};
   endResetModel();
+  // Back to asking the card file: the rows held stay until its answer.
+  if (store_ && !paged_) {
+    paged_ = true;
+    requery();
+  }
 }
 
 int CardTableModel::relationColumn(RelationColumn column) const {

@@ -3,10 +3,22 @@
 // comment and owner are edited in place and saved to the card file at once;
 // when saving fails the model says why (saveFailed) and the cell keeps its value.
 //
-//   CardTableModel model(&store);
-//   model.setCards(*store.cards());           // oldest first, as the store gives them
-//   model.index(0, 0).data();                 // the newest card's name
+// Over a card file (a worker given) the model holds no more than the rows
+// the view has come to: it asks the card file, on the worker's thread, for
+// the count and for pages of kPageRows cards in the query's order and
+// search (setQuery()), the first page at once and the next ones as the view
+// scrolls to them (fetchMore()). The answer to the latest query is used
+// however late it comes; an answer to a query that a newer one replaced is
+// not read at all. Meanwhile busy() is true and the rows shown stay.
+//
+//   CardTableModel model(&worker);
+//   model.setQuery(store::CardQuery::of("анна"));  // pageShown() when the first page is in
+//   model.index(0, 0).data();                 // the newest Анна's name
 //   model.setData(model.index(0, 0), "Анна"); // saved, or false and saveFailed(why)
+//
+// Without a worker (the card choice), or while relations are shown, it
+// holds all the cards it is given (setCards()), and CardFilterModel searches
+// and sorts them in memory.
 //
 // The day column shows the day sign's name, which the card keeps as its
 // number. Each row also has a lower-case search text over all its columns,
@@ -26,10 +38,13 @@
 
 #include <QAbstractTableModel>
 #include <QString>
+#include <atomic>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "core/ChartFields.h"
+#include "store/CardSearch.h"
 #include "store/NatalCard.h"
 
 namespace zentarile::store {
@@ -51,7 +66,31 @@ class CardTableModel : public QAbstractTableModel {
  public:
   enum class RelationColumn { AtoCard, CardToA };
 
+  // Rows asked of the card file at a time.
+  static constexpr int kPageRows = 200;
+
   explicit CardTableModel(store::CardFileWorker* store, QObject* parent = nullptr);
+
+  // Over a card file: shows the cards of `query`, asked of it anew; again
+  // with the same query, what the card file holds now.
+  void setQuery(store::CardQuery query);
+  void requery() { setQuery(query_); }
+  const store::CardQuery& query() const { return query_; }
+  // True while the rows come from the card file page by page (a worker, no
+  // relations shown); false while all cards are held.
+  bool paged() const { return paged_; }
+  // A page or a count asked of the card file has not come yet.
+  bool busy() const { return pendingPages_ > 0 || pendingCounts_ > 0; }
+  // The first page of the latest query has not come yet: the rows held are
+  // about to be replaced.
+  bool awaitingFirstPage() const { return awaitingFirst_ > 0; }
+  // How many cards match the query, and how many the card file holds; the
+  // rows held until the card file has said.
+  qint64 matchingCount() const;
+  qint64 allCount() const;
+
+  bool canFetchMore(const QModelIndex& parent) const override;
+  void fetchMore(const QModelIndex& parent) override;
 
   // Replaces all rows; `oldestFirst` as CardStore::cards() gives them.
   void setCards(std::vector<store::NatalCard> oldestFirst);
@@ -102,6 +141,11 @@ class CardTableModel : public QAbstractTableModel {
   static QString displayText(const store::NatalCard& card, store::CardColumn column);
 
  signals:
+  // The first page of a query is shown (setQuery(), requery()).
+  void pageShown();
+  // A page or count asked of the card file came or was asked: busy() may differ.
+  void busyChanged();
+  void readFailed(const QString& message);
   void saveFailed(const QString& message);
   // A change the user made in a cell is in the card file: what the column
   // held before and holds now, so that it can be undone.
@@ -121,8 +165,28 @@ class CardTableModel : public QAbstractTableModel {
   Relation relationOf(const store::NatalCard& card) const;
   QString searchWithRelation(std::size_t row) const;
 
+  // Asks the card file for a page of the query from `offset` on; `first`
+  // replaces the rows, else they are added after those held.
+  void askPage(qint64 offset, bool first);
+  void askCount(bool all);
+  void pageRead(int generation, bool first, Expected<std::vector<store::NatalCard>> page);
+  void setRows(std::vector<store::NatalCard> rows);
+
   store::CardFileWorker* store_;
-  std::vector<store::NatalCard> cards_;  // newest first
+  bool paged_ = false;
+  store::CardQuery query_;
+  // Each query's number; a job whose query is no longer the latest is not run.
+  int generation_ = 0;
+  std::shared_ptr<std::atomic<int>> latest_ = std::make_shared<std::atomic<int>>(0);
+  int pendingPages_ = 0;
+  int pendingCounts_ = 0;
+  int awaitingFirst_ = 0;
+  bool fetching_ = false;  // a next page is on its way
+  bool exhausted_ = true;  // the card file has no more rows for the query
+  qint64 offset_ = 0;      // rows of the query read so far, less those deleted
+  qint64 matching_ = -1;   // what the card file counted; -1: not yet
+  qint64 all_ = -1;
+  std::vector<store::NatalCard> cards_;  // in the view's order: newest first, or the query's
   std::vector<QString> search_;
 
   int chosen_ = -1;  // A's row; -1: no relations shown

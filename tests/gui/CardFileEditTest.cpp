@@ -306,6 +306,7 @@ class CardFileEditTest : public QObject {
     // The newest card last: birth dates ascending puts 1985 before 2008.
     clickHeader(window->table(), CardColumn::BirthDate);
     clickHeader(window->table(), CardColumn::BirthDate);
+    QVERIFY(cardsRead(window));  // the card file searches and sorts beside the window
     QCOMPARE(columnTexts(window->table(), CardColumn::BirthDate),
              (QStringList{"06.08.2008", "15.03.1985"}));
     // And a search that the new card does not match.
@@ -431,8 +432,10 @@ class CardFileEditTest : public QObject {
     const auto* count = window->findChild<QLabel*>(QStringLiteral("Count"));
     QCOMPARE(count->text(), QStringLiteral("Карт: 1\u00A0234 из 1\u00A0234"));
     typeText(window->searchBox(), QStringLiteral("ничего"));
+    QVERIFY(cardsRead(window));  // the card file searches and sorts beside the window
     QCOMPARE(count->text(), QStringLiteral("Карт: 0 из 1\u00A0234"));
     window->searchBox()->clear();
+    QVERIFY(cardsRead(window));  // the card file searches and sorts beside the window
 
     QVERIFY(window->showRelationsOfRow(0));
     const QHeaderView* header = window->table()->horizontalHeader();

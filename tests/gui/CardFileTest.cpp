@@ -129,6 +129,7 @@ class CardFileTest : public QObject {
     for (const auto& s : kSearches) {
       window->searchBox()->clear();
       typeText(window->searchBox(), QString::fromUtf16(s.search));
+      QVERIFY(cardsRead(window));  // the card file searches beside the window
       QCOMPARE(window->table()->model()->rowCount(), s.rows);
     }
   }
@@ -340,6 +341,7 @@ class CardFileTest : public QObject {
     for (const auto& s : kSearches) {
       window->searchBox()->clear();
       typeText(window->searchBox(), QString::fromUtf16(s.search));
+      QVERIFY(cardsRead(window));  // the card file searches beside the window
       QVERIFY2(window->table()->model()->rowCount() == s.rows,
                qPrintable(QString::fromUtf16(s.search)));
     }
@@ -354,19 +356,24 @@ class CardFileTest : public QObject {
     QCOMPARE(columnTexts(table, CardColumn::BirthDate),
              (QStringList{"01.01.2000", "15.03.1985", "06.08.2008"}));
     clickHeader(table, CardColumn::BirthDate);
+    QVERIFY(cardsRead(window));  // the card file searches and sorts beside the window
     QCOMPARE(columnTexts(table, CardColumn::BirthDate),
              (QStringList{"15.03.1985", "01.01.2000", "06.08.2008"}));
     clickHeader(table, CardColumn::BirthDate);
+    QVERIFY(cardsRead(window));  // the card file searches and sorts beside the window
     QCOMPARE(columnTexts(table, CardColumn::BirthDate),
              (QStringList{"06.08.2008", "01.01.2000", "15.03.1985"}));
     typeText(window->searchBox(), QStringLiteral("обезъяна"));
+    QVERIFY(cardsRead(window));  // the card file searches and sorts beside the window
     QCOMPARE(columnTexts(table, CardColumn::BirthDate), (QStringList{"06.08.2008", "15.03.1985"}));
     window->searchBox()->clear();
+    QVERIFY(cardsRead(window));  // the card file searches and sorts beside the window
     QCOMPARE(columnTexts(table, CardColumn::BirthDate),
              (QStringList{"06.08.2008", "01.01.2000", "15.03.1985"}));
     // A text column sorts by its text; the selected card stays selected.
     table->setCurrentIndex(table->model()->index(2, 0));
     clickHeader(table, CardColumn::Year);
+    QVERIFY(cardsRead(window));  // the card file searches and sorts beside the window
     const QStringList years = columnTexts(table, CardColumn::Year);
     QStringList sorted = years;
     std::sort(sorted.begin(), sorted.end());
@@ -551,6 +558,7 @@ class CardFileTest : public QObject {
     CardFileWindow* window = fmMain->cardFileWindow();
     QVERIFY(cardsRead(window));
     window->filter()->setSearch(QStringLiteral("рыбы"));
+    QVERIFY(cardsRead(window));  // the card file searches and sorts beside the window
     const QString path = dir_->filePath(QStringLiteral("visible.csv"));
     QVERIFY(window->exportVisible(path));
     QFile file(path);

@@ -21,12 +21,12 @@
 #include "core/DateTimeText.h"
 #include "gui/CardFileWindow.h"
 #include "gui/ComparisonWindow.h"
-#include "zone/BirthRoad.h"
 #include "gui/MaskedEdit.h"
 #include "gui/Startup.h"
 #include "gui/TForm1.h"
 #include "gui/TfmMain.h"
 #include "store/CardStore.h"
+#include "zone/BirthRoad.h"
 
 namespace {
 

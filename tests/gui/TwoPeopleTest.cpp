@@ -186,6 +186,7 @@ class TwoPeopleTest : public QObject {
     QCOMPARE(rows->columnCount(), storedColumns);
     QVERIFY(!window->relationSignBox()->isVisible());
     window->searchBox()->setText(QStringLiteral("вн.вектор"));
+    QVERIFY(QTest::qWaitFor([window] { return !window->reading(); }));  // the card file searches
     QCOMPARE(rows->rowCount(), 0);
     QVERIFY(windows_->errors().messages().isEmpty());
   }

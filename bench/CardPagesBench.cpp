@@ -1,0 +1,200 @@
+// "Картотека" over a card file of a million cards, timed as a user meets it:
+//
+//   card_pages_bench make URL COUNT   # fills a card file (once; it takes minutes)
+//   card_pages_bench window URL       # the window over it: the figures below
+//
+// The window's figures, each the median of several rounds, wall time from
+// the user's act to the first page painted: opening (the window made, the
+// first page read and painted), one search keystroke, one header click; the
+// count that follows each is timed apart ("count"). Then scrolling 20 pages
+// down, and the process's peak memory. Run offscreen or under Xvfb:
+//   QT_QPA_PLATFORM=offscreen build/bench/card_pages_bench window sqlite:/tmp/cards.sqlite
+// scripts/bench-card-pages.sh makes both card files and runs it on each.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTableView>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "core/Chart.h"
+#include "gui/CardFileWindow.h"
+#include "gui/CardTableModel.h"
+#include "store/CardFileWorker.h"
+#include "store/CardStore.h"
+
+namespace {
+
+using namespace zentarile;
+
+constexpr int kSlice = 10000;  // cards per transaction while filling
+constexpr int kRounds = 7;
+
+store::NatalCard makeCard(int i) {
+  static const double first = DateValue::fromCivil(1900, 1, 1)->days();
+  const DateValue date(first + (i * 7) % 40000);
+  const DateValue time(((i % 24) + (i * 7 % 60) / 60.0) / 24.0);
+  store::NatalCard card = store::cardFromChart(computeChart(date, time), date, time);
+  card.name = QStringLiteral("Имя %1").arg(i);
+  card.familyName = QStringLiteral("Фамилия %1").arg(i % 977);
+  card.comment = QStringLiteral("комментарий, №%1").arg(i);
+  return card;
+}
+
+int make(const QString& url, int count) {
+  store::CardStore cards(*store::StoreUrl::parse(url));
+  if (auto opened = cards.open(store::OpenMode::MayCreateFile); !opened) {
+    std::fprintf(stderr, "%s\n", opened.error().c_str());
+    return 1;
+  }
+  QElapsedTimer timer;
+  timer.start();
+  for (int done = 0; done < count; done += kSlice) {
+    std::vector<store::NatalCard> slice;
+    for (int i = done; i < std::min(count, done + kSlice); ++i) slice.push_back(makeCard(i));
+    if (auto added = cards.appendAll(slice); !added) {
+      std::fprintf(stderr, "%s\n", added.error().c_str());
+      return 1;
+    }
+  }
+  std::printf("made %d cards in %.1f s\n", count, static_cast<double>(timer.elapsed()) / 1000.0);
+  return 0;
+}
+
+double median(std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+// The process's peak resident memory, in MB.
+double peakMegabytes() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ')[0].toDouble() / 1024;
+  }
+  return -1;
+}
+
+// Runs `act` and waits until the window shows the first page it asked for
+// (first, in ms) and until the count has come too (all, in ms).
+struct Timing {
+  double first;
+  double all;
+};
+
+Timing timed(gui::CardFileWindow& window, const std::function<void()>& act) {
+  bool shown = false;
+  const auto connection =
+      QObject::connect(window.cards(), &gui::CardTableModel::pageShown, [&shown] { shown = true; });
+  QElapsedTimer timer;
+  timer.start();
+  act();
+  while (!shown) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  window.table()->viewport()->repaint();
+  const double first = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+  while (window.reading()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  QObject::disconnect(connection);
+  return {first, static_cast<double>(timer.nsecsElapsed()) / 1e6};
+}
+
+void report(const char* what, const std::vector<Timing>& rounds) {
+  std::vector<double> first, all;
+  for (const Timing& t : rounds) {
+    first.push_back(t.first);
+    all.push_back(t.all);
+  }
+  std::printf("%-34s first page %7.1f ms, with the count %7.1f ms\n", what, median(first),
+              median(all));
+}
+
+int window(const QString& url) {
+  QElapsedTimer opening;
+  opening.start();
+  store::CardFileWorker cards(*store::StoreUrl::parse(url));
+  if (auto opened = cards.open(store::OpenMode::MayCreateFile); !opened) {
+    std::fprintf(stderr, "%s\n", opened.error().c_str());
+    return 1;
+  }
+  const double openMs = static_cast<double>(opening.nsecsElapsed()) / 1e6;
+  std::vector<Timing> open;
+  for (int round = 0; round < kRounds; ++round) {
+    gui::CardFileWindow window(&cards);
+    open.push_back(timed(window, [&window] {
+      window.reload();
+      window.show();
+    }));
+  }
+  std::printf("card file opened to save cards in %.1f ms\n", openMs);
+  report("open the window", open);
+
+  gui::CardFileWindow window(&cards);
+  (void)timed(window, [&window] {
+    window.reload();
+    window.show();
+  });
+  // Typing a name, one key at a time, and erasing it again.
+  const struct {
+    const char* label;
+    QString text;
+  } kSearches[] = {
+      {"search keystroke, a rare text", QStringLiteral("фамилия 97")},
+      {"search keystroke, a common word", QStringLiteral("обезъяна")},
+  };
+  for (const auto& search : kSearches) {
+    std::vector<Timing> keys;
+    for (qsizetype length = 1; length <= search.text.size(); ++length) {
+      keys.push_back(timed(window, [&] { window.searchBox()->setText(search.text.left(length)); }));
+    }
+    report(search.label, keys);
+    (void)timed(window, [&] { window.searchBox()->clear(); });
+  }
+  std::vector<Timing> sorts;
+  const int columns[] = {gui::cardTableColumn(store::CardColumn::BirthDate),
+                         gui::cardTableColumn(store::CardColumn::FamilyName),
+                         gui::cardTableColumn(store::CardColumn::Year)};
+  Qt::SortOrder order = Qt::AscendingOrder;
+  for (int round = 0; round < kRounds; ++round) {
+    const int column = columns[round % 3];
+    sorts.push_back(timed(window, [&] { window.table()->sortByColumn(column, order); }));
+    order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+  }
+  report("header click (date, family, year)", sorts);
+  std::vector<Timing> sortedSearch;
+  for (const QString& text :
+       {QStringLiteral("ф"), QStringLiteral("фа"), QStringLiteral("фам"), QStringLiteral("фами")})
+    sortedSearch.push_back(timed(window, [&] { window.searchBox()->setText(text); }));
+  report("search keystroke, sorted", sortedSearch);
+  (void)timed(window, [&] { window.searchBox()->clear(); });
+
+  // Scrolling: each page down that needs rows asks for the next page.
+  QElapsedTimer scrolling;
+  scrolling.start();
+  QScrollBar* bar = window.table()->verticalScrollBar();
+  const int rowsBefore = window.cards()->rowCount();
+  for (int page = 0; page < 20; ++page) {
+    bar->setValue(bar->maximum());
+    while (window.reading()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QApplication::processEvents();
+  }
+  std::printf("scrolled to row %d (from %d) in %.1f ms\n", window.cards()->rowCount(), rowsBefore,
+              static_cast<double>(scrolling.nsecsElapsed()) / 1e6);
+  std::printf("peak memory %.1f MB\n", peakMegabytes());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const QStringList args = QApplication::arguments();
+  if (args.size() == 4 && args[1] == QLatin1String("make")) return make(args[2], args[3].toInt());
+  if (args.size() == 3 && args[1] == QLatin1String("window")) return window(args[2]);
+  std::fprintf(stderr, "usage: card_pages_bench make URL COUNT | window URL\n");
+  return 2;
+}
