@@ -121,7 +121,7 @@ Expected<std::vector<NatalCard>> CardStore::cardPage(const CardQuery& query, qin
   for (const QVariant& value : values) page.addBindValue(value);
   if (!execPatiently(page)) return failure(doing, page);
   std::vector<NatalCard> cards;
-  cards.reserve(static_cast<std::size_t>(limit));
+  cards.reserve(static_cast<std::size_t>(std::min(limit, 1000)));  // a page, or all there are
   while (page.next())
     cards.push_back(cardFromRow(page, present, [](CardColumn, QString text) { return text; }));
   if (page.lastError().isValid()) return failure(doing, page);

@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
+#include <limits>
 #include <memory>
 
 #include "BackendTest.h"
@@ -137,6 +138,11 @@ TEST_P(CardQueryTest, PagesComeInTheOrderAskedAndSplitWithoutGapsOrRepeats) {
       paged << names(*page);
     }
     EXPECT_EQ(paged, c.names);
+    // All at once, as an export asks: no more than there are.
+    const Expected<std::vector<NatalCard>> all =
+        store->cardPage(query, 0, std::numeric_limits<int>::max());
+    ASSERT_TRUE(all) << all.error();
+    EXPECT_EQ(names(*all), c.names);
   }
 }
 
