@@ -95,6 +95,11 @@ Timing timed(gui::CardFileWindow& window, const std::function<void()>& act) {
   QElapsedTimer timer;
   timer.start();
   act();
+  // A keystroke that leaves the words as they were (a space) asks nothing.
+  if (!window.cards()->awaitingFirstPage() && !shown) {
+    QObject::disconnect(connection);
+    return {-1, -1};
+  }
   while (!shown) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   window.table()->viewport()->repaint();
   const double first = static_cast<double>(timer.nsecsElapsed()) / 1e6;
@@ -106,6 +111,7 @@ Timing timed(gui::CardFileWindow& window, const std::function<void()>& act) {
 void report(const char* what, const std::vector<Timing>& rounds) {
   std::vector<double> first, all;
   for (const Timing& t : rounds) {
+    if (t.first < 0) continue;
     first.push_back(t.first);
     all.push_back(t.all);
   }
@@ -192,6 +198,7 @@ int window(const QString& url) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as it comes, also into a pipe
   const QStringList args = QApplication::arguments();
   if (args.size() == 4 && args[1] == QLatin1String("make")) return make(args[2], args[3].toInt());
   if (args.size() == 3 && args[1] == QLatin1String("window")) return window(args[2]);

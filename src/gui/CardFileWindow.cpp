@@ -177,7 +177,7 @@ bool CardFileWindow::reload() {
   // busy; the answer is used whenever it comes. Over the card file only the
   // first page is read (cardsPaged()); with relations shown, every card.
   rememberCurrent();
-  if (cards_->paged()) {
+  if (!cards_->relationsShown()) {
     cards_->requery();
     showBusy();
     return true;

@@ -75,6 +75,11 @@ void CardTableModel::setQuery(store::CardQuery query) {
   if (!query_.terms.empty() && all_ < 0) askCount(true);
 }
 
+void CardTableModel::requery() {
+  paged_ = store_ != nullptr && chosen_ < 0;
+  setQuery(query_);
+}
+
 void CardTableModel::askPage(qint64 offset, bool first) {
   ++pendingPages_;
   if (first) ++awaitingFirst_;
@@ -203,6 +208,11 @@ QString CardTableModel::makeSearchText(const NatalCard& card) {
 }
 
 void CardTableModel::setCards(std::vector<NatalCard> oldestFirst) {
+  // Held, not asked for: searched and sorted in memory until asked again.
+  if (paged_) {
+    paged_ = false;
+    latest_->store(++generation_);
+  }
   std::reverse(oldestFirst.begin(), oldestFirst.end());
   setRows(std::move(oldestFirst));
 }
@@ -297,9 +307,7 @@ bool CardTableModel::showRelations(int row, FieldId sign) {
       return false;
     }
     const qint64 id = card(row).id;
-    paged_ = false;
-    latest_->store(++generation_);  // pages still asked for are not wanted
-    setCards(*all);
+    setCards(*all);  // pages still asked for are not wanted
     row = rowOfId(id);
     if (row < 0) return false;
   }
@@ -321,10 +329,7 @@ void CardTableModel::hideRelations() {
   searchWithRelations_ = {};
   endResetModel();
   // Back to asking the card file: the rows held stay until its answer.
-  if (store_ && !paged_) {
-    paged_ = true;
-    requery();
-  }
+  if (store_ && !paged_) requery();
 }
 
 int CardTableModel::relationColumn(RelationColumn column) const {

@@ -74,7 +74,7 @@ class CardTableModel : public QAbstractTableModel {
   // Over a card file: shows the cards of `query`, asked of it anew; again
   // with the same query, what the card file holds now.
   void setQuery(store::CardQuery query);
-  void requery() { setQuery(query_); }
+  void requery();
   const store::CardQuery& query() const { return query_; }
   // True while the rows come from the card file page by page (a worker, no
   // relations shown); false while all cards are held.
@@ -92,7 +92,8 @@ class CardTableModel : public QAbstractTableModel {
   bool canFetchMore(const QModelIndex& parent) const override;
   void fetchMore(const QModelIndex& parent) override;
 
-  // Replaces all rows; `oldestFirst` as CardStore::cards() gives them.
+  // Replaces all rows with cards held in memory; `oldestFirst` as
+  // CardStore::cards() gives them. Over a card file, until setQuery().
   void setCards(std::vector<store::NatalCard> oldestFirst);
   // A card just saved: the new first row.
   void prependCard(store::NatalCard card);

@@ -24,6 +24,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <atomic>
 #include <chrono>
@@ -72,7 +73,8 @@ class CardFileWorker : public QObject {
                    std::function<void(const Expected<T>&)> late = {});
 
   // Runs `job` on the worker thread and returns at once; `done` gets the
-  // answer on the thread of `receiver`, unless `receiver` is gone by then.
+  // answer on this object's thread (the caller's, where `receiver` lives),
+  // unless `receiver` is gone by then.
   template <class T>
   void post(QObject* receiver, std::function<Expected<T>(CardStore&)> job,
             std::function<void(Expected<T>)> done);
@@ -139,9 +141,14 @@ Expected<T> CardFileWorker::call(std::function<Expected<T>(CardStore&)> job,
 template <class T>
 void CardFileWorker::post(QObject* receiver, std::function<Expected<T>(CardStore&)> job,
                           std::function<void(Expected<T>)> done) {
-  runLater([this, receiver, job = std::move(job), done = std::move(done)](CardStore& store) {
+  // Watched on the caller's thread, where the receiver lives and may be
+  // deleted: the worker thread never touches it.
+  QPointer<QObject> guard(receiver);
+  runLater([this, guard, job = std::move(job), done = std::move(done)](CardStore& store) {
     auto answer = std::make_shared<Expected<T>>(job(store));
-    deliver(receiver, [answer, done] { done(std::move(*answer)); });
+    deliver(this, [guard, answer, done] {
+      if (guard) done(std::move(*answer));
+    });
   });
 }
 
