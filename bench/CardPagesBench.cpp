@@ -122,7 +122,8 @@ void report(const char* what, const std::vector<Timing>& rounds) {
 int window(const QString& url) {
   QElapsedTimer opening;
   opening.start();
-  store::CardFileWorker cards(*store::StoreUrl::parse(url));
+  // Opening is timed apart, and waited for however long it takes.
+  store::CardFileWorker cards(*store::StoreUrl::parse(url), std::chrono::minutes(10));
   if (auto opened = cards.open(store::OpenMode::MayCreateFile); !opened) {
     std::fprintf(stderr, "%s\n", opened.error().c_str());
     return 1;

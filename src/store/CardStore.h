@@ -161,7 +161,14 @@ class CardStore {
   // card file keeps none or the row is gone.
   QString searchTextAfter(qint64 id, const std::function<void(NatalCard&)>& change);
   // The WHERE and ORDER BY clauses of a query; `values` gets what they bind.
-  QString whereOf(const CardQuery& query, QVariantList* values) const;
+  // How a query's words are found: by LIKE alone, or those the full-text
+  // index can find through it, as a set of keys (In) or driving the read in
+  // its own order, newest first (Joined).
+  enum class FullText { None, In, Joined };
+  FullText fullTextFor(const CardQuery& query);
+  QString fullTextMatch(const CardQuery& query) const;
+  bool indexedTerm(const QStringList& term) const;
+  QString whereOf(const CardQuery& query, QVariantList* values, FullText use) const;
   QString orderOf(const CardQuery& query) const;
   // A column folded by the database as foldForSearch() folds (SqliteFold.h).
   QString foldedColumn(const QString& column) const;

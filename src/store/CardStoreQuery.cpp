@@ -19,8 +19,17 @@ constexpr const char* kCount = "SELECT count(*) FROM natal_cards";
 constexpr const char* kPage = " LIMIT %1 OFFSET %2";
 // The full-text index finds parts of words of three letters or more.
 constexpr int kShortestIndexedWord = 3;
-constexpr const char* kFullTextMatch =
-    "%1 IN (SELECT rowid FROM natal_cards_search WHERE natal_cards_search MATCH ?)";
+constexpr const char* kFullTextIn =
+    "natal_cards.%1 IN (SELECT rowid FROM natal_cards_search WHERE natal_cards_search MATCH ?)";
+constexpr const char* kFullTextJoined = "natal_cards_search MATCH ?";
+constexpr const char* kJoinFullText =
+    " JOIN natal_cards_search ON natal_cards_search.rowid = natal_cards.%1";
+constexpr const char* kFullTextOrder = " ORDER BY natal_cards_search.rowid DESC";
+// Fewer matches than this are sorted after they are found.
+constexpr int kFewMatchesLimit = 5000;
+constexpr const char* kFewMatches =
+    "SELECT count(*) FROM (SELECT rowid FROM natal_cards_search WHERE natal_cards_search MATCH ? "
+    "LIMIT 5000)";
 constexpr const char* kLike = "%1 LIKE ? ESCAPE '\\'";
 
 // A word as a LIKE pattern that finds it anywhere: its own % and _ are letters.
@@ -45,26 +54,40 @@ QString CardStore::foldedColumn(const QString& column) const {
   return QStringLiteral("replace(replace(lower(%1), 'ё', 'е'), 'ъ', 'ь')").arg(column);
 }
 
-QString CardStore::whereOf(const CardQuery& query, QVariantList* values) const {
-  QStringList conditions;
+// The search's terms that the full-text index can find, as one FTS5
+// expression ("a" AND ("b" OR "c")); empty when none can.
+QString CardStore::fullTextMatch(const CardQuery& query) const {
+  if (!fullText_) return {};
+  QStringList terms;
   for (const QStringList& term : query.terms) {
-    if (term.isEmpty()) continue;
-    const bool indexed =
-        fullText_ && std::all_of(term.begin(), term.end(), [](const QString& word) {
-          return word.size() >= kShortestIndexedWord;
-        });
-    if (indexed) {
-      QStringList phrases;
-      for (const QString& word : term) phrases << phrase(word);
-      conditions << QString::fromLatin1(kFullTextMatch).arg(key_);
-      *values << phrases.join(QLatin1String(" OR "));
-      continue;
-    }
+    if (!indexedTerm(term)) continue;
+    QStringList phrases;
+    for (const QString& word : term) phrases << phrase(word);
+    terms << QLatin1Char('(') + phrases.join(QLatin1String(" OR ")) + QLatin1Char(')');
+  }
+  return terms.join(QLatin1String(" AND "));
+}
+
+bool CardStore::indexedTerm(const QStringList& term) const {
+  return fullText_ && !term.isEmpty() &&
+         std::all_of(term.begin(), term.end(),
+                     [](const QString& w) { return w.size() >= kShortestIndexedWord; });
+}
+
+QString CardStore::whereOf(const CardQuery& query, QVariantList* values, FullText use) const {
+  QStringList conditions;
+  if (use != FullText::None) {
+    conditions
+        << QString::fromLatin1(use == FullText::In ? kFullTextIn : kFullTextJoined).arg(key_);
+    *values << fullTextMatch(query);
+  }
+  for (const QStringList& term : query.terms) {
+    if (term.isEmpty() || (use != FullText::None && indexedTerm(term))) continue;
     // Without a search text (a card file opened only to be read before it
-    // had one), each column by itself, lowered by the database.
+    // had one), each column by itself, folded by the database.
     QStringList searched;
     if (!search_.isEmpty()) {
-      searched << search_;
+      searched << QStringLiteral("natal_cards.") + search_;
     } else {
       for (const CardColumnSpec& c : kCardColumnSpecs) {
         if (c.text != nullptr && !quoted(c.column).isEmpty())
@@ -84,6 +107,22 @@ QString CardStore::whereOf(const CardQuery& query, QVariantList* values) const {
   return QStringLiteral(" WHERE ") + conditions.join(QLatin1String(" AND "));
 }
 
+CardStore::FullText CardStore::fullTextFor(const CardQuery& query) {
+  const QString match = fullTextMatch(query);
+  if (match.isEmpty()) return FullText::None;
+  // Newest first is the full-text index's own order: it hands over matches
+  // a page at a time, however many there are.
+  if (!query.sortColumn && key_ != QLatin1String("rowid")) return FullText::Joined;
+  // Sorted: a few matches are found on the index and sorted; many are
+  // found faster walking the sort's index, the first page soon complete.
+  QSqlQuery probe(QSqlDatabase::database(connection_, false));
+  probe.setForwardOnly(true);
+  if (!probe.prepare(QLatin1String(kFewMatches))) return FullText::In;
+  probe.addBindValue(match);
+  if (!execPatiently(probe) || !probe.next()) return FullText::In;
+  return probe.value(0).toInt() < kFewMatchesLimit ? FullText::In : FullText::None;
+}
+
 QString CardStore::orderOf(const CardQuery& query) const {
   if (key_.isEmpty()) return {};  // rows without a key come in the table's order
   if (!query.sortColumn || quoted(*query.sortColumn).isEmpty())
@@ -101,7 +140,9 @@ Expected<qint64> CardStore::countCards(const CardQuery& query) {
   QVariantList values;
   QSqlQuery count(QSqlDatabase::database(connection_, false));
   count.setForwardOnly(true);
-  if (!count.prepare(QLatin1String(kCount) + whereOf(query, &values))) return failure(doing, count);
+  const FullText use = fullTextMatch(query).isEmpty() ? FullText::None : FullText::In;
+  if (!count.prepare(QLatin1String(kCount) + whereOf(query, &values, use)))
+    return failure(doing, count);
   for (const QVariant& value : values) count.addBindValue(value);
   if (!execPatiently(count) || !count.next()) return failure(doing, count);
   return count.value(0).toLongLong();
@@ -113,8 +154,12 @@ Expected<std::vector<NatalCard>> CardStore::cardPage(const CardQuery& query, qin
   const QString doing = QCoreApplication::translate("CardFile", "Cannot read the card file");
   std::vector<CardColumn> present;
   QVariantList values;
-  const QString sql = selectColumns(&present) + whereOf(query, &values) + orderOf(query) +
-                      QString::fromLatin1(kPage).arg(limit).arg(offset);
+  const FullText use = fullTextFor(query);
+  QString sql = selectColumns(&present);
+  if (use == FullText::Joined) sql += QString::fromLatin1(kJoinFullText).arg(key_);
+  sql += whereOf(query, &values, use);
+  sql += use == FullText::Joined ? QLatin1String(kFullTextOrder) : orderOf(query);
+  sql += QString::fromLatin1(kPage).arg(limit).arg(offset);
   QSqlQuery page(QSqlDatabase::database(connection_, false));
   page.setForwardOnly(true);
   if (!page.prepare(sql)) return failure(doing, page);
