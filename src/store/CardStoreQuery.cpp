@@ -77,8 +77,8 @@ bool CardStore::indexedTerm(const QStringList& term) const {
 QString CardStore::whereOf(const CardQuery& query, QVariantList* values, FullText use) const {
   QStringList conditions;
   if (use != FullText::None) {
-    conditions
-        << QString::fromLatin1(use == FullText::In ? kFullTextIn : kFullTextJoined).arg(key_);
+    conditions << (use == FullText::In ? QString::fromLatin1(kFullTextIn).arg(key_)
+                                       : QString::fromLatin1(kFullTextJoined));
     *values << fullTextMatch(query);
   }
   for (const QStringList& term : query.terms) {
