@@ -20,8 +20,6 @@ Error refusal(const char* text) {
   return Error{QCoreApplication::translate("CardFile", text).toStdString()};
 }
 
-constexpr const char* kClosedMessage =
-    "ADOTable1: Cannot perform this operation on a closed dataset";
 constexpr const char* kFieldNotFoundMessage = "ADOTable1: Field '%1' not found";
 
 // The statements below are filled in with column names read from the table
