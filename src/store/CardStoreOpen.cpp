@@ -48,6 +48,8 @@ constexpr const char* kProbeColumns = "SELECT * FROM natal_cards WHERE 1 = 0";
 constexpr const char* kAddZoneColumn = "ALTER TABLE natal_cards ADD COLUMN \"%1\" %2";
 constexpr const char* kBirthIndex =
     "CREATE INDEX IF NOT EXISTS natal_cards_birth ON natal_cards (%1, %2)";
+constexpr const char* kPostgresBirthIndexThere =
+    "SELECT to_regclass('natal_cards_birth') IS NOT NULL";
 
 constexpr const char* kSqliteTables = "SELECT count(*) FROM sqlite_master WHERE type = 'table'";
 constexpr const char* kSqliteNoTable = "no such table";
@@ -138,7 +140,10 @@ Expected<Done> CardStore::open(OpenMode mode) {
     // a statement with a message instead of leaving the program hanging.
     const ServerTimeouts timeouts = configuredTimeouts();
     QSqlQuery set(db);
+    // Notices ("already exists, skipping") are for people at a console,
+    // not for a program's users: the server keeps them to itself.
     connected =
+        set.exec(QStringLiteral("SET client_min_messages = warning")) &&
         set.exec(QStringLiteral("SET lock_timeout = %1").arg(timeouts.lockSeconds * 1000)) &&
         set.exec(
             QStringLiteral("SET statement_timeout = %1").arg(timeouts.statementSeconds * 1000));
@@ -242,10 +247,15 @@ Expected<Done> CardStore::openTable(OpenMode mode) {
   // An import looks up each card by its birth date and time: a card file
   // from before gains the index when it is opened to save cards. Where the
   // table cannot be changed, imports find the same cards, only slower.
+  // On a server, creating takes a lock that waits for every save under way,
+  // so the index is looked for first.
   if (mode != OpenMode::Existing && hasBirthColumns()) {
     QSqlQuery index(db);
-    execPatiently(index, QString::fromLatin1(kBirthIndex)
-                             .arg(quoted(CardColumn::BirthDate), quoted(CardColumn::BirthTime)));
+    const bool there = !sqlite() && execPatiently(index, QLatin1String(kPostgresBirthIndexThere)) &&
+                       index.next() && index.value(0).toBool();
+    if (!there)
+      execPatiently(index, QString::fromLatin1(kBirthIndex)
+                               .arg(quoted(CardColumn::BirthDate), quoted(CardColumn::BirthTime)));
   }
   const QString key = actualName(kKeyColumn);
   if (!key.isEmpty()) {

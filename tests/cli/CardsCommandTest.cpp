@@ -653,5 +653,26 @@ TEST(CardsOnAServer, ALockedCardFileIsBusyAndNothingChanges) {
   EXPECT_EQ(db->rowCount(), 1);
 }
 
+// Each save opens the card file to write, which makes sure of its index: the
+// server's notices about it ("already exists, skipping") never reach the user.
+TEST(CardsOnAServer, SavesLeaveTheServersNoticesUnsaid) {
+  int argc = 1;
+  char name[] = "cards_tests";
+  char* argv[] = {name, nullptr};
+  const QCoreApplication app(argc, argv);
+  std::string skipReason;
+  auto db = test::TestDatabase::create(test::Backend::Postgres, skipReason);
+  if (!db) GTEST_SKIP() << skipReason;
+  const std::string store = db->url().toStdString();
+  for (int save = 0; save < 2; ++save) {
+    const test::ProgramRun run =
+        test::runProgram(ZENTARILE_CLI_PATH, {"cards", "add", "15.03.1985", "--store", store},
+                         test::Output::Discard);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "") << "save " << save;
+  }
+  EXPECT_EQ(db->rowCount(), 2);
+}
+
 namespace {}  // namespace
 }  // namespace zentarile
