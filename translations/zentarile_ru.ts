@@ -183,6 +183,10 @@
         <source>the server did not answer within %1 s</source>
         <translation>сервер не ответил за %1 с</translation>
     </message>
+    <message>
+        <source>Cannot check the card file %1</source>
+        <translation>Не удалось проверить картотеку %1</translation>
+    </message>
 </context>
 <context>
     <name>OutputFile</name>

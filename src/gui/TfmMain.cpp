@@ -9,11 +9,11 @@
 
 #include "core/Chart.h"
 #include "core/ChartFields.h"
+#include "gui/CardFileSession.h"
 #include "gui/ChartPictureView.h"
 #include "gui/NearBoundaryPanel.h"
 #include "gui/WindowText.h"
 #include "lang/ChartTexts.h"
-#include "store/CardFileWorker.h"
 #include "store/NatalCard.h"
 #include "zone/BirthRoad.h"
 
@@ -77,8 +77,7 @@ int boundaryMinutesSetting() {
 
 TfmMain::TfmMain(const QString& cardFileUrl, QWidget* parent)
     : DesignedWindow(tr("Вирантная карта"), kOuter, parent),
-      boundaryMinutes_(boundaryMinutesSetting()),
-      cardFileUrl_(cardFileUrl.isEmpty() ? store::configuredStoreUrl() : cardFileUrl) {
+      boundaryMinutes_(boundaryMinutesSetting()) {
   setObjectName(QStringLiteral("fmMain"));
   setAttribute(Qt::WA_QuitOnClose, false);  // closing only hides it
 
@@ -106,7 +105,7 @@ TfmMain::TfmMain(const QString& cardFileUrl, QWidget* parent)
   const std::array<QLineEdit*, 11> edit = edits();
   for (std::size_t i = 0; i + 1 < edit.size(); ++i) setTabOrder(edit[i], edit[i + 1]);
 
-  installCardButtons();
+  installCardButtons(cardFileUrl);
   installSheetControls();
   installCompareButton();
   installNearPanel();
@@ -153,7 +152,7 @@ void TfmMain::setCard(const store::NatalCard& card) {
 
 void TfmMain::END_PROG() {
   comingFromBirthWindow_ = false;
-  cardFileNote_.clear();  // it spoke of the chart before
+  cards_->clearNote();  // it spoke of the chart before
   TypedBirth typed = typedBirth({BirthDate, BirthTime}, BirthZone.toStdString());
   zone::BirthOutcome drawn = zone::drawUpBirth(typed, {boundaryMinutes_, true});
   // The birth-data window lets no such birth through; a card of a zone this
@@ -196,35 +195,8 @@ void TfmMain::showCandidate(std::optional<std::size_t> index) {
   updateExplanation();
 }
 
-namespace {
-
-// The card's birth data as saved (the time as typed, before any summer time)
-// against the birth data shown, with their place of birth.
-bool sameBirth(const store::NatalCard& card, const Birth& birth, const QString& zone) {
-  const std::optional<store::CardBirth> b = store::savedCardBirth(card);
-  return b && b->date.days() == birth.date.days() &&
-         b->time.timeOfDay() == birth.time.timeOfDay() && card.birthZone == zone;
-}
-
-}  // namespace
-
 void TfmMain::showBirth(const Birth& birth, const QString& zone) {
-  // A reopened card lends the chart its name, comment and owner for as long
-  // as its own birth data are on show: the name must never stand beside
-  // another person's chart.
-  if (pendingCard_ && sameBirth(*pendingCard_, birth, zone)) {
-    shownCard_ = pendingCard_;
-    cardName = shownCard_->name;
-    cardFamilyName = shownCard_->familyName;
-    cardComment = shownCard_->comment;
-    cardOwner = shownCard_->owner;
-  } else if (shownCard_ && !sameBirth(*shownCard_, birth, zone)) {
-    shownCard_.reset();
-    cardName.clear();
-    cardFamilyName.clear();
-    cardComment.clear();
-    cardOwner = false;
-  }
+  lendReopenedCard(birth, zone);
   BirthDate = birth.date;
   BirthTime = birth.time;
   BirthZone = zone;

@@ -20,8 +20,6 @@ Error refusal(const char* text) {
   return Error{QCoreApplication::translate("CardFile", text).toStdString()};
 }
 
-constexpr const char* kClosedMessage =
-    "ADOTable1: Cannot perform this operation on a closed dataset";
 constexpr const char* kFieldNotFoundMessage = "ADOTable1: Field '%1' not found";
 
 // The statements below are filled in with column names read from the table
@@ -80,6 +78,8 @@ CardStore::~CardStore() {
 void CardStore::close() {
   insert_.reset();
   open_ = false;
+  watching_ = notified_ = false;
+  dataVersion_.reset();
   if (QSqlDatabase::contains(connection_)) {
     QSqlDatabase::database(connection_, false).close();
     QSqlDatabase::removeDatabase(connection_);

@@ -15,10 +15,11 @@
 // What it may create is the caller's choice (OpenMode): reading never creates
 // anything, so a mistyped path is "no card file at PATH"; the program creates
 // folders only for its own default location. A file that is not a SQLite
-// database, is damaged, or is some other program's database (tables, but no
-// natal_cards) is refused ("PATH is not a card file: ...") and never written
-// to. A card file the program creates is readable by its owner only (0600,
-// and a folder it creates 0700); SQLite gives its journal the same mode.
+// database or is some other program's database (tables, but no natal_cards)
+// is refused ("PATH is not a card file: ...") and never written to; damage
+// deeper in the file is found by check() or by the statement that meets it. A card file the program
+// creates is readable by its owner only (0600, and a folder it creates 0700); SQLite gives its
+// journal the same mode.
 //
 // Every statement is prepared with bound values, and every change is one
 // transaction: an error or a killed process leaves no partial row. Imports
@@ -44,6 +45,7 @@
 #include <QString>
 #include <QVariantList>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -148,11 +150,28 @@ class CardStore {
   // gone is an error, as for setText().
   Expected<Done> updateChart(qint64 id, const NatalCard& card);
 
+  // Reads every page of the card file (SQLite's quick_check; on a server,
+  // every row) and returns how many cards it holds, or what is damaged:
+  // "PATH is not a card file: the file is damaged (...)". Opening reads only
+  // what it needs, so that opening a million cards costs what opening ten
+  // does; a damaged page is found here, or by the first statement that
+  // reaches it, which then fails with the same "is not a card file".
+  Expected<std::uint64_t> check();
+
+  // From now on, notes the changes other programs make to the card file
+  // (saves, edits, deletes; not this store's own): changedElsewhere() then
+  // says whether there were any since it last asked. On a server this takes
+  // the card file's trigger, which opening to save adds (others' changes go
+  // unheard where it cannot be added), and the thread's event loop, which
+  // receives the server's notices.
+  void watchChanges();
+  bool changedElsewhere();
+
  private:
   friend class CardImport;
 
   Expected<Done> openSqliteFile(OpenMode mode, bool* created);
-  Expected<Done> openTable(OpenMode mode, bool created);
+  Expected<Done> openTable(OpenMode mode);
   // Gives the table its search text and indexes (CardStoreIndexes.cpp):
   // done once, in one transaction, when a card file is opened to save cards.
   void prepareSearch(OpenMode mode);
@@ -173,6 +192,8 @@ class CardStore {
   // A column folded by the database as foldForSearch() folds (SqliteFold.h).
   QString foldedColumn(const QString& column) const;
   QString findReadOnly() const;
+  // The trigger that tells listening sessions of every change (a server's).
+  void addChangeTrigger();
   // forEachCard(), also inside a transaction that the caller has begun.
   Expected<Done> scan(Order order, bool inTransaction, const QString& doing, const QString& outcome,
                       const std::function<bool(const NatalCard&)>& each);
@@ -214,6 +235,9 @@ class CardStore {
   bool fullText_ = false;              // SQLite: the full-text index natal_cards_search is there
   QString readOnly_;                   // readOnlyReason()
   std::unique_ptr<QSqlQuery> insert_;  // prepared on first use after open
+  bool watching_ = false;              // watchChanges() was called
+  std::optional<qint64> dataVersion_;  // a SQLite file's, last seen
+  bool notified_ = false;              // a server told of others' changes
 };
 
 }  // namespace zentarile::store

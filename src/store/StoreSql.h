@@ -24,6 +24,11 @@ inline constexpr const char* kTable = "natal_cards";
 // The folded text a search looks in (CardSearch.h), kept beside each card.
 inline constexpr const char* kSearchColumn = "SearchText";
 
+// The answer of every call on a card file that is not open, in the card
+// file's first version's words.
+inline constexpr const char* kClosedMessage =
+    "ADOTable1: Cannot perform this operation on a closed dataset";
+
 // A transaction's statements. SQLite takes the write lock at BEGIN IMMEDIATE,
 // so a writer waits for another one there rather than failing halfway;
 // PostgreSQL locks rows, not the file.

@@ -447,6 +447,30 @@ TEST_F(CardsCommand, ImportingTheSameFileTwiceAddsNothing) {
             "imported 0 cards, skipped 1,501 cards already in the card file\n");
 }
 
+// The check reads every page; a page overwritten in the middle of the file
+// is found there, and the card file is left as it was.
+TEST_F(CardsCommand, CheckSaysWhetherTheCardFileIsWhole) {
+  writeFile(dir_ / "cards.csv", manyCards(300));
+  ASSERT_EQ(cards({"import", (dir_ / "cards.csv").string()}).status, 0);
+  const CliRun whole = cards({"check"});
+  EXPECT_EQ(whole.status, 0) << whole.err;
+  EXPECT_EQ(whole.out,
+            "the card file " + (dir_ / "cards.sqlite").string() + " is whole: 300 cards\n");
+
+  std::string bytes = readFile(dir_ / "cards.sqlite");
+  ASSERT_GT(bytes.size(), 5u * 4096);
+  for (std::size_t i = 3 * 4096; i < 4 * 4096; ++i) bytes[i] = static_cast<char>(0xA5 ^ i);
+  writeFile(dir_ / "cards.sqlite", bytes);
+  const CliRun damaged = cards({"check"});
+  EXPECT_EQ(damaged.status, 2);
+  EXPECT_EQ(damaged.out, "");
+  EXPECT_NE(damaged.err.find((dir_ / "cards.sqlite").string() +
+                             " is not a card file: the file is damaged ("),
+            std::string::npos)
+      << damaged.err;
+  EXPECT_EQ(readFile(dir_ / "cards.sqlite"), bytes);
+}
+
 mode_t modeOf(const fs::path& path) {
   struct stat info {};
   EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
@@ -627,6 +651,27 @@ TEST(CardsOnAServer, ALockedCardFileIsBusyAndNothingChanges) {
   other.run(QStringLiteral("ROLLBACK"));
   fs::remove_all(dir);
   EXPECT_EQ(db->rowCount(), 1);
+}
+
+// Each save opens the card file to write, which makes sure of its index: the
+// server's notices about it ("already exists, skipping") never reach the user.
+TEST(CardsOnAServer, SavesLeaveTheServersNoticesUnsaid) {
+  int argc = 1;
+  char name[] = "cards_tests";
+  char* argv[] = {name, nullptr};
+  const QCoreApplication app(argc, argv);
+  std::string skipReason;
+  auto db = test::TestDatabase::create(test::Backend::Postgres, skipReason);
+  if (!db) GTEST_SKIP() << skipReason;
+  const std::string store = db->url().toStdString();
+  for (int save = 0; save < 2; ++save) {
+    const test::ProgramRun run =
+        test::runProgram(ZENTARILE_CLI_PATH, {"cards", "add", "15.03.1985", "--store", store},
+                         test::Output::Discard);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "") << "save " << save;
+  }
+  EXPECT_EQ(db->rowCount(), 2);
 }
 
 namespace {}  // namespace
