@@ -1,7 +1,7 @@
 // "Картотека" over a card file of a million cards, timed as a user meets it:
 //
 //   card_pages_bench make URL COUNT   # fills a card file (once; it takes minutes)
-//   card_pages_bench window URL       # the window over it: the figures below
+//   card_pages_bench window URL [SHOT.png]  # the window over it: the figures below
 //
 // The window's figures, each the median of several rounds, wall time from
 // the user's act to the first page painted: opening (the window made, the
@@ -119,7 +119,7 @@ void report(const char* what, const std::vector<Timing>& rounds) {
               median(all));
 }
 
-int window(const QString& url) {
+int window(const QString& url, const QString& shot) {
   QElapsedTimer opening;
   opening.start();
   // Opening is timed apart, and waited for however long it takes.
@@ -179,6 +179,14 @@ int window(const QString& url) {
   report("search keystroke, sorted", sortedSearch);
   (void)timed(window, [&] { window.searchBox()->clear(); });
 
+  // What the user sees, under Xvfb: sorted by family name and searched.
+  if (!shot.isEmpty()) {
+    window.resize(1200, 640);
+    (void)timed(window, [&] { window.searchBox()->setText(QStringLiteral("фамилия 97 крыса")); });
+    QApplication::processEvents();
+    window.grab().save(shot);
+    (void)timed(window, [&] { window.searchBox()->clear(); });
+  }
   // Scrolling: each page down that needs rows asks for the next page.
   QElapsedTimer scrolling;
   scrolling.start();
@@ -202,7 +210,7 @@ int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as it comes, also into a pipe
   const QStringList args = QApplication::arguments();
   if (args.size() == 4 && args[1] == QLatin1String("make")) return make(args[2], args[3].toInt());
-  if (args.size() == 3 && args[1] == QLatin1String("window")) return window(args[2]);
-  std::fprintf(stderr, "usage: card_pages_bench make URL COUNT | window URL\n");
+  if (args.size() >= 3 && args[1] == QLatin1String("window")) return window(args[2], args.value(3));
+  std::fprintf(stderr, "usage: card_pages_bench make URL COUNT | window URL [SHOT.png]\n");
   return 2;
 }

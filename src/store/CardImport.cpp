@@ -112,6 +112,7 @@ QSqlQuery* CardImport::statementFor(std::size_t rows) {
                    ? QStringLiteral("CAST(? AS BOOLEAN)")
                    : QStringLiteral("?"));
   }
+  if (store_.hasSearchText()) places << QStringLiteral("?");  // the card's search text, last
   const QString row = places.join(QLatin1String(", "));
   QStringList values;
   for (std::size_t i = 0; i < rows; ++i) values << QStringLiteral("(%1, %2)").arg(i + 1).arg(row);
