@@ -183,6 +183,10 @@
         <source>the server did not answer within %1 s</source>
         <translation>сервер не ответил за %1 с</translation>
     </message>
+    <message>
+        <source>Cannot save the card: this card file has no column OldStyle to mark its date as old style, and it cannot be added</source>
+        <translation>Не удалось сохранить карту: в картотеке нет столбца OldStyle, чтобы отметить дату как дату старого стиля, и его нельзя добавить</translation>
+    </message>
 </context>
 <context>
     <name>OutputFile</name>

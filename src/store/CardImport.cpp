@@ -71,6 +71,8 @@ std::string CardImport::identity(const NatalCard& card) const {
     appendField(identity, card.birthTime);
     // The same clock reading elsewhere is another birth.
     if (store_.hasZoneColumn()) appendField(identity, card.birthZone);
+    // The same date in the other calendar is another day.
+    if (store_.hasOldStyleColumn()) identity += card.oldStyle ? '1' : '0';
   } else {
     for (const CardColumnSpec& c : kCardColumnSpecs) {
       if (c.kind == ColumnKind::Chart) appendField(identity, card.*c.text);

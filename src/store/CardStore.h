@@ -94,6 +94,8 @@ class CardStore {
   bool hasBirthColumns() const;
   // True when the table has BirthZone, so new cards keep their place of birth.
   bool hasZoneColumn() const { return !quoted(CardColumn::BirthZone).isEmpty(); }
+  // True when the table has OldStyle, so cards of old-style dates can be saved.
+  bool hasOldStyleColumn() const { return !quoted(CardColumn::OldStyle).isEmpty(); }
   // True when rows can be addressed for editing and deleting.
   bool canEdit() const { return !key_.isEmpty(); }
   // Why the cards cannot be changed or deleted, in a phrase ("the file

@@ -70,7 +70,8 @@ QStringList allColumnNames() {
 QStringList fifteenColumnNames() {
   QStringList names;
   for (const store::CardColumnSpec& c : store::kCardColumnSpecs) {
-    if (c.kind != store::ColumnKind::Birth && c.kind != store::ColumnKind::Zone)
+    if (c.kind != store::ColumnKind::Birth && c.kind != store::ColumnKind::Zone &&
+        c.kind != store::ColumnKind::Style)
       names << QLatin1String(c.name);
   }
   return names;
@@ -79,7 +80,16 @@ QStringList fifteenColumnNames() {
 QStringList seventeenColumnNames() {
   QStringList names;
   for (const store::CardColumnSpec& c : store::kCardColumnSpecs) {
-    if (c.kind != store::ColumnKind::Zone) names << QLatin1String(c.name);
+    if (c.kind != store::ColumnKind::Zone && c.kind != store::ColumnKind::Style)
+      names << QLatin1String(c.name);
+  }
+  return names;
+}
+
+QStringList eighteenColumnNames() {
+  QStringList names;
+  for (const store::CardColumnSpec& c : store::kCardColumnSpecs) {
+    if (c.kind != store::ColumnKind::Style) names << QLatin1String(c.name);
   }
   return names;
 }
