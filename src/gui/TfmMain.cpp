@@ -132,8 +132,7 @@ store::NatalCard TfmMain::card() const {
   card.familyName = cardFamilyName;
   card.comment = cardComment;
   card.owner = cardOwner;
-  store::setBirth(card, BirthDate, BirthTime);
-  card.birthZone = BirthZone;
+  store::setBirth(card, enteredBirth());
   return card;
 }
 
@@ -144,17 +143,24 @@ void TfmMain::setCard(const store::NatalCard& card) {
   cardFamilyName = card.familyName;
   cardComment = card.comment;
   cardOwner = card.owner;
-  if (const std::optional<store::CardBirth> birth = store::savedCardBirth(card)) {
-    BirthDate = birth->date;
-    BirthTime = birth->time;
+  if (const std::optional<TypedBirth> birth = store::cardTypedBirth(card)) {
+    BirthDate = birth->birth.date;
+    BirthTime = birth->birth.time;
     BirthZone = card.birthZone;
+    BirthOldStyle = birth->oldStyleDate;
   }
+}
+
+TypedBirth TfmMain::enteredBirth() const {
+  TypedBirth typed = typedBirth({BirthDate, BirthTime}, BirthZone.toStdString());
+  typed.oldStyleDate = BirthOldStyle;
+  return typed;
 }
 
 void TfmMain::END_PROG() {
   comingFromBirthWindow_ = false;
   cardFileNote_.clear();  // it spoke of the chart before
-  TypedBirth typed = typedBirth({BirthDate, BirthTime}, BirthZone.toStdString());
+  TypedBirth typed = enteredBirth();
   zone::BirthOutcome drawn = zone::drawUpBirth(typed, {boundaryMinutes_, true});
   // The birth-data window lets no such birth through; a card of a zone this
   // machine lacks is shown as typed rather than not at all.
@@ -199,26 +205,29 @@ void TfmMain::showCandidate(std::optional<std::size_t> index) {
 namespace {
 
 // The card's birth data as saved (the time as typed, before any summer time)
-// against the birth data shown, with their place of birth.
-bool sameBirth(const store::NatalCard& card, const Birth& birth, const QString& zone) {
-  const std::optional<store::CardBirth> b = store::savedCardBirth(card);
-  return b && b->date.days() == birth.date.days() &&
-         b->time.timeOfDay() == birth.time.timeOfDay() && card.birthZone == zone;
+// against the birth data shown, with their place of birth and calendar.
+bool sameBirth(const store::NatalCard& card, const Birth& birth, const QString& zone,
+               const std::optional<CivilDate>& oldStyleDate) {
+  const std::optional<TypedBirth> b = store::cardTypedBirth(card);
+  return b && b->birth.date.days() == birth.date.days() &&
+         b->birth.time.timeOfDay() == birth.time.timeOfDay() && card.birthZone == zone &&
+         b->oldStyleDate == oldStyleDate;
 }
 
 }  // namespace
 
-void TfmMain::showBirth(const Birth& birth, const QString& zone) {
+void TfmMain::showBirth(const Birth& birth, const QString& zone,
+                        const std::optional<CivilDate>& oldStyleDate) {
   // A reopened card lends the chart its name, comment and owner for as long
   // as its own birth data are on show: the name must never stand beside
   // another person's chart.
-  if (pendingCard_ && sameBirth(*pendingCard_, birth, zone)) {
+  if (pendingCard_ && sameBirth(*pendingCard_, birth, zone, oldStyleDate)) {
     shownCard_ = pendingCard_;
     cardName = shownCard_->name;
     cardFamilyName = shownCard_->familyName;
     cardComment = shownCard_->comment;
     cardOwner = shownCard_->owner;
-  } else if (shownCard_ && !sameBirth(*shownCard_, birth, zone)) {
+  } else if (shownCard_ && !sameBirth(*shownCard_, birth, zone, oldStyleDate)) {
     shownCard_.reset();
     cardName.clear();
     cardFamilyName.clear();
@@ -228,6 +237,7 @@ void TfmMain::showBirth(const Birth& birth, const QString& zone) {
   BirthDate = birth.date;
   BirthTime = birth.time;
   BirthZone = zone;
+  BirthOldStyle = oldStyleDate;
   setEnabled(true);
   bringUp();
 }

@@ -224,7 +224,7 @@ void TfmMain::reopenCard(const store::NatalCard& card) {
   pendingCard_ = card;
   emit reopenBirth(store::displayBirthDate(card),
                    card.birthTime.isEmpty() ? QStringLiteral("00:00") : card.birthTime,
-                   card.birthZone);
+                   card.birthZone, card.oldStyle);
   pendingCard_.reset();
 }
 
