@@ -78,8 +78,9 @@ _zentarile_cli() {
       ;;
     cards)
       case $sub in
-        '') words='list add export import compare relations --store --help' ;;
+        '') words='list add export import compare relations check --store --help' ;;
         list) words='--json --store --help' ;;
+        check) words='--store --help' ;;
         compare) words='--json --pdf --png --store --help' ;;
         relations) words='--sign --relation --json --store --help' ;;
         add) words='--zone --old-style --name --family --comment --owner --store --help' ;;

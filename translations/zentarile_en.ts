@@ -635,6 +635,49 @@
     </message>
 </context>
 <context>
+    <name>zentarile::gui::CardFileSession</name>
+    <message>
+        <source>Сохранение в картотеку…</source>
+        <translation>Saving to the card file…</translation>
+    </message>
+    <message>
+        <source>Не сохранено</source>
+        <translation>Not saved</translation>
+    </message>
+    <message>
+        <source>Эта карта открыта из картотеки. Обновить её карточку?
+«Нет» сохранит новую карточку.</source>
+        <translation>This chart was opened from the card file. Update its card?
+“No” saves a new card.</translation>
+    </message>
+    <message>
+        <source>Эта карта открыта из картотеки: «%1». Обновить её карточку?
+«Нет» сохранит новую карточку.</source>
+        <translation>This chart was opened from the card file: “%1”. Update its card?
+“No” saves a new card.</translation>
+    </message>
+    <message>
+        <source>Карточка обновлена в картотеке</source>
+        <translation>The card was updated in the card file</translation>
+    </message>
+    <message>
+        <source>Сохранение ещё идёт…</source>
+        <translation>Still saving…</translation>
+    </message>
+    <message>
+        <source>Сохранено в картотеку</source>
+        <translation>Saved to the card file</translation>
+    </message>
+    <message>
+        <source>Карточка сохранена в картотеку: картотека ответила с опозданием</source>
+        <translation>The card was saved to the card file: the card file answered late</translation>
+    </message>
+    <message>
+        <source>Карточка обновлена в картотеке: картотека ответила с опозданием</source>
+        <translation>The card was updated in the card file: the card file answered late</translation>
+    </message>
+</context>
+<context>
     <name>zentarile::gui::CardFileWindow</name>
     <message>
         <source>Картотека</source>
@@ -1121,36 +1164,8 @@
         <translation>Chart picture</translation>
     </message>
     <message>
-        <source>Сохранение в картотеку…</source>
-        <translation>Saving to the card file…</translation>
-    </message>
-    <message>
-        <source>Не сохранено</source>
-        <translation>Not saved</translation>
-    </message>
-    <message>
-        <source>Эта карта открыта из картотеки. Обновить её карточку?
-«Нет» сохранит новую карточку.</source>
-        <translation>This chart was opened from the card file. Update its card?
-“No” saves a new card.</translation>
-    </message>
-    <message>
-        <source>Эта карта открыта из картотеки: «%1». Обновить её карточку?
-«Нет» сохранит новую карточку.</source>
-        <translation>This chart was opened from the card file: “%1”. Update its card?
-“No” saves a new card.</translation>
-    </message>
-    <message>
-        <source>Карточка обновлена в картотеке</source>
-        <translation>The card was updated in the card file</translation>
-    </message>
-    <message>
         <source>Это время было дважды: показан первый раз</source>
         <translation>This time occurred twice: the first is shown</translation>
-    </message>
-    <message>
-        <source>Сохранено в картотеку</source>
-        <translation>Saved to the card file</translation>
     </message>
     <message>
         <source>Как получено</source>
@@ -1159,18 +1174,6 @@
     <message>
         <source>Как получен каждый результат (F1 на поле — его шаги)</source>
         <translation>How each result was reached (F1 on a box: its steps)</translation>
-    </message>
-    <message>
-        <source>Сохранение ещё идёт…</source>
-        <translation>Still saving…</translation>
-    </message>
-    <message>
-        <source>Карточка сохранена в картотеку: картотека ответила с опозданием</source>
-        <translation>The card was saved to the card file: the card file answered late</translation>
-    </message>
-    <message>
-        <source>Карточка обновлена в картотеке: картотека ответила с опозданием</source>
-        <translation>The card was updated in the card file: the card file answered late</translation>
     </message>
 </context>
 <context>

@@ -185,7 +185,11 @@
     </message>
     <message>
         <source>Cannot save the card: this card file has no column OldStyle to mark its date as old style, and it cannot be added</source>
-        <translation>Не удалось сохранить карту: в картотеке нет столбца OldStyle, чтобы отметить дату как дату старого стиля, и его нельзя добавить</translation>
+        <translation>Не удалось сохранить карточку: в картотеке нет столбца OldStyle, чтобы отметить её дату как дату старого стиля, и его нельзя добавить</translation>
+    </message>
+    <message>
+        <source>Cannot check the card file %1</source>
+        <translation>Не удалось проверить картотеку %1</translation>
     </message>
 </context>
 <context>

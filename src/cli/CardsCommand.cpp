@@ -325,6 +325,22 @@ void installImport(CLI::App& cards, Context& context) {
   });
 }
 
+void installCheck(CLI::App& cards, Context& context) {
+  auto store = std::make_shared<std::string>();
+  CLI::App* cmd = cards.add_subcommand(
+      "check", "Read every page of the card file and say whether it is whole (exit 2 if not)");
+  cmd->add_option("--store", *store, kStoreHelp)->check(kNotEmpty)->check(kUtf8Text);
+  cmd->final_callback([store, &context] {
+    QtRuntime qt;
+    const auto cardFile = openStore(context, *store, Access::Read);
+    if (!cardFile) return;
+    const Expected<std::uint64_t> held = cardFile->check();
+    if (!held) return context.fail(2, held.error());
+    context.out << "the card file " << cardFile->url().describe().toStdString()
+                << " is whole: " << counted(*held, "card", "cards") << '\n';
+  });
+}
+
 }  // namespace
 
 void installCardsCommand(CLI::App& app, Context& context) {
@@ -338,6 +354,7 @@ void installCardsCommand(CLI::App& app, Context& context) {
   installImport(*cards, context);
   installCardsCompare(*cards, context);
   installCardsRelations(*cards, context);
+  installCheck(*cards, context);
 }
 
 }  // namespace zentarile::cli

@@ -9,11 +9,11 @@
 
 #include "core/Chart.h"
 #include "core/ChartFields.h"
+#include "gui/CardFileSession.h"
 #include "gui/ChartPictureView.h"
 #include "gui/NearBoundaryPanel.h"
 #include "gui/WindowText.h"
 #include "lang/ChartTexts.h"
-#include "store/CardFileWorker.h"
 #include "store/NatalCard.h"
 #include "zone/BirthRoad.h"
 
@@ -77,8 +77,7 @@ int boundaryMinutesSetting() {
 
 TfmMain::TfmMain(const QString& cardFileUrl, QWidget* parent)
     : DesignedWindow(tr("Вирантная карта"), kOuter, parent),
-      boundaryMinutes_(boundaryMinutesSetting()),
-      cardFileUrl_(cardFileUrl.isEmpty() ? store::configuredStoreUrl() : cardFileUrl) {
+      boundaryMinutes_(boundaryMinutesSetting()) {
   setObjectName(QStringLiteral("fmMain"));
   setAttribute(Qt::WA_QuitOnClose, false);  // closing only hides it
 
@@ -106,7 +105,7 @@ TfmMain::TfmMain(const QString& cardFileUrl, QWidget* parent)
   const std::array<QLineEdit*, 11> edit = edits();
   for (std::size_t i = 0; i + 1 < edit.size(); ++i) setTabOrder(edit[i], edit[i + 1]);
 
-  installCardButtons();
+  installCardButtons(cardFileUrl);
   installSheetControls();
   installCompareButton();
   installNearPanel();
@@ -159,7 +158,7 @@ TypedBirth TfmMain::enteredBirth() const {
 
 void TfmMain::END_PROG() {
   comingFromBirthWindow_ = false;
-  cardFileNote_.clear();  // it spoke of the chart before
+  cards_->clearNote();  // it spoke of the chart before
   TypedBirth typed = enteredBirth();
   zone::BirthOutcome drawn = zone::drawUpBirth(typed, {boundaryMinutes_, true});
   // The birth-data window lets no such birth through; a card of a zone this
@@ -202,38 +201,9 @@ void TfmMain::showCandidate(std::optional<std::size_t> index) {
   updateExplanation();
 }
 
-namespace {
-
-// The card's birth data as saved (the time as typed, before any summer time)
-// against the birth data shown, with their place of birth and calendar.
-bool sameBirth(const store::NatalCard& card, const Birth& birth, const QString& zone,
-               const std::optional<CivilDate>& oldStyleDate) {
-  const std::optional<TypedBirth> b = store::cardTypedBirth(card);
-  return b && b->birth.date.days() == birth.date.days() &&
-         b->birth.time.timeOfDay() == birth.time.timeOfDay() && card.birthZone == zone &&
-         b->oldStyleDate == oldStyleDate;
-}
-
-}  // namespace
-
 void TfmMain::showBirth(const Birth& birth, const QString& zone,
                         const std::optional<CivilDate>& oldStyleDate) {
-  // A reopened card lends the chart its name, comment and owner for as long
-  // as its own birth data are on show: the name must never stand beside
-  // another person's chart.
-  if (pendingCard_ && sameBirth(*pendingCard_, birth, zone, oldStyleDate)) {
-    shownCard_ = pendingCard_;
-    cardName = shownCard_->name;
-    cardFamilyName = shownCard_->familyName;
-    cardComment = shownCard_->comment;
-    cardOwner = shownCard_->owner;
-  } else if (shownCard_ && !sameBirth(*shownCard_, birth, zone, oldStyleDate)) {
-    shownCard_.reset();
-    cardName.clear();
-    cardFamilyName.clear();
-    cardComment.clear();
-    cardOwner = false;
-  }
+  lendReopenedCard(birth, zone, oldStyleDate);
   BirthDate = birth.date;
   BirthTime = birth.time;
   BirthZone = zone;

@@ -14,8 +14,10 @@
 //   chart.showBirth({*DateValue::fromCivil(2008, 8, 6), *DateValue::fromTime(12, 30)});
 //   // Edit1 "Обезъяна", Edit2 "Крыса", ..., cardHour "Лошадь"
 //
-// The window knows no other window: reopening a card from "Картотека" is
-// announced by reopenBirth(), which start-up hands to the birth-data window.
+// The window knows no other window: the card file, "Картотека" and the card
+// reopened from it are a session of their own (CardFileSession.h), and
+// reopening a card is announced by reopenBirth(), which start-up hands to
+// the birth-data window.
 //
 // Layout is in design pixels (DesignScale.h); the area right of "Ваши
 // личностные роли" and below "Акцепт" (Edit11 ends at 488 + 153, 232 + 24)
@@ -58,16 +60,13 @@ class QLineEdit;
 class QPushButton;
 class QStatusBar;
 
-namespace zentarile::store {
-class CardFileWorker;
-}  // namespace zentarile::store
-
 namespace zentarile::gui {
 
 // The setting that says how many minutes from a band boundary a birth time
 // is near it (0 to 59; 0: never; anything else: the default, 15).
 inline constexpr char kBoundaryMinutesSettingKey[] = "chart/boundaryMinutes";
 
+class CardFileSession;
 class CardFileWindow;
 class ChartPictureView;
 class ComparisonWindow;
@@ -187,7 +186,7 @@ class TfmMain : public DesignedWindow {
   void setCardFileUrl(const QString& url);
   // How long a save waits for the card file before it says the card file is
   // busy and lets the outcome come later (CardFileWorker::kPatience).
-  void setCardFilePatience(std::chrono::milliseconds patience) { cardFilePatience_ = patience; }
+  void setCardFilePatience(std::chrono::milliseconds patience);
   // The card-file window, read afresh from the card file when it is not
   // showing; nullptr after the error display has said why.
   CardFileWindow* cardFileWindow();
@@ -239,9 +238,11 @@ class TfmMain : public DesignedWindow {
  private:
   // The birth data as they stand, before they are drawn up.
   TypedBirth enteredBirth() const;
-  void installCardButtons();
-  store::CardFileWorker* openCardFile();
-  void reopenCard(const store::NatalCard& card);
+  void installCardButtons(const QString& cardFileUrl);
+  // The birth data about to be shown: a card reopened from "Картотека" lends
+  // the chart its name while they are its own.
+  void lendReopenedCard(const Birth& birth, const QString& zone,
+                        const std::optional<CivilDate>& oldStyleDate);
   void installSheetControls();
   void installCompareButton();
   void installExplanation();
@@ -250,25 +251,6 @@ class TfmMain : public DesignedWindow {
   void updateExplanation();
   void placePicture();
   void updateShownBirth();
-  void setCardFileNote(const QString& note);
-  // A card-file call under way: the busy cursor and a note in the line above
-  // the picture, until end() says how it went (or the scope ends).
-  class BusyNote {
-   public:
-    BusyNote(TfmMain& window, const QString& note);
-    ~BusyNote();
-    BusyNote(const BusyNote&) = delete;
-    BusyNote& operator=(const BusyNote&) = delete;
-    void end(const QString& outcome);
-
-   private:
-    TfmMain& window_;
-    bool ended_ = false;
-  };
-  bool updateReopenedCard(store::CardFileWorker& table, const store::NatalCard& card);
-  // A card the card file has taken under `id`: in "Картотека", its name
-  // ready for typing.
-  void showSavedCard(store::NatalCard card, qint64 id);
   void installNearPanel();
   void showCandidate(std::optional<std::size_t> index);
 
@@ -287,19 +269,8 @@ class TfmMain : public DesignedWindow {
   std::optional<TypedBirth> typedBirth_;
   bool typedBirthValid_ = true;
 
-  // The card reopened from "Картотека" whose birth data are on show; it is
-  // dropped when other birth data are shown. pendingCard_ holds it while the
-  // birth-data window hands its birth data back.
-  std::optional<store::NatalCard> shownCard_;
-  std::optional<store::NatalCard> pendingCard_;
-  // What the card file last said about a save, shown after the birth data.
-  QString cardFileNote_;
-
-  QString cardFileUrl_;
-  // The table natal_cards, opened on first use (never at start-up).
-  std::unique_ptr<store::CardFileWorker> ADOTable1;
-  std::chrono::milliseconds cardFilePatience_{5000};
-  CardFileWindow* cardWindow_ = nullptr;
+  // The card file: saving, "Картотека" and the card reopened from it.
+  std::unique_ptr<CardFileSession> cards_;
   ExplanationWindow* explanation_ = nullptr;
 };
 

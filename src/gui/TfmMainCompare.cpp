@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "gui/CardChoiceDialog.h"
+#include "gui/CardFileSession.h"
 #include "gui/ComparisonWindow.h"
 #include "gui/ErrorDisplay.h"
 #include "gui/TfmMain.h"
@@ -27,7 +28,7 @@ void TfmMain::installCompareButton() {
 }
 
 ComparisonWindow* TfmMain::compareWithCard() {
-  store::CardFileWorker* table = openCardFile();
+  store::CardFileWorker* table = cards_->open();
   if (table == nullptr) return nullptr;
   Expected<std::vector<store::NatalCard>> all = table->call<std::vector<store::NatalCard>>(
       [](store::CardStore& cards) { return cards.cards(); });

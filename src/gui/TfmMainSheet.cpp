@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include "gui/CardFileSession.h"
 #include "gui/ChartPictureView.h"
 #include "gui/NearBoundaryPanel.h"
 #include "gui/SheetDialogs.h"
@@ -99,7 +100,7 @@ void TfmMain::updateShownBirth() {
                        typedBirth_->birth.time.timeOfDay() != BirthTime.timeOfDay() ||
                        typedBirth_->oldStyleDate != BirthOldStyle));
   if (changed) line += QStringLiteral("    ") + tr("Данные изменены — нажмите «Ввод»");
-  if (!cardFileNote_.isEmpty()) line += QStringLiteral("    ") + cardFileNote_;
+  if (!cards_->note().isEmpty()) line += QStringLiteral("    ") + cards_->note();
   ShownBirth->setText(line);
 }
 

@@ -4,6 +4,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <algorithm>
 
 #include "store/StoreSql.h"
 
@@ -15,17 +16,21 @@ namespace {
 // enough that the round trips no longer count.
 constexpr std::size_t kRowsPerStatement = 200;
 
-constexpr const char* kInsert = "INSERT INTO natal_cards (%1) VALUES %2";
+// Each row of VALUES starts with its place in the import, so that the cards
+// keep their order whatever plan the database picks; the card's own values
+// follow. A row equal to one there before is left out.
+constexpr const char* kInsert =
+    "INSERT INTO natal_cards (%1) SELECT %2 FROM (VALUES %3) AS v%4 ORDER BY v.column1";
+constexpr const char* kNotThereBefore =
+    " WHERE NOT EXISTS (SELECT 1 FROM natal_cards AS n WHERE %1)";
+constexpr const char* kLastKey = "SELECT max(%1) FROM natal_cards";
+constexpr const char* kAnyCard = "SELECT 1 FROM natal_cards LIMIT 1";
 constexpr const char* kDoing = "Cannot import the cards";
 constexpr const char* kNothingImported = "; nothing was imported.";
 
-// The texts that make two cards the same person's, each preceded by its
-// length so that no text can pass for two.
-void appendField(std::string& identity, const QString& text) {
-  const QByteArray utf8 = text.toUtf8();
-  identity += std::to_string(utf8.size());
-  identity += ':';
-  identity.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+// v.columnN, the VALUES column of the card's value at `position` (from 0).
+QString valuesColumn(int position) {
+  return QStringLiteral("v.column%1").arg(position + 2);
 }
 
 }  // namespace
@@ -44,53 +49,57 @@ Expected<std::unique_ptr<CardImport>> CardImport::begin(CardStore& store) {
 }
 
 Expected<Done> CardImport::start() {
-  QSqlQuery begin(QSqlDatabase::database(store_.connection_, false));
+  QSqlDatabase db = QSqlDatabase::database(store_.connection_, false);
+  QSqlQuery begin(db);
   if (!execPatiently(begin, QLatin1String(store_.sqlite() ? kBeginSqlite : kBeginPostgres)))
     return fail(begin);
   open_ = true;
   // Read inside the transaction: on SQLite nobody else writes until we
   // commit, so "before" is exactly what the card file held.
-  const Expected<Done> read =
-      store_.scan(CardStore::Order::OldestFirst, true, QLatin1String(kDoing),
-                  QLatin1String(kNothingImported), [this](const NatalCard& card) {
-                    before_.insert(identity(card));
-                    return true;
-                  });
-  if (!read) {
-    rollback();
-    return read;
+  QSqlQuery last(db);
+  const QString sql = store_.key_.isEmpty() ? QString::fromLatin1(kAnyCard)
+                                            : QString::fromLatin1(kLastKey).arg(store_.key_);
+  if (!execPatiently(last, sql)) return fail(last);
+  if (last.next() && !last.value(0).isNull()) {
+    before_ = store_.key_.isEmpty()
+                  ? QStringLiteral("1 = 1")
+                  : QStringLiteral("n.%1 <= %2").arg(store_.key_).arg(last.value(0).toLongLong());
   }
+  last.finish();
   pending_.reserve(kRowsPerStatement);
   return Done{};
 }
 
-std::string CardImport::identity(const NatalCard& card) const {
-  std::string identity;
-  if (store_.hasBirthColumns()) {
-    appendField(identity, card.birthDate);
-    appendField(identity, card.birthTime);
-    // The same clock reading elsewhere is another birth.
-    if (store_.hasZoneColumn()) appendField(identity, card.birthZone);
-    // The same date in the other calendar is another day.
-    if (store_.hasOldStyleColumn()) identity += card.oldStyle ? '1' : '0';
-  } else {
-    for (const CardColumnSpec& c : kCardColumnSpecs) {
-      if (c.kind == ColumnKind::Chart) appendField(identity, card.*c.text);
+QString CardImport::sameCardAsRow() const {
+  // The texts that make two cards the same person's. Birth date and time
+  // come first and as they are, so that the index on them finds the few
+  // candidates; the rest may be NULL in tables written by other programs,
+  // where a card reads them as empty.
+  QStringList same{before_};
+  int position = 0;
+  for (const CardColumnSpec& c : kCardColumnSpecs) {
+    if (!store_.writes(c)) continue;
+    const QString column = QStringLiteral("n.") + store_.quoted(c.column);
+    const QString value = valuesColumn(position++);
+    const bool identifies =
+        c.kind == ColumnKind::Personal || c.kind == ColumnKind::Owner ||
+        (store_.hasBirthColumns() ? c.kind != ColumnKind::Chart : c.kind == ColumnKind::Chart);
+    if (!identifies) continue;
+    if (c.kind == ColumnKind::Birth || c.kind == ColumnKind::Owner) {
+      same << QStringLiteral("%1 = %2").arg(column, value);
+    } else if (c.kind == ColumnKind::Style) {
+      // The same date in the other calendar is another day; NULL is the new style.
+      same << QStringLiteral("COALESCE(%1, FALSE) = COALESCE(%2, FALSE)").arg(column, value);
+    } else {
+      same << QStringLiteral("COALESCE(%1, '') = COALESCE(%2, '')").arg(column, value);
     }
   }
-  appendField(identity, card.name);
-  appendField(identity, card.familyName);
-  appendField(identity, card.comment);
-  identity += card.owner ? '1' : '0';
-  return identity;
+  return same.join(QLatin1String(" AND "));
 }
 
 Expected<Done> CardImport::add(const NatalCard& card) {
   if (!open_) return Error{"Cannot import the cards: the import is over"};
-  if (!before_.empty() && before_.count(identity(card)) > 0) {
-    ++skipped_;
-    return Done{};
-  }
+  if (Expected<Done> kept = store_.canKeep(card); !kept) return kept;
   pending_.push_back(card);
   if (pending_.size() < kRowsPerStatement) return Done{};
   return flush();
@@ -99,13 +108,26 @@ Expected<Done> CardImport::add(const NatalCard& card) {
 QSqlQuery* CardImport::statementFor(std::size_t rows) {
   std::unique_ptr<QSqlQuery>& statement = rows == kRowsPerStatement ? full_ : tail_;
   if (statement) return statement.get();
-  const QString row =
-      QLatin1Char('(') + placeholders(store_.insertColumnCount()) + QLatin1Char(')');
+  // A server takes a bound value in VALUES as text; the owner flag and the
+  // old-style mark say they are not.
+  QStringList places;
+  for (const CardColumnSpec& c : kCardColumnSpecs) {
+    if (!store_.writes(c)) continue;
+    const bool flag = c.kind == ColumnKind::Owner || c.kind == ColumnKind::Style;
+    places << (flag && !store_.sqlite() ? QStringLiteral("CAST(? AS BOOLEAN)")
+                                        : QStringLiteral("?"));
+  }
+  const QString row = places.join(QLatin1String(", "));
   QStringList values;
-  for (std::size_t i = 0; i < rows; ++i) values << row;
+  for (std::size_t i = 0; i < rows; ++i) values << QStringLiteral("(%1, %2)").arg(i + 1).arg(row);
+  QStringList selected;
+  for (int i = 0; i < store_.insertColumnCount(); ++i) selected << valuesColumn(i);
+  const QString where =
+      before_.isEmpty() ? QString() : QString::fromLatin1(kNotThereBefore).arg(sameCardAsRow());
   statement = std::make_unique<QSqlQuery>(QSqlDatabase::database(store_.connection_, false));
-  statement->prepare(
-      QString::fromLatin1(kInsert).arg(store_.insertColumns(), values.join(QLatin1String(", "))));
+  statement->prepare(QString::fromLatin1(kInsert).arg(store_.insertColumns(),
+                                                      selected.join(QLatin1String(", ")),
+                                                      values.join(QLatin1String(", ")), where));
   return statement.get();
 }
 
@@ -117,8 +139,10 @@ Expected<Done> CardImport::flush() {
   for (std::size_t i = 0; i < pending_.size(); ++i)
     store_.bindCard(*insert, static_cast<int>(i) * count, pending_[i]);
   if (!execPatiently(*insert)) return fail(*insert);
+  const auto written = static_cast<std::uint64_t>(std::max(0, insert->numRowsAffected()));
   insert->finish();
-  added_ += pending_.size();
+  added_ += written;
+  skipped_ += pending_.size() - written;
   pending_.clear();
   return Done{};
 }

@@ -14,22 +14,26 @@
 // was imported."). Dropping a CardImport without commit() rolls it back.
 //
 // Importing the same file twice adds nothing: a card equal in birth date,
-// birth time, name, family name, comment and owner flag to one that was in
-// the card file before begin() is skipped and counted. Cards within one
-// import are not compared with each other: a card file may hold two equal
-// cards, and exporting it and importing the file into an empty card file
-// gives every one of them back. (In a table without birth columns the stored
-// chart texts stand in for the birth date and time.)
+// birth time, place of birth, name, family name, comment and owner flag to
+// one that was in the card file before begin() is skipped and counted. Cards
+// within one import are not compared with each other: a card file may hold
+// two equal cards, and exporting it and importing the file into an empty
+// card file gives every one of them back. (In a table without birth columns
+// the stored chart texts stand in for the birth date and time; in a table
+// without a key, cards within one import are compared too.)
 //
-// Cards are written a few hundred to one prepared statement, their values
-// bound, so that 100,000 cards take seconds on SQLite and PostgreSQL alike.
+// The database finds the cards already there: each row is inserted only
+// where no row of the card file's first `before` keys equals it, looked up
+// on the index of birth dates and times that opening to write makes. So an
+// import costs what its own cards cost, however large the card file; nothing
+// is read into memory. Cards are written a few hundred to one prepared
+// statement, their values bound, so that 100,000 cards take seconds on
+// SQLite and PostgreSQL alike.
 #pragma once
 
 #include <QString>
 #include <cstdint>
 #include <memory>
-#include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "core/Expected.h"
@@ -42,7 +46,8 @@ namespace zentarile::store {
 
 class CardImport {
  public:
-  // Begins the transaction and notes the cards already in the card file.
+  // Begins the transaction and notes where the cards already in the card
+  // file end.
   static Expected<std::unique_ptr<CardImport>> begin(CardStore& store);
   ~CardImport();
   CardImport(const CardImport&) = delete;
@@ -63,12 +68,17 @@ class CardImport {
   Expected<Done> flush();
   Expected<Done> fail(const QSqlQuery& query);
   void rollback();
-  std::string identity(const NatalCard& card) const;
+  // The condition on a row n of the card file that it was there before and
+  // equals the row v being inserted.
+  QString sameCardAsRow() const;
   QSqlQuery* statementFor(std::size_t rows);
 
   CardStore& store_;
   bool open_ = false;  // in the transaction
-  std::unordered_set<std::string> before_;
+  // Which rows of the card file were there before begin(): "n.id <= 1000"
+  // (cards above it are this import's own); empty when there were none, so
+  // that nothing needs looking up.
+  QString before_;
   std::vector<NatalCard> pending_;
   std::unique_ptr<QSqlQuery> full_;  // for a whole batch of pending cards
   std::unique_ptr<QSqlQuery> tail_;  // for the last, shorter one

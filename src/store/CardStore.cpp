@@ -20,8 +20,6 @@ Error refusal(const char* text) {
   return Error{QCoreApplication::translate("CardFile", text).toStdString()};
 }
 
-constexpr const char* kClosedMessage =
-    "ADOTable1: Cannot perform this operation on a closed dataset";
 constexpr const char* kFieldNotFoundMessage = "ADOTable1: Field '%1' not found";
 
 // The statements below are filled in with column names read from the table
@@ -157,12 +155,17 @@ void CardStore::bindCard(QSqlQuery& query, int first, const NatalCard& card) con
   }
 }
 
-Expected<Done> CardStore::insertRow(const NatalCard& card, qint64* id) {
+Expected<Done> CardStore::canKeep(const NatalCard& card) const {
   // Without its mark an old-style date would be read back as a new-style one.
   if (card.oldStyle && !hasOldStyleColumn())
     return refusal(QT_TRANSLATE_NOOP("CardFile",
                                      "Cannot save the card: this card file has no column OldStyle "
                                      "to mark its date as old style, and it cannot be added"));
+  return Done{};
+}
+
+Expected<Done> CardStore::insertRow(const NatalCard& card, qint64* id) {
+  if (Expected<Done> kept = canKeep(card); !kept) return kept;
   if (!insert_) {
     QString sql =
         QString::fromLatin1(kInsert).arg(insertColumns(), placeholders(insertColumnCount()));

@@ -15,10 +15,11 @@
 // What it may create is the caller's choice (OpenMode): reading never creates
 // anything, so a mistyped path is "no card file at PATH"; the program creates
 // folders only for its own default location. A file that is not a SQLite
-// database, is damaged, or is some other program's database (tables, but no
-// natal_cards) is refused ("PATH is not a card file: ...") and never written
-// to. A card file the program creates is readable by its owner only (0600,
-// and a folder it creates 0700); SQLite gives its journal the same mode.
+// database or is some other program's database (tables, but no natal_cards)
+// is refused ("PATH is not a card file: ...") and never written to; damage
+// deeper in the file is found by check() or by the statement that meets it. A card file the program
+// creates is readable by its owner only (0600, and a folder it creates 0700); SQLite gives its
+// journal the same mode.
 //
 // Every statement is prepared with bound values, and every change is one
 // transaction: an error or a killed process leaves no partial row. Imports
@@ -43,6 +44,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -136,11 +138,19 @@ class CardStore {
   // gone is an error, as for setText().
   Expected<Done> updateChart(qint64 id, const NatalCard& card);
 
+  // Reads every page of the card file (SQLite's quick_check; on a server,
+  // every row) and returns how many cards it holds, or what is damaged:
+  // "PATH is not a card file: the file is damaged (...)". Opening reads only
+  // what it needs, so that opening a million cards costs what opening ten
+  // does; a damaged page is found here, or by the first statement that
+  // reaches it, which then fails with the same "is not a card file".
+  Expected<std::uint64_t> check();
+
  private:
   friend class CardImport;
 
   Expected<Done> openSqliteFile(OpenMode mode, bool* created);
-  Expected<Done> openTable(OpenMode mode, bool created);
+  Expected<Done> openTable(OpenMode mode);
   QString findReadOnly() const;
   // forEachCard(), also inside a transaction that the caller has begun.
   Expected<Done> scan(Order order, bool inTransaction, const QString& doing, const QString& outcome,
@@ -155,6 +165,9 @@ class CardStore {
   // another program deleted the row: goneMessage (untranslated) says so.
   Expected<Done> changeOneRow(QSqlQuery& query, const QString& doing, const char* goneMessage);
   Expected<Done> inTransaction(const std::function<Expected<Done>()>& work);
+  // Whether the table can keep everything of `card`: an old-style card
+  // needs the column OldStyle.
+  Expected<Done> canKeep(const NatalCard& card) const;
   Expected<Done> insertRow(const NatalCard& card, qint64* id);
   // The sentence for a failed statement: what was being done, why, and what
   // became of the card file (`outcome`).

@@ -18,7 +18,7 @@ constexpr const char* kInsertWithKey = "INSERT INTO natal_cards (%1, %2) VALUES 
 }  // namespace
 
 Expected<std::optional<NatalCard>> CardStore::card(qint64 id) {
-  if (!open_) return Error{"ADOTable1: Cannot perform this operation on a closed dataset"};
+  if (!open_) return Error{kClosedMessage};
   if (key_.isEmpty()) return std::optional<NatalCard>{};
   std::vector<CardColumn> present;
   QSqlQuery query(QSqlDatabase::database(connection_, false));

@@ -48,10 +48,11 @@ QString columnDefinitions() {
 
 constexpr const char* kProbeColumns = "SELECT * FROM natal_cards WHERE 1 = 0";
 constexpr const char* kAddColumn = "ALTER TABLE natal_cards ADD COLUMN \"%1\" %2";
+constexpr const char* kBirthIndex =
+    "CREATE INDEX IF NOT EXISTS natal_cards_birth ON natal_cards (%1, %2)";
+constexpr const char* kPostgresBirthIndexThere =
+    "SELECT to_regclass('natal_cards_birth') IS NOT NULL";
 
-// Reads every page, so a damaged file is found before anything is written to it.
-constexpr const char* kSqliteCheck = "PRAGMA quick_check";
-constexpr const char* kSqliteCheckPassed = "ok";
 constexpr const char* kSqliteTables = "SELECT count(*) FROM sqlite_master WHERE type = 'table'";
 constexpr const char* kSqliteNoTable = "no such table";
 constexpr const char* kPostgresNoTable = "42P01";
@@ -141,7 +142,10 @@ Expected<Done> CardStore::open(OpenMode mode) {
     // a statement with a message instead of leaving the program hanging.
     const ServerTimeouts timeouts = configuredTimeouts();
     QSqlQuery set(db);
+    // Notices ("already exists, skipping") are for people at a console,
+    // not for a program's users: the server keeps them to itself.
     connected =
+        set.exec(QStringLiteral("SET client_min_messages = warning")) &&
         set.exec(QStringLiteral("SET lock_timeout = %1").arg(timeouts.lockSeconds * 1000)) &&
         set.exec(
             QStringLiteral("SET statement_timeout = %1").arg(timeouts.statementSeconds * 1000));
@@ -162,7 +166,7 @@ Expected<Done> CardStore::open(OpenMode mode) {
                         .arg(url_.describe(), why));
   }
   if (!sqlite()) silenceServerNotices(QSqlDatabase::database(connection_, false));
-  if (Expected<Done> table = openTable(mode, created); !table) {
+  if (Expected<Done> table = openTable(mode); !table) {
     close();
     removeCreated();
     return table;
@@ -172,32 +176,22 @@ Expected<Done> CardStore::open(OpenMode mode) {
   return Done{};
 }
 
-Expected<Done> CardStore::openTable(OpenMode mode, bool created) {
+Expected<Done> CardStore::openTable(OpenMode mode) {
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   const QString doing =
       QCoreApplication::translate("CardFile", "Cannot open the card file %1").arg(url_.describe());
-  if (sqlite() && !created) {
-    QSqlQuery check(db);
-    const bool checked = execPatiently(check, QLatin1String(kSqliteCheck)) && check.next();
-    if (checked && check.value(0).toString() != QLatin1String(kSqliteCheckPassed)) {
-      return sentence(
-          QCoreApplication::translate("CardFile", "%1 is not a card file: the file is damaged (%2)")
-              .arg(url_.path, check.value(0).toString()));
-    }
-    if (!checked) {
-      const SqliteCode code = sqliteCode(check.lastError());
-      // "PATH is not a card file: ..." says it all.
-      if (code == SqliteCode::Corrupt || code == SqliteCode::NotADatabase)
-        return sentence(reason(check));
-      return sentence(QStringLiteral("%1: %2").arg(doing, reason(check)));
-    }
-  }
   QSqlQuery probe(db);
   if (!execPatiently(probe, QLatin1String(kProbeColumns))) {
     const bool noTable =
         sqlite() ? probe.lastError().databaseText().startsWith(QLatin1String(kSqliteNoTable))
                  : probe.lastError().nativeErrorCode() == QLatin1String(kPostgresNoTable);
-    if (!noTable) return sentence(QStringLiteral("%1: %2").arg(doing, reason(probe)));
+    if (!noTable) {
+      // "PATH is not a card file: file is not a database" says it all.
+      const SqliteCode code = sqlite() ? sqliteCode(probe.lastError()) : SqliteCode::Other;
+      if (code == SqliteCode::Corrupt || code == SqliteCode::NotADatabase)
+        return sentence(reason(probe));
+      return sentence(QStringLiteral("%1: %2").arg(doing, reason(probe)));
+    }
     if (sqlite()) {
       // Some other program's database: not ours to add a table to.
       QSqlQuery tables(db);
@@ -255,6 +249,19 @@ Expected<Done> CardStore::openTable(OpenMode mode, bool created) {
             alter,
             QString::fromLatin1(kAddColumn).arg(QLatin1String(spec.name), columnType(spec.kind))))
       columns_[static_cast<std::size_t>(added)] = quote(QLatin1String(spec.name));
+  }
+  // An import looks up each card by its birth date and time: a card file
+  // from before gains the index when it is opened to save cards. Where the
+  // table cannot be changed, imports find the same cards, only slower.
+  // On a server, creating takes a lock that waits for every save under way,
+  // so the index is looked for first.
+  if (mode != OpenMode::Existing && hasBirthColumns()) {
+    QSqlQuery index(db);
+    const bool there = !sqlite() && execPatiently(index, QLatin1String(kPostgresBirthIndexThere)) &&
+                       index.next() && index.value(0).toBool();
+    if (!there)
+      execPatiently(index, QString::fromLatin1(kBirthIndex)
+                               .arg(quoted(CardColumn::BirthDate), quoted(CardColumn::BirthTime)));
   }
   const QString key = actualName(kKeyColumn);
   if (!key.isEmpty()) {

@@ -22,6 +22,11 @@ namespace zentarile::store {
 
 inline constexpr const char* kTable = "natal_cards";
 
+// The answer of every call on a card file that is not open, in the card
+// file's first version's words.
+inline constexpr const char* kClosedMessage =
+    "ADOTable1: Cannot perform this operation on a closed dataset";
+
 // A transaction's statements. SQLite takes the write lock at BEGIN IMMEDIATE,
 // so a writer waits for another one there rather than failing halfway;
 // PostgreSQL locks rows, not the file.

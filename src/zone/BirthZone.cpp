@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QTimeZone>
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <vector>
@@ -39,9 +40,10 @@ class ZoneClock {
     return after == y.changes.begin() ? y.before : std::prev(after)->offset;
   }
 
-  // Every offset in force within `days` days either side of an instant.
-  std::vector<int> offsetsAround(qint64 ms, int days) {
-    std::vector<int> offsets{offsetAt(ms - days * kMsPerDay)};
+  // Every offset in force within `days` days either side of an instant,
+  // into `offsets` (cleared first; a birth reuses its buffer).
+  void offsetsAround(qint64 ms, int days, std::vector<int>& offsets) {
+    offsets.assign(1, offsetAt(ms - days * kMsPerDay));
     for (qint64 t = ms - days * kMsPerDay; t <= ms + days * kMsPerDay;) {
       const Year& y = year(t);
       for (const Change& c : y.changes) {
@@ -50,7 +52,6 @@ class ZoneClock {
       }
       t = y.endMs;
     }
-    return offsets;
   }
 
  private:
@@ -101,23 +102,30 @@ ZoneClock& zoneClock(const QByteArray& zoneId) {
   return it->second;
 }
 
-// A clock reading is kept as a QDateTime in UTC: plain wall-clock arithmetic,
-// no zone of the machine's own in the way.
-QDateTime clockReading(const Birth& typed) {
+// A clock reading is kept as milliseconds since 1970 on a clock without a
+// zone: plain wall-clock arithmetic, no zone of the machine's own in the way.
+qint64 clockReading(const Birth& typed) {
   const CivilDate d = typed.date.date();
   const TimeOfDay t = typed.time.timeOfDay();
-  return QDateTime(QDate(d.year, d.month, d.day), QTime(t.hour, t.minute, t.second, t.millisecond),
-                   Qt::UTC);
+  const std::chrono::sys_days day{std::chrono::year{d.year} / d.month / d.day};
+  return qint64(day.time_since_epoch().count()) * kMsPerDay +
+         ((qint64(t.hour) * 60 + t.minute) * 60 + t.second) * 1000 + t.millisecond;
 }
 
-Birth birthAt(const QDateTime& reading, const Birth& fallback) {
-  const QDate d = reading.date();
-  const QTime t = reading.time();
-  const auto date = DateValue::fromCivil(d.year(), static_cast<unsigned>(d.month()),
-                                         static_cast<unsigned>(d.day()));
-  const auto time =
-      DateValue::fromTime(static_cast<unsigned>(t.hour()), static_cast<unsigned>(t.minute()),
-                          static_cast<unsigned>(t.second()), static_cast<unsigned>(t.msec()));
+QDateTime readingAsDateTime(qint64 readingMs) {
+  return QDateTime::fromMSecsSinceEpoch(readingMs, Qt::UTC);
+}
+
+Birth birthAt(qint64 readingMs, const Birth& fallback) {
+  const auto day = std::chrono::floor<std::chrono::days>(
+      std::chrono::sys_time<std::chrono::milliseconds>(std::chrono::milliseconds(readingMs)));
+  const std::chrono::year_month_day civil{day};
+  const auto inDay = readingMs - qint64(day.time_since_epoch().count()) * kMsPerDay;
+  const auto date =
+      DateValue::fromCivil(int(civil.year()), unsigned(civil.month()), unsigned(civil.day()));
+  const auto time = DateValue::fromTime(
+      static_cast<unsigned>(inDay / 3600000), static_cast<unsigned>(inDay / 60000 % 60),
+      static_cast<unsigned>(inDay / 1000 % 60), static_cast<unsigned>(inDay % 1000));
   // Only an hour before 0001-01-01 has no date value; that birth stays as typed.
   if (!date || !time) return fallback;
   return Birth{*date, *time};
@@ -128,26 +136,26 @@ Birth birthAt(const QDateTime& reading, const Birth& fallback) {
 // every instant the reading can stand for is inside.
 constexpr int kSearchDays = 2;
 
-// Every instant (UTC) at which the zone's clocks showed `reading`, earliest
-// first: none in a skipped hour, two in a repeated one.
-std::vector<QDateTime> instantsShowing(ZoneClock& clock, const QDateTime& reading) {
-  const qint64 readingMs = reading.toMSecsSinceEpoch();
-  std::vector<qint64> instants;
-  for (const int offset : clock.offsetsAround(readingMs, kSearchDays)) {
+// Every instant (ms since 1970, UTC) at which the zone's clocks showed
+// `reading`, earliest first: none in a skipped hour, two in a repeated one.
+// The result lives in a buffer of the thread's, until the next call.
+const std::vector<qint64>& instantsShowing(ZoneClock& clock, qint64 readingMs) {
+  thread_local std::vector<int> offsets;
+  thread_local std::vector<qint64> instants;
+  clock.offsetsAround(readingMs, kSearchDays, offsets);
+  instants.clear();
+  for (const int offset : offsets) {
     const qint64 instant = readingMs - qint64(offset) * 1000;
     if (clock.offsetAt(instant) == offset &&
         std::find(instants.begin(), instants.end(), instant) == instants.end())
       instants.push_back(instant);
   }
   std::sort(instants.begin(), instants.end());
-  std::vector<QDateTime> times;
-  for (const qint64 ms : instants) times.push_back(QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC));
-  return times;
+  return instants;
 }
 
-// The minutes of summer time in the zone's offset at `instant`.
-int summerMinutes(ZoneClock& clock, const QDateTime& instant) {
-  const qint64 ms = instant.toMSecsSinceEpoch();
+// The minutes of summer time in the zone's offset at `instant` (ms since 1970).
+int summerMinutes(ZoneClock& clock, qint64 ms) {
   const int offset = clock.offsetAt(ms);  // seconds
   if (clock.rules()) {
     UErrorCode status = U_ZERO_ERROR;
@@ -159,15 +167,29 @@ int summerMinutes(ZoneClock& clock, const QDateTime& instant) {
   // They disagree (a change of rules newer than ICU's copy): summer time
   // only where the system marks it, and as much as the clocks are ahead of
   // the standard time it names.
+  const QDateTime instant = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
   if (!clock.system().isDaylightTime(instant)) return 0;
   return std::max(0, (offset - clock.system().standardTimeOffset(instant)) / 60);
 }
 
-ShiftedBirth shiftedBirth(ZoneClock& clock, const QDateTime& instant, const QDateTime& reading,
+ShiftedBirth shiftedBirth(ZoneClock& clock, qint64 instantMs, qint64 readingMs,
                           const Birth& typed) {
-  const int minutes = summerMinutes(clock, instant);
+  const int minutes = summerMinutes(clock, instantMs);
   if (minutes == 0) return ShiftedBirth{typed, 0};
-  return ShiftedBirth{birthAt(reading.addSecs(-60 * minutes), typed), minutes};
+  return ShiftedBirth{birthAt(readingMs - qint64(minutes) * 60000, typed), minutes};
+}
+
+// The clock of a zone of the database, or nothing. A batch asks about one
+// zone row after row: the last one answers without a search.
+ZoneClock* knownClock(const QByteArray& zoneId) {
+  thread_local QByteArray lastId;
+  thread_local ZoneClock* last = nullptr;
+  if (last != nullptr && zoneId == lastId) return last;
+  // Only an id of the database gets a clock: a typo never fills the cache.
+  if (!isKnownZone(zoneId)) return nullptr;
+  last = &zoneClock(zoneId);
+  lastId = zoneId;
+  return last;
 }
 
 // The jump of the clocks that skipped `reading`.
@@ -221,8 +243,7 @@ bool isKnownZone(const QByteArray& zoneId) {
 }
 
 ZoneOutcome resolveBirth(const TypedBirth& typed, const QByteArray& zoneId) {
-  // Only an id of the database gets a clock: a typo never fills the cache.
-  ZoneClock* clock = isKnownZone(zoneId) ? &zoneClock(zoneId) : nullptr;
+  ZoneClock* clock = knownClock(zoneId);
   if (clock == nullptr || !clock->system().isValid()) {
     ZoneProblem problem{ZoneProblem::Kind::UnknownZone,
                         QString::fromUtf8(zoneId),
@@ -234,10 +255,11 @@ ZoneOutcome resolveBirth(const TypedBirth& typed, const QByteArray& zoneId) {
   }
   // "Time not given": nothing to correct.
   if (!typed.timeGiven) return ZoneOutcome{noZoneReading(typed), {}};
-  const QDateTime reading = clockReading(typed.birth);
-  const std::vector<QDateTime> instants = instantsShowing(*clock, reading);
+  const qint64 reading = clockReading(typed.birth);
+  const std::vector<qint64>& instants = instantsShowing(*clock, reading);
   if (instants.empty())
-    return ZoneOutcome{std::nullopt, skippedProblem(clock->system(), reading, zoneId)};
+    return ZoneOutcome{std::nullopt,
+                       skippedProblem(clock->system(), readingAsDateTime(reading), zoneId)};
   ZoneReading result{shiftedBirth(*clock, instants.front(), reading, typed.birth), std::nullopt};
   if (instants.size() > 1)
     result.repeated = shiftedBirth(*clock, instants.back(), reading, typed.birth);

@@ -202,7 +202,9 @@ TEST_F(CardsCommand, OldStyleCardsKeepTheDateAsTypedThroughExportAndImport) {
   EXPECT_EQ(cardsJson[0]["oldStyle"], true);
   const std::string day = cardsJson[0]["day"];
   const CliRun newStyle = runCli({"chart", "13.03.1900", "12:30", "--json"});
-  EXPECT_EQ(nlohmann::json::parse(newStyle.out)["day"], day) << newStyle.out;
+  // The card keeps the day sign's number.
+  EXPECT_EQ(std::to_string(nlohmann::json::parse(newStyle.out)["daySign"].get<int>()), day)
+      << newStyle.out;
 
   // CSV out, and into another card file: the same date, mark and chart.
   const CliRun csv = cards({"export"});
@@ -222,7 +224,9 @@ TEST_F(CardsCommand, OldStyleCardsKeepTheDateAsTypedThroughExportAndImport) {
   EXPECT_EQ(plain[0]["date"], "26.05.1799");
   EXPECT_EQ(plain[0]["oldStyle"], true);
   EXPECT_EQ(plain[0]["day"],
-            nlohmann::json::parse(runCli({"chart", "06.06.1799", "12:30", "--json"}).out)["day"]);
+            std::to_string(nlohmann::json::parse(
+                               runCli({"chart", "06.06.1799", "12:30", "--json"}).out)["daySign"]
+                               .get<int>()));
 }
 
 TEST_F(CardsCommand, CardsWithoutBirthDataRoundTripAsStored) {
@@ -488,6 +492,30 @@ TEST_F(CardsCommand, ImportingTheSameFileTwiceAddsNothing) {
             "imported 0 cards, skipped 1,501 cards already in the card file\n");
 }
 
+// The check reads every page; a page overwritten in the middle of the file
+// is found there, and the card file is left as it was.
+TEST_F(CardsCommand, CheckSaysWhetherTheCardFileIsWhole) {
+  writeFile(dir_ / "cards.csv", manyCards(300));
+  ASSERT_EQ(cards({"import", (dir_ / "cards.csv").string()}).status, 0);
+  const CliRun whole = cards({"check"});
+  EXPECT_EQ(whole.status, 0) << whole.err;
+  EXPECT_EQ(whole.out,
+            "the card file " + (dir_ / "cards.sqlite").string() + " is whole: 300 cards\n");
+
+  std::string bytes = readFile(dir_ / "cards.sqlite");
+  ASSERT_GT(bytes.size(), 5u * 4096);
+  for (std::size_t i = 3 * 4096; i < 4 * 4096; ++i) bytes[i] = static_cast<char>(0xA5 ^ i);
+  writeFile(dir_ / "cards.sqlite", bytes);
+  const CliRun damaged = cards({"check"});
+  EXPECT_EQ(damaged.status, 2);
+  EXPECT_EQ(damaged.out, "");
+  EXPECT_NE(damaged.err.find((dir_ / "cards.sqlite").string() +
+                             " is not a card file: the file is damaged ("),
+            std::string::npos)
+      << damaged.err;
+  EXPECT_EQ(readFile(dir_ / "cards.sqlite"), bytes);
+}
+
 mode_t modeOf(const fs::path& path) {
   struct stat info {};
   EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
@@ -668,6 +696,27 @@ TEST(CardsOnAServer, ALockedCardFileIsBusyAndNothingChanges) {
   other.run(QStringLiteral("ROLLBACK"));
   fs::remove_all(dir);
   EXPECT_EQ(db->rowCount(), 1);
+}
+
+// Each save opens the card file to write, which makes sure of its index: the
+// server's notices about it ("already exists, skipping") never reach the user.
+TEST(CardsOnAServer, SavesLeaveTheServersNoticesUnsaid) {
+  int argc = 1;
+  char name[] = "cards_tests";
+  char* argv[] = {name, nullptr};
+  const QCoreApplication app(argc, argv);
+  std::string skipReason;
+  auto db = test::TestDatabase::create(test::Backend::Postgres, skipReason);
+  if (!db) GTEST_SKIP() << skipReason;
+  const std::string store = db->url().toStdString();
+  for (int save = 0; save < 2; ++save) {
+    const test::ProgramRun run =
+        test::runProgram(ZENTARILE_CLI_PATH, {"cards", "add", "15.03.1985", "--store", store},
+                         test::Output::Discard);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "") << "save " << save;
+  }
+  EXPECT_EQ(db->rowCount(), 2);
 }
 
 namespace {}  // namespace

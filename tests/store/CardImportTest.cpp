@@ -59,20 +59,26 @@ class CardImportTest : public test::BackendTest {
 
 TEST_P(CardImportTest, SkipsOnlyCardsThatWereThereBefore) {
   const NatalCard anna = personCard("06.08.2008", "12:30", "Анна");
-  ASSERT_TRUE(store_->append(anna));
   const auto changed = [&anna](auto change) {
     NatalCard card = anna;
     change(card);
     return card;
   };
+  const NatalCard annaInMoscow =
+      changed([](NatalCard& c) { c.birthZone = QStringLiteral("Europe/Moscow"); });
+  ASSERT_TRUE(store_->append(anna));
+  ASSERT_TRUE(store_->append(annaInMoscow));
   const struct {
     NatalCard card;
     bool skipped;
   } kCases[] = {
       {anna, true},
+      {annaInMoscow, true},
       // The chart and the key do not count: the person's data does.
       {changed([](NatalCard& c) { c.id = 99, c.zodiak = QStringLiteral("Рыбы"); }), true},
-      // Any one of the six fields differs: another card.
+      // Any one of the seven fields differs: another card; the same clock
+      // reading elsewhere is another birth.
+      {changed([](NatalCard& c) { c.birthZone = QStringLiteral("Europe/Berlin"); }), false},
       {changed([](NatalCard& c) { c.birthDate = QStringLiteral("2008-08-07"); }), false},
       {changed([](NatalCard& c) { c.birthTime = QStringLiteral("12:31"); }), false},
       {changed([](NatalCard& c) { c.name = QStringLiteral("Анна "); }), false},
@@ -97,8 +103,8 @@ TEST_P(CardImportTest, SkipsOnlyCardsThatWereThereBefore) {
   EXPECT_EQ((*first)->skipped(), skipped);
   EXPECT_EQ((*first)->added(), cards.size() - skipped);
   const std::vector<NatalCard> stored = readAll();
-  ASSERT_EQ(stored.size(), 1 + cards.size() - skipped);
-  for (std::size_t i = 0, s = 1; i < cards.size(); ++i) {
+  ASSERT_EQ(stored.size(), 2 + cards.size() - skipped);
+  for (std::size_t i = 0, s = 2; i < cards.size(); ++i) {
     if (kCases[i].skipped) continue;
     NatalCard expected = kCases[i].card;
     expected.id = stored[s].id;

@@ -8,6 +8,7 @@
 #include "BackendTest.h"
 #include "TestDatabase.h"
 #include "store/CardCsv.h"
+#include "store/CardImport.h"
 #include "store/CardStore.h"
 #include "zone/BirthRoad.h"
 
@@ -73,12 +74,19 @@ TEST_P(OldStyleColumnTest, OlderTablesGainTheColumnWhenOpenedToSave) {
     const Expected<Done> opened = store.open(c.mode);
     ASSERT_TRUE(opened) << opened.error();
     EXPECT_EQ(store.hasOldStyleColumn(), c.gains);
+    {
+      // An import refuses it alike (and, left uncommitted, imports nothing).
+      Expected<std::unique_ptr<CardImport>> import = CardImport::begin(store);
+      ASSERT_TRUE(import) << import.error();
+      EXPECT_EQ((*import)->add(typedCard("26.05.1799", "", DateStyle::Old)).ok(), c.gains);
+    }
     const Expected<qint64> saved = store.append(typedCard("26.05.1799", "", DateStyle::Old));
     ASSERT_EQ(saved.ok(), c.gains);
-    if (!saved)
+    if (!saved) {
       EXPECT_EQ(saved.error(),
                 "Cannot save the card: this card file has no column OldStyle to mark its date as "
                 "old style, and it cannot be added");
+    }
     // A card of a new-style date is saved either way.
     ASSERT_TRUE(store.append(typedCard("06.06.1799", "", DateStyle::New)));
     const Expected<std::vector<NatalCard>> all = store.cards();

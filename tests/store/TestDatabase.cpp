@@ -149,9 +149,11 @@ void TestDatabase::exec(const QString& sql) {
 void TestDatabase::createCardTable(const QStringList& columns, const QString& rule) {
   QStringList definitions;
   for (const QString& name : columns) {
-    const bool owner = name.compare(QLatin1String("Owner"), Qt::CaseInsensitive) == 0;
+    // The two yes-or-no columns, as this program makes them; texts otherwise.
+    const bool flag = name.compare(QLatin1String("Owner"), Qt::CaseInsensitive) == 0 ||
+                      name.compare(QLatin1String("OldStyle"), Qt::CaseInsensitive) == 0;
     definitions << QStringLiteral("\"%1\" %2")
-                       .arg(name, owner ? QStringLiteral("BOOLEAN") : QStringLiteral("TEXT"));
+                       .arg(name, flag ? QStringLiteral("BOOLEAN") : QStringLiteral("TEXT"));
   }
   if (!rule.isEmpty()) definitions << rule;
   exec(QStringLiteral("CREATE TABLE natal_cards (%1)").arg(definitions.join(QLatin1String(", "))));
