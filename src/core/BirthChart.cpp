@@ -8,7 +8,9 @@ Expected<TypedBirth> readTypedBirth(std::string_view dateText, std::string_view 
                                     std::string zone, DateStyle style) {
   if (style == DateStyle::Old) {
     const std::optional<CivilDate> date = readDateParts(dateText);
-    if (!date) return Error{invalidDateMessage(dateText)};
+    // Quoted as typed, as readBirth() quotes a date that is none.
+    if (!date || !julianDay(date->year, date->month, date->day))
+      return Error{invalidDateMessage(dateText)};
     // The date's errors first, as readBirth() gives them.
     if (const Expected<DateValue> checked = newStyleDate(*date); !checked)
       return Error{checked.error()};

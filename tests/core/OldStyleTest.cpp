@@ -130,6 +130,7 @@ TEST(OldStyle, ATypedBirthRefusedShowsTheDateErrorFirst) {
       {"01.02.1918", "25:00", std::string(kOldStyleRangeMessage)},  // the date's error first
       {"1.2.1918x", "", "'1.2.1918x' is not a valid date"},         // no date at all
       {"29.02.1901", "", "'29.02.1901' is not a valid date"},       // no Julian date
+      {"30.2.1900", "", "'30.2.1900' is not a valid date"},         // quoted as typed
       {"01.02.1900", "25:00", "'25:00' is not a valid time"},       // a good date, a bad time
   };
   for (const auto& c : kCases) {
