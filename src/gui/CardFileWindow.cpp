@@ -137,6 +137,7 @@ CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
   layout->addLayout(bottom);
   installRelations(layout, bottom);
   installEditMenu(layout);
+  installLive();
 
   connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
     filter_->setSearch(text);

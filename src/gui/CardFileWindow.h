@@ -23,7 +23,10 @@
 //   key or without the right to change it) offers no editing and no
 //   "Удалить", and a line above the table says why.
 // - Each time the window comes up, and on F5, it reads the card file again:
-//   cards deleted elsewhere go, the selected card stays selected. The read
+//   cards deleted elsewhere go, the selected card stays selected. While it is
+//   up, what other programs save, change or delete shows within a second,
+//   without F5 (not while a cell is edited or a question is open: then
+//   after). The read
 //   runs on the card file's thread: the window takes input meanwhile, says
 //   "Чтение картотеки…", and shows the cards when they come, however late.
 // - "Экспорт в CSV…" writes the rows the search leaves visible.
@@ -142,6 +145,9 @@ class CardFileWindow : public QWidget {
 
  private:
   void installEditMenu(QBoxLayout* window);
+  // Reads the card file again when another program changed it.
+  void installLive();
+  void followCardFile();
   // F2, a double-click or Enter on this cell edits it rather than opening the card.
   bool editsInPlace(const QModelIndex& index) const;
   // Keys pressed on the table while no cell is edited; true when taken.
@@ -193,6 +199,7 @@ class CardFileWindow : public QWidget {
   bool loadedWhileHidden_ = false;  // reload() ran for the coming show
   int reading_ = 0;                 // reads under way
   qint64 pendingName_ = 0;          // a card to name once the read has come
+  bool stale_ = false;              // another program changed the card file
 };
 
 }  // namespace zentarile::gui

@@ -41,7 +41,12 @@ CardFileWorker::~CardFileWorker() {
   // The connection belongs to the worker thread: it is closed there, after
   // whatever call is still running or queued.
   QMetaObject::invokeMethod(
-      context_, [this] { store_.reset(); }, Qt::BlockingQueuedConnection);
+      context_,
+      [this] {
+        delete watch_;
+        store_.reset();
+      },
+      Qt::BlockingQueuedConnection);
   thread_->quit();
   thread_->wait();
   delete context_;
@@ -64,6 +69,7 @@ Expected<Done> CardFileWorker::open(OpenMode mode) {
           hasZoneColumn_ = store->hasZoneColumn();
           store_ = std::move(store);
           open_ = true;
+          watch();
         }
       },
       [opened]() -> std::pair<QString, bool> {
@@ -73,6 +79,18 @@ Expected<Done> CardFileWorker::open(OpenMode mode) {
       });
   if (!inTime) return Error{stillWorkingMessage(patience_).toStdString()};
   return std::move(**opened);
+}
+
+void CardFileWorker::watch() {
+  store_->watchChanges();
+  if (watch_ != nullptr) return;
+  // On the worker thread, between calls: a look costs a statement at most.
+  watch_ = new QTimer(context_);
+  watch_->setInterval(kWatchInterval);
+  connect(watch_, &QTimer::timeout, context_, [this] {
+    if (store_ && store_->changedElsewhere()) emit changedElsewhere();
+  });
+  watch_->start();
 }
 
 QString CardFileWorker::readOnlyReason() const {

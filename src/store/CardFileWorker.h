@@ -15,6 +15,9 @@
 // one (a save updates its window), else through lateOutcome(). Nothing
 // happens unreported. Calls run one at a time, in the order they were made.
 //
+// Once open, the card file is asked twice a second whether another program
+// changed it; changedElsewhere() says so, and a window reads it again.
+//
 // Work that may take long whatever the card file (reading a large one) is
 // posted instead: post() returns at once and hands the answer, however late,
 // to a function run on the caller's thread; the caller shows it is busy
@@ -37,6 +40,7 @@
 #include "store/StoreUrl.h"
 
 class QThread;
+class QTimer;
 
 namespace zentarile::store {
 
@@ -45,6 +49,8 @@ class CardFileWorker : public QObject {
 
  public:
   static constexpr std::chrono::milliseconds kPatience{5000};
+  // How often an open card file is asked whether others changed it.
+  static constexpr std::chrono::milliseconds kWatchInterval{500};
 
   explicit CardFileWorker(StoreUrl url, std::chrono::milliseconds patience = kPatience,
                           QObject* parent = nullptr);
@@ -81,6 +87,9 @@ class CardFileWorker : public QObject {
   // A call that outlasted its wait has finished: what it did, in the
   // program's language, or why not; `succeeded` tells which of the two.
   void lateOutcome(const QString& message, bool succeeded = false);
+  // Another program (or another window's card file) saved, changed or
+  // deleted cards since the last time: within kWatchInterval of its commit.
+  void changedElsewhere();
 
  private:
   // Runs a function on the thread this object belongs to (the caller's).
@@ -95,12 +104,15 @@ class CardFileWorker : public QObject {
   bool runAndWait(std::function<void(CardStore&)> job,
                   std::function<std::pair<QString, bool>()> lateText);
   void runLater(std::function<void(CardStore&)> job);
+  // Starts asking the open card file for others' changes (worker thread).
+  void watch();
 
   StoreUrl url_;
   std::chrono::milliseconds patience_;
   QThread* thread_;
   QObject* context_;                  // lives on the worker thread; jobs are posted to it
   std::unique_ptr<CardStore> store_;  // created, used and destroyed on the worker thread
+  QTimer* watch_ = nullptr;           // on the worker thread, once open
   std::atomic<bool> open_ = false;
   std::atomic<bool> canEdit_ = false;
   mutable std::mutex readOnlyMutex_;

@@ -78,6 +78,8 @@ CardStore::~CardStore() {
 void CardStore::close() {
   insert_.reset();
   open_ = false;
+  watching_ = notified_ = false;
+  dataVersion_.reset();
   if (QSqlDatabase::contains(connection_)) {
     QSqlDatabase::database(connection_, false).close();
     QSqlDatabase::removeDatabase(connection_);

@@ -146,12 +146,23 @@ class CardStore {
   // reaches it, which then fails with the same "is not a card file".
   Expected<std::uint64_t> check();
 
+  // From now on, notes the changes other programs make to the card file
+  // (saves, edits, deletes; not this store's own): changedElsewhere() then
+  // says whether there were any since it last asked. On a server this takes
+  // the card file's trigger, which opening to save adds (others' changes go
+  // unheard where it cannot be added), and the thread's event loop, which
+  // receives the server's notices.
+  void watchChanges();
+  bool changedElsewhere();
+
  private:
   friend class CardImport;
 
   Expected<Done> openSqliteFile(OpenMode mode, bool* created);
   Expected<Done> openTable(OpenMode mode);
   QString findReadOnly() const;
+  // The trigger that tells listening sessions of every change (a server's).
+  void addChangeTrigger();
   // forEachCard(), also inside a transaction that the caller has begun.
   Expected<Done> scan(Order order, bool inTransaction, const QString& doing, const QString& outcome,
                       const std::function<bool(const NatalCard&)>& each);
@@ -193,6 +204,9 @@ class CardStore {
   QString key_;                        // key expression, empty when rows have none
   QString readOnly_;                   // readOnlyReason()
   std::unique_ptr<QSqlQuery> insert_;  // prepared on first use after open
+  bool watching_ = false;              // watchChanges() was called
+  std::optional<qint64> dataVersion_;  // a SQLite file's, last seen
+  bool notified_ = false;              // a server told of others' changes
 };
 
 }  // namespace zentarile::store

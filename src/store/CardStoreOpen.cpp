@@ -263,6 +263,7 @@ Expected<Done> CardStore::openTable(OpenMode mode) {
       execPatiently(index, QString::fromLatin1(kBirthIndex)
                                .arg(quoted(CardColumn::BirthDate), quoted(CardColumn::BirthTime)));
   }
+  if (mode != OpenMode::Existing && !sqlite()) addChangeTrigger();
   const QString key = actualName(kKeyColumn);
   if (!key.isEmpty()) {
     key_ = quote(key);

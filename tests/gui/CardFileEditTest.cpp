@@ -25,6 +25,7 @@
 #include "gui/TForm1.h"
 #include "gui/TfmMain.h"
 #include "store/CardStore.h"
+#include "store/StoreUrl.h"
 #include "support/SmallDisk.h"
 
 namespace zentarile::gui {
@@ -463,6 +464,47 @@ class CardFileEditTest : public QObject {
     QCOMPARE(window->searchBox()->text(), QStringLiteral("анна"));
     QVERIFY(cardsRead(window));
     QCOMPARE(count->text(), QStringLiteral("Карт: 1 из 1"));
+  }
+
+  // What another program saves, changes or deletes shows without F5, but
+  // never under an open cell editor: the edit goes on, and the news after it.
+  void changesMadeElsewhereShowWithoutF5ButNotUnderAnEdit() {
+    CardFileWindow* window = namedCard();
+    QVERIFY(window != nullptr);
+    store::CardStore other(*store::StoreUrl::parse(url_));
+    QVERIFY(other.open().ok());
+    const qint64 added = other.append(chartCard()).value();
+    QTRY_COMPARE_WITH_TIMEOUT(window->filter()->rowCount(), 2, 5000);
+    QVERIFY(other.setText(added, CardColumn::Comment, QStringLiteral("клиент")).ok());
+    const auto commentOf = [window](qint64 id) {
+      for (int row = 0; row < window->cards()->rowCount(); ++row) {
+        if (window->cards()->card(row).id == id) return window->cards()->card(row).comment;
+      }
+      return QStringLiteral("(no such card)");
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(commentOf(added), QStringLiteral("клиент"), 5000);
+
+    QTableView* table = window->table();
+    int anna = 0;
+    while (window->cards()
+               ->card(window->filter()->mapToSource(window->filter()->index(anna, 0)).row())
+               .id == added)
+      ++anna;
+    QVERIFY(bringToFront(window));
+    table->setCurrentIndex(window->filter()->index(anna, cardTableColumn(CardColumn::Name)));
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_F2);
+    QVERIFY(editingCell(table));
+    QVERIFY(other.remove(added).ok());
+    QTest::qWait(1500);  // well past the card file's next look
+    QVERIFY(editingCell(table));
+    QCOMPARE(window->filter()->rowCount(), 2);
+    QWidget* editor = QApplication::focusWidget();
+    typeText(editor, QStringLiteral("Мария"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(window->filter()->rowCount(), 1, 5000);
+    QCOMPARE(summary(storedCards(url_)).size(), 1);
+    QCOMPARE(storedCards(url_).at(0).name, QStringLiteral("Мария"));
   }
 
  private:
