@@ -66,10 +66,10 @@ _zentarile_cli() {
   case $command in
     '') words='chart batch compare cards zones --help --help-all --version' ;;
     zones) words='--lang --help' ;;
-    chart) words='--zone --json --pdf --png --name --lang --help' ;;
-    compare) words='--zone --zone-a --zone-b --json --pdf --png --name-a --name-b --help' ;;
+    chart) words='--zone --old-style --json --pdf --png --name --lang --help' ;;
+    compare) words='--zone --zone-a --zone-b --old-style-a --old-style-b --json --pdf --png --name-a --name-b --help' ;;
     batch)
-      words='--zone --help'
+      words='--zone --old-style --help'
       if [[ $cur != -* ]]; then
         compopt -o filenames 2>/dev/null
         COMPREPLY=($(compgen -f -- "$cur"))
@@ -83,12 +83,12 @@ _zentarile_cli() {
         check) words='--store --help' ;;
         compare) words='--json --pdf --png --store --help' ;;
         relations) words='--sign --relation --json --store --help' ;;
-        add) words='--zone --name --family --comment --owner --store --help' ;;
+        add) words='--zone --old-style --name --family --comment --owner --store --help' ;;
         export | import)
           if [[ $sub == export ]]; then
             words='--format --pdf --store --help'
           else
-            words='--zone --store --help'
+            words='--zone --old-style --store --help'
           fi
           if [[ $cur != -* ]]; then
             compopt -o filenames 2>/dev/null

@@ -31,6 +31,10 @@
         <source>Место рождения</source>
         <translation>Place of birth</translation>
     </message>
+    <message>
+        <source>Ст. ст.</source>
+        <translation>O.S.</translation>
+    </message>
 </context>
 <context>
     <name>CardSearchBox</name>
@@ -371,6 +375,10 @@
         <source>расчёт по</source>
         <translation>computed for</translation>
     </message>
+    <message>
+        <source>Новый стиль</source>
+        <translation>New style</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonSheet</name>
@@ -575,6 +583,26 @@
     <message>
         <source>Часы в месте рождения перевели назад, и введённое время было дважды; эта карта — второго раза, по зимнему времени.</source>
         <translation>The clocks at the place of birth were turned back, and the time entered occurred twice; this chart is of the second time, on winter time.</translation>
+    </message>
+    <message>
+        <source>Старый стиль: %1 ст. ст. = %2 (+%3 дн.)</source>
+        <translation>Old style: %1 O.S. = %2 (+%3 days)</translation>
+    </message>
+    <message>
+        <source>Дата дана по старому стилю — юлианскому календарю, которым Россия считала дни до 31.01.1918; карта считается по новому стилю, григорианскому.</source>
+        <translation>The date is given in the old style, the Julian calendar Russia counted its days by until 31.01.1918; the chart is computed in the new style, the Gregorian calendar.</translation>
+    </message>
+    <message>
+        <source>Новый стиль в это время впереди на %1 дн.: к 10 дням 1582 года прибавляется по дню за каждое 29 февраля, которое есть у старого стиля, но не у нового (1700, 1800, 1900), прошедшее до даты; карта считается по %2.</source>
+        <translation>At that time the new style is %1 days ahead: to the 10 days of 1582 one day is added for each 29 February the old style has and the new one lacks (1700, 1800, 1900) that passed before the date; the chart is computed for %2.</translation>
+    </message>
+    <message>
+        <source>ст. ст.</source>
+        <translation>O.S.</translation>
+    </message>
+    <message>
+        <source>%1 ст. ст. = %2</source>
+        <translation>%1 O.S. = %2</translation>
     </message>
 </context>
 <context>
@@ -793,6 +821,10 @@
     <message>
         <source>Отношение этой карты к выбранной карте (A)</source>
         <translation>The relation of this card to the chosen card (A)</translation>
+    </message>
+    <message>
+        <source>ст. ст.</source>
+        <translation>O.S.</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1083,18 @@
     <message>
         <source>Часовой пояс места рождения (город или страна по-русски или по-английски): летнее время в нём вычитается само. Пусто — время берётся как введено</source>
         <translation>The time zone of the place of birth (a city or country, in Russian or English): summer time there is taken off by itself. Empty: the time is taken as entered</translation>
+    </message>
+    <message>
+        <source>По старому стилю (до 14.02.1918)</source>
+        <translation>Old style (before 14.02.1918)</translation>
+    </message>
+    <message>
+        <source>Дата дана по старому стилю (юлианскому календарю), как в русских документах до 14.02.1918: карта считается по дню нового стиля</source>
+        <translation>The date is given in the old style (the Julian calendar), as Russian documents before 14.02.1918 give it: the chart is computed for its new-style day</translation>
+    </message>
+    <message>
+        <source>старый стиль — с 05.10.1582 по 31.01.1918: новый стиль в России — с 14.02.1918</source>
+        <translation>old style applies from 05.10.1582 to 31.01.1918: Russia used the new style from 14.02.1918</translation>
     </message>
 </context>
 <context>

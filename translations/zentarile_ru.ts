@@ -184,6 +184,10 @@
         <translation>сервер не ответил за %1 с</translation>
     </message>
     <message>
+        <source>Cannot save the card: this card file has no column OldStyle to mark its date as old style, and it cannot be added</source>
+        <translation>Не удалось сохранить карточку: в картотеке нет столбца OldStyle, чтобы отметить её дату как дату старого стиля, и его нельзя добавить</translation>
+    </message>
+    <message>
         <source>Cannot check the card file %1</source>
         <translation>Не удалось проверить картотеку %1</translation>
     </message>

@@ -15,7 +15,18 @@
 #include <string>
 #include <vector>
 
+#include "core/BirthChart.h"
+
 namespace zentarile::cli {
+
+// The help of every option that marks a date as old style (core/OldStyle.h).
+inline constexpr const char* kOldStyleHelp =
+    "The date is of the old style (Julian), as Russian documents give it up to 31.01.1918; "
+    "the chart is of its new-style day";
+// The calendar an old-style flag asks for.
+inline DateStyle dateStyle(bool oldStyle) {
+  return oldStyle ? DateStyle::Old : DateStyle::New;
+}
 
 // Well-formed UTF-8.
 extern const CLI::Validator kUtf8Text;

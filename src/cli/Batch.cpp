@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -16,22 +17,69 @@
 #include "cli/CsvInput.h"
 #include "core/ChartFields.h"
 #include "core/Csv.h"
+#include "core/TerminalText.h"
 
 namespace zentarile::cli {
 namespace {
 
 constexpr std::size_t kBlockBytes = 1 << 16;
-constexpr std::string_view kInputHeader[] = {"date", "time", "zone"};
+// The columns a first record may name, in the order records give them when
+// no header names them.
+constexpr std::array<std::string_view, 4> kInputColumns = {"date", "time", "zone", "oldStyle"};
+constexpr std::size_t kDate = 0, kTime = 1, kZone = 2, kOldStyle = 3;
+constexpr std::size_t kNoColumn = SIZE_MAX;
 
 bool isBlank(std::span<const std::string_view> fields) {
   return fields.size() == 1 && fields[0].find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
-// "date,time", or "date,time,zone" for births with their places of birth.
-bool isHeader(const CsvRecordView& record) {
-  const std::span<const std::string_view> f = record.fields;
-  return record.line == 1 && (f.size() == 2 || f.size() == 3) &&
-         std::equal(f.begin(), f.end(), std::begin(kInputHeader));
+// Where each input column stands in a record.
+struct InputLayout {
+  std::array<std::size_t, kInputColumns.size()> place = {0, 1, kNoColumn, kNoColumn};
+  std::size_t fields = 2;  // the most a record may have
+
+  bool has(std::size_t column) const { return place[column] != kNoColumn; }
+  std::string_view field(std::span<const std::string_view> f, std::size_t column) const {
+    return place[column] < f.size() ? f[place[column]] : std::string_view();
+  }
+};
+
+// A first record that names the columns: "date,time", "date,time,zone",
+// "date,time,oldStyle", in any order, each name once and "date" among them.
+std::optional<InputLayout> headerLayout(const CsvRecordView& record) {
+  if (record.line != 1) return std::nullopt;
+  InputLayout layout;
+  layout.place.fill(kNoColumn);
+  layout.fields = record.fields.size();
+  for (std::size_t i = 0; i < record.fields.size(); ++i) {
+    const auto* name = std::find(kInputColumns.begin(), kInputColumns.end(), record.fields[i]);
+    if (name == kInputColumns.end()) return std::nullopt;
+    std::size_t& place = layout.place[static_cast<std::size_t>(name - kInputColumns.begin())];
+    if (place != kNoColumn) return std::nullopt;
+    place = i;
+  }
+  if (!layout.has(kDate)) return std::nullopt;
+  return layout;
+}
+
+// The records a layout takes, for the message on a record with too many.
+std::string expectedFields(const InputLayout& layout) {
+  std::vector<std::string_view> names(layout.fields);
+  for (std::size_t c = 0; c < kInputColumns.size(); ++c) {
+    if (layout.has(c)) names[layout.place[c]] = kInputColumns[c];
+  }
+  std::string text = "expected ";
+  std::string upper;
+  for (std::size_t n = 1; n <= names.size(); ++n) {
+    if (n > 1) text += n == names.size() ? " or " : ", ";
+    upper.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i > 0) upper += ',';
+      for (char ch : names[i]) upper += static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 32 : ch);
+    }
+    text += upper;
+  }
+  return text;
 }
 
 // Copies n bytes. Nearly every piece of a row is a text of 2 to 32 bytes; two
@@ -133,12 +181,21 @@ class BlockWriter {
   PaddedTexts texts_;
 };
 
-// With zones, what the chart was computed from follows the birth as typed.
-constexpr std::string_view kZoneColumns = ",zone,summerTimeMinutes,chartDate,chartTime";
+// What the chart was computed from follows the birth as typed: the mark of
+// an old-style date, the place of birth and the summer time taken off there,
+// then the date (and with zones the time) the chart is of.
+struct OutputColumns {
+  bool oldStyle = false;
+  bool zones = false;
+  bool any() const { return oldStyle || zones; }
+};
 
-void writeHeader(BlockWriter& w, bool zones, bool candidates) {
+void writeHeader(BlockWriter& w, OutputColumns columns, bool candidates) {
   std::string header = "date,time";
-  if (zones) header += kZoneColumns;
+  if (columns.oldStyle) header += ",oldStyle";
+  if (columns.zones) header += ",zone,summerTimeMinutes";
+  if (columns.any()) header += ",chartDate";
+  if (columns.zones) header += ",chartTime";
   for (const ChartField& f : kChartFields) {
     header += ',';
     header += f.key;
@@ -175,9 +232,11 @@ void putChart(BlockWriter& w, const Chart& chart) {
   w.advanceTo(to);
 }
 
-// The zone columns: the place of birth, the summer time taken off and the
-// date and time the row's chart is of.
-struct ZoneColumns {
+// The columns of what the chart was computed from: the old-style mark, the
+// place of birth, the summer time taken off and the date and time the row's
+// chart is of.
+struct ShiftColumns {
+  bool oldStyle;
   std::string_view zone;
   int summerTimeMinutes;
   Birth chart;
@@ -186,19 +245,24 @@ struct ZoneColumns {
 // A row without its line end: the caller adds the column "near" if wanted.
 // The date and time are texts that were read as a date and a time, so they
 // hold nothing but digits, spaces, '.' and ':' and need no quoting either.
-void appendRow(BlockWriter& w, std::string_view date, std::string_view time,
-               const ZoneColumns* zoned, const Chart& chart) {
-  if (zoned) {
+void appendRow(BlockWriter& w, std::string_view date, std::string_view time, OutputColumns columns,
+               const ShiftColumns* shift, const Chart& chart) {
+  if (shift && columns.any()) {
     w.room(date.size() + time.size() + 2);
     w.put(date);
     w.put(',');
     w.put(time);
-    w.put(',');
-    w.putField(zoned->zone);
-    std::string shift = ',' + std::to_string(zoned->summerTimeMinutes) + ',' +
-                        formatDate(zoned->chart.date) + ',' + formatTime(zoned->chart.time);
-    w.room(shift.size() + kChartTextBytes);
-    w.put(shift);
+    if (columns.oldStyle) w.put(shift->oldStyle ? std::string_view(",1") : std::string_view(",0"));
+    std::string rest;
+    if (columns.zones) {
+      w.put(',');
+      w.putField(shift->zone);
+      rest += ',' + std::to_string(shift->summerTimeMinutes);
+    }
+    rest += ',' + formatDate(shift->chart.date);
+    if (columns.zones) rest += ',' + formatTime(shift->chart.time);
+    w.room(rest.size() + kChartTextBytes);
+    w.put(rest);
   } else {
     w.room(date.size() + time.size() + 1 + kChartTextBytes);
     w.put(date);
@@ -209,26 +273,34 @@ void appendRow(BlockWriter& w, std::string_view date, std::string_view time,
 }
 
 // The record's row, then (with candidates) an empty "near" and one row per
-// candidate: its own date and time, its zone columns those of the record's
-// with the candidate's time as the chart's.
+// candidate: its own date and time, which are the chart's (new style, summer
+// time taken off: oldStyle 0 and summer time 0), its zone that of the record.
 void writeRows(BlockWriter& w, std::string_view date, std::string_view time,
-               const BirthChart& birth, bool zones, const BatchOptions& options) {
-  const ZoneColumns own{birth.typed.zone, birth.summerTimeMinutes, birth.chartBirth};
-  appendRow(w, date, time, zones ? &own : nullptr, birth.chart);
+               const BirthChart& birth, OutputColumns columns, const BatchOptions& options) {
+  const ShiftColumns own{birth.typed.oldStyle(), birth.typed.zone, birth.summerTimeMinutes,
+                         birth.chartBirth};
+  appendRow(w, date, time, columns, &own, birth.chart);
   if (!options.candidates) return w.endRow();
   w.room(1);
   w.put(',');
   w.endRow();
   for (const BirthCandidate& c : birth.candidates) {
-    const ZoneColumns candidate{birth.typed.zone, 0, c.birth};
-    appendRow(w, formatDate(c.birth.date), formatTime(c.birth.time), zones ? &candidate : nullptr,
-              c.chart);
+    const ShiftColumns candidate{false, birth.typed.zone, 0, c.birth};
+    appendRow(w, formatDate(c.birth.date), formatTime(c.birth.time), columns, &candidate, c.chart);
     const std::string_view kind = candidateKindName(c.kind);
     w.room(kind.size() + 1);
     w.put(',');
     w.put(kind);
     w.endRow();
   }
+}
+
+// A record's old-style mark: 1 or 0, empty for the mark for all.
+std::optional<bool> oldStyleMark(std::string_view field, bool forAll) {
+  if (field.empty()) return forAll;
+  if (field == "1") return true;
+  if (field == "0") return false;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -247,13 +319,19 @@ BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err,
   };
 
   // The output's columns follow the first record: a header naming a zone
-  // column (or --zone) adds the zone columns.
-  bool zones = !zone.empty();
+  // or an oldStyle column (or --zone, --old-style) adds their columns.
+  InputLayout layout;
+  if (!zone.empty()) {
+    layout.place[kZone] = 2;
+    layout.fields = 3;
+  }
+  OutputColumns columns{options.oldStyle, !zone.empty()};
   bool started = false;
+  bool header = false;  // the current record is the header
   auto start = [&] {
     if (started) return;
     started = true;
-    writeHeader(writer, zones, options.candidates);
+    writeHeader(writer, columns, options.candidates);
   };
 
   // Once output fails nothing more can reach it: the caller reports why.
@@ -264,36 +342,52 @@ BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err,
       continue;
     }
     const std::span<const std::string_view> fields = record.fields;
-    if (!started && isHeader(record) && fields.size() == 3) zones = true;
+    header = false;
+    if (!started) {
+      if (const std::optional<InputLayout> named = headerLayout(record)) {
+        layout = *named;
+        header = true;
+        // --zone without a zone column named: records may add one after the named ones.
+        if (!zone.empty() && !layout.has(kZone)) layout.place[kZone] = layout.fields++;
+        columns.zones = columns.zones || layout.has(kZone);
+        columns.oldStyle = columns.oldStyle || layout.has(kOldStyle);
+      }
+    }
     start();
-    if (isBlank(fields) || isHeader(record)) continue;
-    if (fields.size() > (zones ? 3u : 2u)) {
-      reject(zones ? "expected DATE, DATE,TIME or DATE,TIME,ZONE but found " +
-                         std::to_string(fields.size()) + " fields"
-                   : "expected DATE or DATE,TIME but found " + std::to_string(fields.size()) +
-                         " fields");
+    if (isBlank(fields) || header) continue;
+    if (fields.size() > layout.fields) {
+      reject(expectedFields(layout) + " but found " + std::to_string(fields.size()) + " fields");
       continue;
     }
-    const std::string_view date = fields[0];
-    const std::string_view time = fields.size() >= 2 ? fields[1] : kDefaultTimeText;
+    const std::string_view date = layout.field(fields, kDate);
+    const std::string_view timeField = layout.field(fields, kTime);
+    const std::string_view time =
+        layout.has(kTime) && layout.place[kTime] < fields.size() ? timeField : kDefaultTimeText;
     // The common case, a birth without a place and no candidates: its chart
     // drawn up is the chart of the birth as typed, so the row comes straight
     // from it, without the road's value for every row of millions.
-    if (!zones && !options.candidates) {
+    if (!columns.any() && !options.candidates) {
       const Expected<Birth> birth = readBirth(date, time);
       if (!birth) {
         reject(birth.error());
         continue;
       }
-      appendRow(writer, date, time, nullptr, computeChart(birth->date, birth->time));
+      appendRow(writer, date, time, columns, nullptr, computeChart(birth->date, birth->time));
       writer.endRow();
       ++stats.accepted;
       continue;
     }
-    // A record's own zone, else the one for all.
-    const std::string recordZone =
-        fields.size() == 3 && !fields[2].empty() ? std::string(fields[2]) : zone;
-    const Expected<TypedBirth> typed = readTypedBirth(date, time, zones ? recordZone : "");
+    // A record's own zone and mark, else the ones for all.
+    const std::string_view ownZone = layout.field(fields, kZone);
+    const std::string recordZone = ownZone.empty() ? zone : std::string(ownZone);
+    const std::optional<bool> oldStyle =
+        oldStyleMark(layout.field(fields, kOldStyle), options.oldStyle);
+    if (!oldStyle) {
+      reject("oldStyle is 1 or 0, not '" + terminalText(layout.field(fields, kOldStyle)) + "'");
+      continue;
+    }
+    const Expected<TypedBirth> typed = readTypedBirth(date, time, columns.zones ? recordZone : "",
+                                                      *oldStyle ? DateStyle::Old : DateStyle::New);
     if (!typed) {
       reject(typed.error());
       continue;
@@ -309,7 +403,7 @@ BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err,
                                    " was shown twice (the clocks went back): the chart is of the "
                                    "first time, on summer time")
           << '\n';
-    writeRows(writer, date, time, *birth, zones, options);
+    writeRows(writer, date, time, *birth, columns, options);
     ++stats.accepted;
   }
   start();

@@ -16,6 +16,16 @@
 //   date,time,zone,summerTimeMinutes,chartDate,chartTime,day,...
 //   01.07.1985,12:30,Europe/Moscow,60,01.07.1985,11:30,...
 //
+// Old-style dates (core/OldStyle.h): with a column "oldStyle" named by the
+// first record (1 or 0; empty takes the mark for all) or --old-style for all,
+// the output marks each row and gives the new-style date the chart is of:
+//
+//   date,time,oldStyle,chartDate,day,...
+//   26.05.1799,12:00,1,06.06.1799,...
+//
+// The first record may name its columns in any order: date (required),
+// time, zone, oldStyle.
+//
 // A skipped hour or an unknown zone is a bad record; a repeated hour gives
 // the chart of its first time (summer time) with a note to `err`.
 //
@@ -54,6 +64,7 @@ struct BatchOptions {
   bool candidates = false;                    // the column "near" and candidate rows
   int nearMinutes = kDefaultBoundaryMinutes;  // how near a boundary, 0: never
   std::string zone;                           // the place of birth of records without one
+  bool oldStyle = false;                      // the mark of records without their own
 };
 
 BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err,

@@ -1,4 +1,4 @@
-// zentarile-cli batch [FILE] [--zone ZONE] [--candidates [--near MINUTES]]
+// zentarile-cli batch [FILE] [--zone ZONE] [--old-style] [--candidates [--near MINUTES]]
 #include <CLI/CLI.hpp>
 #include <memory>
 
@@ -24,6 +24,10 @@ void installBatchCommand(CLI::App& app, Context& context) {
                   "date,time,zone), e.g. Europe/Moscow")
       ->check(kNotEmpty)
       ->check(kUtf8Text);
+  cmd->add_flag("--old-style", options->oldStyle,
+                std::string(kOldStyleHelp) +
+                    ": every record without its own mark (a column oldStyle, 1 or 0, named by the "
+                    "header)");
   cmd->add_flag("--candidates", options->candidates,
                 "Add a column \"near\" and, after a record's row, the rows of its other charts: a "
                 "minute before (\"before\") and after (\"after\") a band boundary near its time, "

@@ -16,6 +16,8 @@ std::string jsonElement(const store::NatalCard& card, CardJsonArray::Extra extra
     const std::string key(store::columnSpec(column).key);
     if (column == store::CardColumn::Owner) {
       j[key] = card.owner;
+    } else if (column == store::CardColumn::OldStyle) {
+      j[key] = card.oldStyle;
     } else {
       j[key] = store::fileText(card, column);
     }

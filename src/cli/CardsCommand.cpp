@@ -79,6 +79,7 @@ void installAdd(CLI::App& cards, Context& context) {
     std::string zone;
     std::string name, family, comment;
     bool owner = false;
+    bool oldStyle = false;
   };
   auto options = std::make_shared<Options>();
   CLI::App* cmd =
@@ -94,9 +95,12 @@ void installAdd(CLI::App& cards, Context& context) {
   cmd->add_option("--family", options->family, "Family name")->check(kUtf8Text);
   cmd->add_option("--comment", options->comment, "Comment")->check(kUtf8Text);
   cmd->add_flag("--owner", options->owner, "Mark the card as the owner's own");
+  cmd->add_flag("--old-style", options->oldStyle,
+                std::string(kOldStyleHelp) + "; the card keeps the date as typed, and the mark");
   cmd->add_option("--store", options->store, kStoreHelp)->check(kNotEmpty)->check(kUtf8Text);
   cmd->final_callback([options, &context] {
-    const Expected<TypedBirth> typed = readTypedBirth(options->date, options->time, options->zone);
+    const Expected<TypedBirth> typed =
+        readTypedBirth(options->date, options->time, options->zone, dateStyle(options->oldStyle));
     if (!typed) return context.fail(1, typed.error());
     const Expected<BirthChart> birth = drawUp(*typed, {0, false});
     if (!birth) return context.fail(1, birth.error());
@@ -215,7 +219,7 @@ std::string counted(std::uint64_t count, const char* one, const char* many) {
 
 // The import proper, once the file and the card file are open.
 void importCards(Context& context, std::istream& in, std::uint64_t size, CardStore& cardFile,
-                 const std::string& zone) {
+                 const std::string& zone, bool oldStyle) {
   CsvInput records(in);
   CsvRecord record;
   std::vector<store::CardColumn> header;
@@ -257,7 +261,7 @@ void importCards(Context& context, std::istream& in, std::uint64_t size, CardSto
       reject(record.error);
       continue;
     }
-    Expected<NatalCard> card = store::readCard(header, record.fields, zone);
+    Expected<NatalCard> card = store::readCard(header, record.fields, zone, oldStyle);
     if (!card) {
       reject(card.error());
       continue;
@@ -288,6 +292,7 @@ void installImport(CLI::App& cards, Context& context) {
     std::string store;
     std::string file;
     std::string zone;
+    bool oldStyle = false;
   };
   auto options = std::make_shared<Options>();
   CLI::App* cmd = cards.add_subcommand(
@@ -300,6 +305,8 @@ void installImport(CLI::App& cards, Context& context) {
                   "Place of birth of every row without its own (column zone), e.g. Europe/Moscow")
       ->check(kNotEmpty)
       ->check(kUtf8Text);
+  cmd->add_flag("--old-style", options->oldStyle,
+                std::string(kOldStyleHelp) + ": every row without its own mark (column oldStyle)");
   cmd->add_option("--store", options->store, kStoreHelp)->check(kNotEmpty)->check(kUtf8Text);
   cmd->final_callback([options, &context] {
     InputFile stream;
@@ -314,7 +321,7 @@ void installImport(CLI::App& cards, Context& context) {
     QtRuntime qt;
     const auto cardFile = openStore(context, options->store, Access::Write);
     if (!cardFile) return;
-    importCards(context, *in, size, *cardFile, options->zone);
+    importCards(context, *in, size, *cardFile, options->zone, options->oldStyle);
   });
 }
 

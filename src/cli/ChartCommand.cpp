@@ -1,4 +1,4 @@
-// zentarile-cli chart DATE [TIME] [--zone ZONE] [--json] [--near MINUTES] [--explain]
+// zentarile-cli chart DATE [TIME] [--zone ZONE] [--old-style] [--json] [--near MINUTES] [--explain]
 //                     [--pdf FILE] [--png FILE] [--name TEXT] [--lang ru|en]
 #include <CLI/CLI.hpp>
 #include <ostream>
@@ -22,7 +22,10 @@ namespace {
 // The chart as typed, with its place of birth and what summer time did.
 void printText(std::ostream& out, const std::string& date, const BirthChart& birth) {
   const ExplanationLanguage language = explanationOutputLanguage();
-  writeLabelled(out, chartOutputText("Дата рождения"), date);
+  writeLabelled(out, chartOutputText("Дата рождения"),
+                birth.typed.oldStyle() ? typedDateText(birth.typed, language) : date);
+  if (birth.typed.oldStyle())
+    writeLabelled(out, chartOutputText("Новый стиль"), formatDate(birth.typed.birth.date));
   writeLabelled(out, chartOutputText("Время"), typedTimeText(birth.typed, language));
   if (!birth.typed.zone.empty()) {
     writeLabelled(out, chartOutputText("Часовой пояс"), birth.typed.zone);
@@ -42,6 +45,7 @@ void installChartCommand(CLI::App& app, Context& context) {
     std::string date;
     std::string time = std::string(kDefaultTimeText);
     std::string zone;
+    bool oldStyle = false;
     bool json = false;
     bool explain = false;
     int nearMinutes = kDefaultBoundaryMinutes;
@@ -57,6 +61,7 @@ void installChartCommand(CLI::App& app, Context& context) {
                   "there is taken off the time")
       ->check(kNotEmpty)
       ->check(kUtf8Text);
+  cmd->add_flag("--old-style", options->oldStyle, kOldStyleHelp);
   cmd->add_flag("--json", options->json, "Print one JSON object");
   cmd->add_option("--near", options->nearMinutes,
                   "Within this many minutes of a band boundary (a whole even hour), also show "
@@ -83,7 +88,8 @@ void installChartCommand(CLI::App& app, Context& context) {
     if (options->explain && (options->sheet.pdf == "-" || options->sheet.png == "-"))
       return context.fail(
           2, "--explain prints text; it cannot be used with a sheet on standard output");
-    const Expected<TypedBirth> typed = readTypedBirth(options->date, options->time, options->zone);
+    const Expected<TypedBirth> typed =
+        readTypedBirth(options->date, options->time, options->zone, dateStyle(options->oldStyle));
     if (!typed) return context.fail(1, typed.error());
     const Expected<BirthChart> birth = drawUp(*typed, {options->nearMinutes, options->explain});
     if (!birth) return context.fail(1, birth.error());

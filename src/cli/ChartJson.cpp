@@ -28,14 +28,19 @@ nlohmann::ordered_json chartJson(std::string_view date, std::string_view time, c
 
 nlohmann::ordered_json birthJson(std::string_view date, std::string_view time,
                                  const BirthChart& birth) {
-  if (birth.typed.zone.empty()) return chartJson(date, time, birth.chart);
+  const bool zoned = !birth.typed.zone.empty();
+  if (!zoned && !birth.typed.oldStyle()) return chartJson(date, time, birth.chart);
   nlohmann::ordered_json j;
   j["date"] = date;
   j["time"] = time;
-  j["zone"] = birth.typed.zone;
-  j["summerTimeMinutes"] = birth.summerTimeMinutes;
+  if (birth.typed.oldStyle()) j["oldStyle"] = true;
+  if (zoned) {
+    j["zone"] = birth.typed.zone;
+    j["summerTimeMinutes"] = birth.summerTimeMinutes;
+  }
+  // After every step: the new-style date, then the summer time taken off.
   j["chartDate"] = formatDate(birth.chartBirth.date);
-  j["chartTime"] = formatTime(birth.chartBirth.time);
+  if (zoned) j["chartTime"] = formatTime(birth.chartBirth.time);
   addChart(j, birth.chart);
   return j;
 }

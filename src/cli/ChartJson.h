@@ -27,7 +27,9 @@ namespace zentarile::cli {
 nlohmann::ordered_json chartJson(std::string_view date, std::string_view time, const Chart& chart);
 
 // The chart of a typed birth, its date and time echoed as given: as
-// chartJson() gives it, with the zone keys when it has a place of birth.
+// chartJson() gives it, with the zone keys when it has a place of birth,
+// and "oldStyle": true when its date is of the old style. Either adds
+// "chartDate", the date the chart is of ("chartTime" too with a zone).
 nlohmann::ordered_json birthJson(std::string_view date, std::string_view time,
                                  const BirthChart& birth);
 

@@ -1,5 +1,5 @@
-// zentarile-cli compare A B [--zone ZONE] [--zone-a ZONE] [--zone-b ZONE] [--json] [--pdf FILE]
-// [--png FILE] [--name-a TEXT] [--name-b TEXT]
+// zentarile-cli compare A B [--zone ZONE] [--zone-a ZONE] [--zone-b ZONE] [--old-style-a]
+// [--old-style-b] [--json] [--pdf FILE] [--png FILE] [--name-a TEXT] [--name-b TEXT]
 #include <CLI/CLI.hpp>
 #include <memory>
 #include <tuple>
@@ -17,6 +17,7 @@ void installCompareCommand(CLI::App& app, Context& context) {
   struct Options {
     std::string a, b;
     std::string zone, zoneA, zoneB;
+    bool oldStyleA = false, oldStyleB = false;
     bool json = false;
     ComparisonSheetOutput sheet;
   };
@@ -36,6 +37,9 @@ void installCompareCommand(CLI::App& app, Context& context) {
   cmd->add_option("--zone-b", options->zoneB, "Second person's place of birth (instead of --zone)")
       ->check(kNotEmpty)
       ->check(kUtf8Text);
+  cmd->add_flag("--old-style-a", options->oldStyleA, std::string("First person: ") + kOldStyleHelp);
+  cmd->add_flag("--old-style-b", options->oldStyleB,
+                std::string("Second person: ") + kOldStyleHelp);
   cmd->add_flag("--json", options->json, "Print one JSON object");
   addSheetFileOptions(cmd, options->sheet.pdf, options->sheet.png, "comparison sheet");
   CLI::Option* nameA = cmd->add_option("--name-a", options->sheet.nameA,
@@ -51,10 +55,13 @@ void installCompareCommand(CLI::App& app, Context& context) {
       return context.fail(2, "--name-a and --name-b are used only with --pdf or --png");
     ComparedPerson a = personFromArgument(options->a);
     ComparedPerson b = personFromArgument(options->b);
-    for (auto& [letter, person, zone] :
-         {std::tuple{"A", &a, &(options->zoneA.empty() ? options->zone : options->zoneA)},
-          std::tuple{"B", &b, &(options->zoneB.empty() ? options->zone : options->zoneB)}}) {
-      const Expected<TypedBirth> typed = readTypedBirth(person->date, person->time, *zone);
+    for (auto& [letter, person, zone, oldStyle] :
+         {std::tuple{"A", &a, &(options->zoneA.empty() ? options->zone : options->zoneA),
+                     options->oldStyleA},
+          std::tuple{"B", &b, &(options->zoneB.empty() ? options->zone : options->zoneB),
+                     options->oldStyleB}}) {
+      const Expected<TypedBirth> typed =
+          readTypedBirth(person->date, person->time, *zone, dateStyle(oldStyle));
       if (!typed) return context.fail(1, std::string(letter) + ": " + typed.error());
       // Compared is the chart itself: no boundary candidates are asked for.
       Expected<BirthChart> birth = drawUp(*typed, {0, false});

@@ -29,6 +29,7 @@ void printPerson(std::ostream& out, std::string_view letter, const ComparedPerso
   // The birth as typed, in the words the chart and the sheets use.
   const ExplanationLanguage language = explanationOutputLanguage();
   out << p.date << ' ' << typedTimeText(p.birth.typed, language);
+  if (p.birth.typed.oldStyle()) out << " (" << oldStyleLine(p.birth.typed, language) << ')';
   if (!p.birth.typed.zone.empty()) out << ", " << p.birth.typed.zone;
   if (p.birth.hasSummerTime()) out << "; " << summerTimeLine(p.birth, language);
   out << '\n';

@@ -5,7 +5,20 @@
 namespace zentarile {
 
 Expected<TypedBirth> readTypedBirth(std::string_view dateText, std::string_view timeText,
-                                    std::string zone) {
+                                    std::string zone, DateStyle style) {
+  if (style == DateStyle::Old) {
+    const std::optional<CivilDate> date = readDateParts(dateText);
+    // Quoted as typed, as readBirth() quotes a date that is none.
+    if (!date || !julianDay(date->year, date->month, date->day))
+      return Error{invalidDateMessage(dateText)};
+    // The date's errors first, as readBirth() gives them.
+    if (const Expected<DateValue> checked = newStyleDate(*date); !checked)
+      return Error{checked.error()};
+    const Expected<DateValue> time =
+        parseTime(timeText.empty() ? std::string_view("00:00") : timeText);
+    if (!time) return Error{time.error()};
+    return oldStyleBirth(*date, *time, std::move(zone));
+  }
   const Expected<Birth> birth =
       readBirth(dateText, timeText.empty() ? std::string_view("00:00") : timeText);
   if (!birth) return Error{birth.error()};
@@ -16,7 +29,15 @@ TypedBirth typedBirth(const Birth& birth, std::string zone) {
   // The time field's preset: a time of 00:00 means "time not given".
   const TimeOfDay t = birth.time.timeOfDay();
   const bool given = t.hour != 0 || t.minute != 0 || t.second != 0;
-  return TypedBirth{birth, given, std::move(zone)};
+  return TypedBirth{birth, given, std::move(zone), std::nullopt};
+}
+
+Expected<TypedBirth> oldStyleBirth(CivilDate date, DateValue time, std::string zone) {
+  const Expected<DateValue> newStyle = newStyleDate(date);
+  if (!newStyle) return Error{newStyle.error()};
+  TypedBirth typed = typedBirth(Birth{*newStyle, time}, std::move(zone));
+  typed.oldStyleDate = date;
+  return typed;
 }
 
 ZoneReading noZoneReading(const TypedBirth& typed) {

@@ -20,6 +20,14 @@
 //   b.chartBirth;           // 29.09.1985 01:30
 //   b.candidates.back();    // RepeatedHour, 29.09.1985 02:30 (winter time)
 //
+// A birth marked as old style (core/OldStyle.h) keeps the date as typed and
+// is drawn up on its new-style day; that step comes first, so summer time is
+// that of the new-style day:
+//
+//   const TypedBirth old = *readTypedBirth("26.05.1799", "", {}, DateStyle::Old);
+//   *old.oldStyleDate;      // 26.05.1799, as the document gives it
+//   old.birth.date;         // 06.06.1799, the day the chart is of
+//
 // "Time not given" is what was typed: no time, or 00:00. A typed 01:00 that
 // summer time moves to 00:00 lies on a band boundary and has its candidates.
 #pragma once
@@ -34,6 +42,7 @@
 #include "core/ChartTrace.h"
 #include "core/DateTimeText.h"
 #include "core/Expected.h"
+#include "core/OldStyle.h"
 
 namespace zentarile {
 
@@ -42,19 +51,38 @@ struct TypedBirth {
   Birth birth;             // the date, and the time of day (00:00 when none was typed)
   bool timeGiven = false;  // a time other than 00:00 was typed
   std::string zone;        // the place of birth, a zone id of the database; "" for none
+  // Marked as old style: the date as typed, a Julian date of the range
+  // kFirstOldStyleDate to kLastOldStyleDate; `birth.date` is its new-style day.
+  std::optional<CivilDate> oldStyleDate;
+
+  bool oldStyle() const { return oldStyleDate.has_value(); }
+  // The date as typed, in the calendar it was typed in.
+  CivilDate typedDate() const { return oldStyleDate ? *oldStyleDate : birth.date.date(); }
+  // Days the new style is ahead of the date as typed; 0 without the mark.
+  int oldStyleDays() const { return oldStyleDate ? oldStyleDaysAdded(*oldStyleDate) : 0; }
 };
 
+// The calendar a typed date is read in: the new style (Gregorian), or the
+// old style of Russian documents before 14.02.1918 (Julian, OldStyle.h).
+enum class DateStyle { New, Old };
+
 // Reads the texts of a birth: the date, and the time or none (empty: none).
-// Errors are those of readBirth() ("'31.02.2000' is not a valid date").
+// Errors are those of readBirth() ("'31.02.2000' is not a valid date"); an
+// old-style date is a Julian one, refused outside its range
+// (kOldStyleRangeMessage) before the time is read.
 //
 //   readTypedBirth("06.08.2008", "12:30")   // timeGiven
 //   readTypedBirth("06.08.2008", "")        // 00:00, time not given
 //   readTypedBirth("06.08.2008", "00:00")   // the same
+//   readTypedBirth("29.02.1900", "", {}, DateStyle::Old)   // drawn up on 13.03.1900
 Expected<TypedBirth> readTypedBirth(std::string_view dateText, std::string_view timeText,
-                                    std::string zone = {});
+                                    std::string zone = {}, DateStyle style = DateStyle::New);
 
 // The typed birth of a date and time already read.
 TypedBirth typedBirth(const Birth& birth, std::string zone = {});
+// The typed birth of an old-style date and a time already read; the errors
+// are newStyleDate()'s.
+Expected<TypedBirth> oldStyleBirth(CivilDate date, DateValue time, std::string zone = {});
 
 // One instant a clock reading stood for: the date and time the chart is
 // computed from, and the summer time taken off the reading to get there.

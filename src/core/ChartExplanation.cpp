@@ -48,6 +48,11 @@ constexpr const char* kHourBoundary = ZENTARILE_TRANSLATE_NOOP("Explanation", "�
 
 constexpr const char* kHourBoundaryMidnight = ZENTARILE_TRANSLATE_NOOP("Explanation", "Время %1 — ровно граница полос 22–24 и 0–2 (время указано, а не пропущено), а границы в полосы не входят → час не определен.");
 
+constexpr const char* kOldStyleStep = ZENTARILE_TRANSLATE_NOOP("Explanation", "Старый стиль: %1 ст. ст. = %2 (+%3 дн.)");
+constexpr const char* kOldStyleWhy = ZENTARILE_TRANSLATE_NOOP("Explanation", "Дата дана по старому стилю — юлианскому календарю, которым Россия считала дни до 31.01.1918; карта считается по новому стилю, григорианскому.");
+constexpr const char* kOldStyleDays = ZENTARILE_TRANSLATE_NOOP("Explanation", "Новый стиль в это время впереди на %1 дн.: к 10 дням 1582 года прибавляется по дню за каждое 29 февраля, которое есть у старого стиля, но не у нового (1700, 1800, 1900), прошедшее до даты; карта считается по %2.");
+constexpr const char* kOldStyleMark = ZENTARILE_TRANSLATE_NOOP("Explanation", "ст. ст.");
+constexpr const char* kOldStyleLine = ZENTARILE_TRANSLATE_NOOP("Explanation", "%1 ст. ст. = %2");
 constexpr const char* kSummerTimeStep = ZENTARILE_TRANSLATE_NOOP("Explanation", "Летнее время: %1 (%2); расчёт по %3");
 constexpr const char* kSummerTimeTaken = ZENTARILE_TRANSLATE_NOOP("Explanation", "Часы в %1 в это время шли по летнему времени, на %2 впереди солнечного; карта считается по %3.");
 constexpr const char* kSummerTimeLine = ZENTARILE_TRANSLATE_NOOP("Explanation", "Летнее время: %1, расчёт по %2");
@@ -288,23 +293,37 @@ std::string birthText(const Birth& b) {
   return formatDate(b.date) + " " + formatTime(b.time);
 }
 
-// What was done to the birth data before the chart was computed from them.
+// The old-style date converted to the new style: the first step of all.
+ExplanationStep oldStyleStep(const Writer& w, const TypedBirth& typed) {
+  const std::string days = std::to_string(typed.oldStyleDays());
+  const std::string newStyle = formatDate(typed.birth.date);
+  return {{},
+          w(kOldStyleStep, {formatDate(typed.typedDate()), newStyle, days}),
+          {w(kOldStyleWhy), w(kOldStyleDays, {days, newStyle})}};
+}
+
+// What was done to the birth data before the chart was computed from them,
+// in the order it was done.
 std::vector<ExplanationStep> stepsBeforeChart(const Writer& w, const BirthChart& b,
                                               const ExplanationLanguage& language) {
+  std::vector<ExplanationStep> steps;
+  if (b.typed.oldStyle()) steps.push_back(oldStyleStep(w, b.typed));
   if (b.candidate) {
     const bool repeated = *b.candidate == CandidateKind::RepeatedHour;
-    return {{{},
-             w(kCandidateStep,
-               {candidateHeading(*b.candidate, language), birthText(b.chartBirth),
-                formatDate(b.typed.birth.date) + " " + typedTimeText(b.typed, language)}),
-             {w(repeated ? kCandidateRepeatedLine : kCandidateBoundaryLine)}}};
+    steps.push_back(
+        {{},
+         w(kCandidateStep, {candidateHeading(*b.candidate, language), birthText(b.chartBirth),
+                            typedBirthText(b.typed, language)}),
+         {w(repeated ? kCandidateRepeatedLine : kCandidateBoundaryLine)}});
+    return steps;
   }
-  if (!b.hasSummerTime()) return {};
-  return {{{},
-           w(kSummerTimeStep, {summerTimeAmount(b.summerTimeMinutes, language), b.typed.zone,
-                               birthText(b.chartBirth)}),
-           {w(kSummerTimeTaken,
-              {b.typed.zone, duration(w, b.summerTimeMinutes), birthText(b.chartBirth)})}}};
+  if (!b.hasSummerTime()) return steps;
+  steps.push_back({{},
+                   w(kSummerTimeStep, {summerTimeAmount(b.summerTimeMinutes, language),
+                                       b.typed.zone, birthText(b.chartBirth)}),
+                   {w(kSummerTimeTaken,
+                      {b.typed.zone, duration(w, b.summerTimeMinutes), birthText(b.chartBirth)})}});
+  return steps;
 }
 
 }  // namespace
@@ -331,6 +350,21 @@ std::string summerTimeLine(const BirthChart& birth, const ExplanationLanguage& l
   const std::string at = sameDay ? formatTime(birth.chartBirth.time) : birthText(birth.chartBirth);
   return Writer(language)(kSummerTimeLine,
                           {summerTimeAmount(birth.summerTimeMinutes, language), at});
+}
+
+std::string oldStyleLine(const TypedBirth& typed, const ExplanationLanguage& language) {
+  if (!typed.oldStyle()) return {};
+  return Writer(language)(kOldStyleLine,
+                          {formatDate(typed.typedDate()), formatDate(typed.birth.date)});
+}
+
+std::string typedDateText(const TypedBirth& typed, const ExplanationLanguage& language) {
+  if (!typed.oldStyle()) return formatDate(typed.birth.date);
+  return formatDate(typed.typedDate()) + " (" + Writer(language)(kOldStyleMark) + ")";
+}
+
+std::string typedBirthText(const TypedBirth& typed, const ExplanationLanguage& language) {
+  return typedDateText(typed, language) + " " + typedTimeText(typed, language);
 }
 
 std::string timeNotGivenText(const ExplanationLanguage& language) {

@@ -56,9 +56,10 @@ std::vector<ExplanationStep> explainChart(const ChartTrace& trace,
                                           const std::vector<std::string>& leadingSteps = {});
 
 // How a typed birth's chart was reached: what was done to the birth data
-// first (summer time taken off; for a candidate, which one it is and what was
-// typed), then explainChart()'s steps. `birth` must carry its trace.
+// first (an old-style date converted; summer time taken off; for a candidate, which one it is and
+// what was typed), then explainChart()'s steps. `birth` must carry its trace.
 //
+//   "Старый стиль: 26.05.1799 ст. ст. = 06.06.1799 (+11 дн.)"
 //   "Летнее время: −1 ч (Europe/Moscow); расчёт по 01.07.1985 11:30"
 //   "За минуту до границы часа: 06.08.2008 15:59 (введено 06.08.2008 15:50)"
 std::vector<ExplanationStep> explainBirth(const BirthChart& birth,
@@ -70,6 +71,13 @@ std::string summerTimeAmount(int minutes, const ExplanationLanguage& language = 
 // the line a sheet and the chart window show for it, "Летнее время: −1 ч,
 // расчёт по 01:30" (the date too when the day changed); "" without summer time;
 std::string summerTimeLine(const BirthChart& birth, const ExplanationLanguage& language = {});
+// an old-style date and its new-style day, "26.05.1799 ст. ст. = 06.06.1799";
+// "" for a date of the new style;
+std::string oldStyleLine(const TypedBirth& typed, const ExplanationLanguage& language = {});
+// the date as typed, marked when it is of the old style: "26.05.1799 (ст. ст.)";
+std::string typedDateText(const TypedBirth& typed, const ExplanationLanguage& language = {});
+// and with the typed time after it, "26.05.1799 (ст. ст.) 12:30";
+std::string typedBirthText(const TypedBirth& typed, const ExplanationLanguage& language = {});
 // what stands for the time when none was typed, "время не указано";
 std::string timeNotGivenText(const ExplanationLanguage& language = {});
 // the typed time, or timeNotGivenText(): "12:30", "время не указано";

@@ -72,11 +72,16 @@ bool isPlainTime(std::string_view t) {
          isDigit(t[4]);
 }
 
-std::optional<DateValue> readDate(std::string_view text) {
-  if (isPlainDate(text)) {
-    const unsigned year = twoDigits(text, 6) * 100 + twoDigits(text, 8);  // [0, 9999]
-    return DateValue::fromCivil(static_cast<int>(year), twoDigits(text, 3), twoDigits(text, 0));
-  }
+}  // namespace
+
+std::optional<CivilDate> readDateParts(std::string_view text) {
+  const auto civil = [](unsigned day, unsigned month, unsigned year) {  // each [0, 9999]
+    return CivilDate{static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+                     static_cast<std::uint16_t>(day)};
+  };
+  if (isPlainDate(text))
+    return civil(twoDigits(text, 0), twoDigits(text, 3),
+                 twoDigits(text, 6) * 100 + twoDigits(text, 8));
   Scanner s(text);
   const auto day = s.number();
   if (!day || !s.separator('.')) return std::nullopt;
@@ -84,7 +89,15 @@ std::optional<DateValue> readDate(std::string_view text) {
   if (!month || !s.separator('.')) return std::nullopt;
   const auto year = s.number();
   if (!year || !s.atEnd()) return std::nullopt;
-  return DateValue::fromCivil(static_cast<int>(*year), *month, *day);
+  return civil(*day, *month, *year);
+}
+
+namespace {
+
+std::optional<DateValue> readDate(std::string_view text) {
+  const std::optional<CivilDate> d = readDateParts(text);
+  if (!d) return std::nullopt;
+  return DateValue::fromCivil(d->year, d->month, d->day);
 }
 
 std::optional<DateValue> readTime(std::string_view text) {
@@ -115,7 +128,10 @@ void appendDigits(std::string& out, unsigned value, int width) {
 }  // namespace
 
 std::string formatDate(DateValue date) {
-  const CivilDate d = date.date();
+  return formatDate(date.date());
+}
+
+std::string formatDate(CivilDate d) {
   std::string text;
   appendDigits(text, d.day, 2);
   text += '.';

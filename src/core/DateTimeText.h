@@ -20,6 +20,7 @@
 // message cannot disturb the terminal it is shown on.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,7 +54,14 @@ Expected<Birth> readBirth(std::string_view dateText, std::string_view timeText);
 //   formatTime(*DateValue::fromTime(9, 5))        // "09:05"
 //   formatTime(*DateValue::fromTime(9, 5, 30))    // "09:05:30"
 std::string formatDate(DateValue date);
+std::string formatDate(CivilDate date);
 std::string formatTime(DateValue time);
+
+// The day, month and year of a date text, read as parseDate() reads them
+// but checked against no calendar: for a date of the old style (OldStyle.h),
+// which may name a day the new style does not have (29.02.1900). Nothing
+// when the text is not three numbers "d.m.y"; the parts are up to 9999.
+std::optional<CivilDate> readDateParts(std::string_view text);
 
 // The messages a text that is no date, or no time, fails with.
 std::string invalidDateMessage(std::string_view text);

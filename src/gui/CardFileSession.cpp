@@ -208,11 +208,13 @@ bool CardFileSession::updateReopenedCard(const store::NatalCard& card) {
 namespace {
 
 // The card's birth data as saved (the time as typed, before any summer time)
-// against the birth data shown, with their place of birth.
-bool sameBirth(const store::NatalCard& card, const Birth& birth, const QString& zone) {
-  const std::optional<store::CardBirth> b = store::savedCardBirth(card);
-  return b && b->date.days() == birth.date.days() &&
-         b->time.timeOfDay() == birth.time.timeOfDay() && card.birthZone == zone;
+// against the birth data shown, with their place of birth and calendar.
+bool sameBirth(const store::NatalCard& card, const Birth& birth, const QString& zone,
+               const std::optional<CivilDate>& oldStyleDate) {
+  const std::optional<TypedBirth> b = store::cardTypedBirth(card);
+  return b && b->birth.date.days() == birth.date.days() &&
+         b->birth.time.timeOfDay() == birth.time.timeOfDay() && card.birthZone == zone &&
+         b->oldStyleDate == oldStyleDate;
 }
 
 }  // namespace
@@ -224,16 +226,17 @@ void CardFileSession::reopen(const store::NatalCard& card) {
   pendingCard_ = card;
   emit reopenBirth(store::displayBirthDate(card),
                    card.birthTime.isEmpty() ? QStringLiteral("00:00") : card.birthTime,
-                   card.birthZone);
+                   card.birthZone, card.oldStyle);
   pendingCard_.reset();
 }
 
-CardFileSession::Shown CardFileSession::birthShown(const Birth& birth, const QString& zone) {
-  if (pendingCard_ && sameBirth(*pendingCard_, birth, zone)) {
+CardFileSession::Shown CardFileSession::birthShown(const Birth& birth, const QString& zone,
+                                                   const std::optional<CivilDate>& oldStyleDate) {
+  if (pendingCard_ && sameBirth(*pendingCard_, birth, zone, oldStyleDate)) {
     shownCard_ = pendingCard_;
     return Shown::Reopened;
   }
-  if (shownCard_ && !sameBirth(*shownCard_, birth, zone)) {
+  if (shownCard_ && !sameBirth(*shownCard_, birth, zone, oldStyleDate)) {
     shownCard_.reset();
     return Shown::Dropped;
   }

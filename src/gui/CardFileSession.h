@@ -75,7 +75,9 @@ class CardFileSession : public QObject {
   // reopened from "Картотека", which is now on show; Dropped: the card on
   // show is another person's now; Kept: nothing changed.
   enum class Shown { Kept, Reopened, Dropped };
-  Shown birthShown(const Birth& birth, const QString& zone);
+  // `oldStyleDate`: the date as typed when it is of the old style.
+  Shown birthShown(const Birth& birth, const QString& zone,
+                   const std::optional<CivilDate>& oldStyleDate = std::nullopt);
   // The card reopened from "Картотека" whose birth data are on show.
   const std::optional<store::NatalCard>& shownCard() const { return shownCard_; }
 
@@ -85,8 +87,10 @@ class CardFileSession : public QObject {
 
  signals:
   // A card from "Картотека" is to be shown: its birth date and time, as the
-  // birth-data window's fields take them, and its place of birth.
-  void reopenBirth(const QString& dateText, const QString& timeText, const QString& zone);
+  // birth-data window's fields take them, its place of birth and its
+  // old-style mark.
+  void reopenBirth(const QString& dateText, const QString& timeText, const QString& zone,
+                   bool oldStyle);
   void noteChanged();
   void savingChanged(bool saving);
 

@@ -413,7 +413,9 @@ void CardFileWindow::showStoredCard(const NatalCard& card) {
   form->addRow(new QLabel(tr("Карта сохранена без даты рождения и показана как есть."), view));
   for (const store::CardColumn column : store::kTableColumns) {
     const store::ColumnKind kind = store::columnSpec(column).kind;
-    if (kind == store::ColumnKind::Birth || kind == store::ColumnKind::Zone) continue;
+    if (kind == store::ColumnKind::Birth || kind == store::ColumnKind::Zone ||
+        kind == store::ColumnKind::Style)
+      continue;
     auto* value = new QLineEdit(CardTableModel::displayText(card, column), view);
     value->setReadOnly(true);
     form->addRow(columnHeader(column), value);

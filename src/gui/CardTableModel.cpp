@@ -191,6 +191,8 @@ QString CardTableModel::displayText(const NatalCard& card, CardColumn column) {
     }
     case CardColumn::Owner:
       return card.owner ? tr("да") : QString();
+    case CardColumn::OldStyle:
+      return card.oldStyle ? tr("ст. ст.") : QString();
     default:
       // The card keeps the chart's Russian texts; they are shown in the
       // program's language. What the user typed is shown as typed.

@@ -34,7 +34,10 @@ void createWindows(const QString& cardFileUrl) {
   fmMain = new TfmMain(cardFileUrl);
   QObject::connect(Form1, &TForm1::birthEntered, fmMain, &TfmMain::showBirth);
   QObject::connect(Form1, &TForm1::dateEntered, fmMain,
-                   [](const DateValue& date) { fmMain->BirthDate = date; });
+                   [](const DateValue& date, const std::optional<CivilDate>& oldStyleDate) {
+                     fmMain->BirthDate = date;
+                     fmMain->BirthOldStyle = oldStyleDate;
+                   });
   QObject::connect(Form1, &TForm1::activated, fmMain, &TfmMain::birthWindowActivated);
   QObject::connect(fmMain, &TfmMain::reopenBirth, Form1, &TForm1::enterBirth);
   // "Картотека" from the birth-data window does what the chart window's button

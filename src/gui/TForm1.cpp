@@ -1,6 +1,7 @@
 #include "gui/TForm1.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCompleter>
 #include <QCoreApplication>
@@ -30,7 +31,9 @@ const QKeySequence kCardFileKey(Qt::CTRL | Qt::Key_K);
 constexpr int kMemoMargin = 2;
 // Below Memo2 (which ends at 489), the room the designed controls leave.
 constexpr DesignRect kZoneLabelPlace{24, 500, 105, 16};
-constexpr DesignRect kZonePlace{136, 496, 217, 24};
+constexpr DesignRect kZonePlace{136, 496, 190, 24};
+// The old-style mark beside it, on the same row, to the window's right edge.
+constexpr DesignRect kOldStylePlace{334, 498, 252, 20};
 
 // The two-hour bands of the signs, as a reference beside the time field.
 constexpr std::array<const char*, 12> kMemo1Lines = {
@@ -90,8 +93,11 @@ QPlainTextEdit* makeMemo(const char* name, const QString& text, QWidget* parent)
 // Where a date's text "dd.mm.yyyy" first goes wrong, for the caret after the
 // error: the first part that cannot stand, read from the left; when each part
 // could stand alone (31.02.2000) the day is the one this month lacks.
+// Where the year starts in "dd.mm.yyyy".
+constexpr int kYearPosition = 6;
+
 int firstWrongDatePosition(const QString& text) {
-  constexpr int kDay = 0, kMonth = 3, kYear = 6;
+  constexpr int kDay = 0, kMonth = 3, kYear = kYearPosition;
   bool dayOk = false, monthOk = false, yearOk = false;
   const int day = text.mid(kDay, 2).trimmed().toInt(&dayOk);
   const int month = text.mid(kMonth, 2).trimmed().toInt(&monthOk);
@@ -172,6 +178,13 @@ TForm1::TForm1(QWidget* parent) : DesignedWindow(tr("Вирантная карт
   // Enter there, once the list is closed, presses "Ввод" as in the other
   // fields: picking the place is the last thing a user does before it.
 
+  OldStyle = new QCheckBox(tr("По старому стилю (до 14.02.1918)"), this);
+  OldStyle->setObjectName(QStringLiteral("OldStyle"));
+  OldStyle->setToolTip(
+      tr("Дата дана по старому стилю (юлианскому календарю), как в русских документах до "
+         "14.02.1918: карта считается по дню нового стиля"));
+  placeAt(OldStyle, kOldStylePlace);
+
   for (QWidget* w : std::initializer_list<QWidget*>{Label3, Label9, Label4, Year, Memo1, Hours}) {
     w->setProperty(kHelpContextProperty, kBirthDataHelp);
   }
@@ -188,11 +201,14 @@ TForm1::TForm1(QWidget* parent) : DesignedWindow(tr("Вирантная карт
   setTabOrder(Memo2, Hours);
   // The place of birth comes last, after the designed fields.
   setTabOrder(Hours, BirthZone);
+  setTabOrder(BirthZone, OldStyle);
   Year->setFocus(Qt::OtherFocusReason);
-  for (MaskedEdit* field : {Year, Hours}) {
-    connect(field, &QLineEdit::textChanged, this,
-            [this] { emit birthTextChanged(Year->maskedText(), Hours->maskedText()); });
-  }
+  const auto textChanged = [this] {
+    emit birthTextChanged(Year->maskedText(), Hours->maskedText(), OldStyle->isChecked());
+  };
+  for (MaskedEdit* field : {Year, Hours})
+    connect(field, &QLineEdit::textChanged, this, textChanged);
+  connect(OldStyle, &QCheckBox::toggled, this, textChanged);
 
   auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
   connect(f1, &QShortcut::activated, this, &TForm1::showHelp);
@@ -241,35 +257,44 @@ void TForm1::time_changed() {
   if (!Year->validateEdit() || !Hours->validateEdit()) return;
   const QString dateText = Year->maskedText();
   const QString timeText = Hours->maskedText();
-  const Expected<Birth> birth = readBirth(dateText.toStdString(), timeText.toStdString());
+  const DateStyle style = OldStyle->isChecked() ? DateStyle::Old : DateStyle::New;
+  const Expected<TypedBirth> birth =
+      readTypedBirth(dateText.toStdString(), timeText.toStdString(), {}, style);
   if (!birth) {
     // The date is read first; a time that then fails finds the new date
     // already handed on (it is charted with the old time on the next
     // activation), and the chart window stays where it is.
-    const Expected<DateValue> date = parseDate(dateText.toStdString());
+    const Expected<TypedBirth> date = readTypedBirth(dateText.toStdString(), "", {}, style);
     const bool dateRefused = !date;
-    if (!dateRefused) emit dateEntered(*date);
+    if (!dateRefused) emit dateEntered(date->birth.date, date->oldStyleDate);
+    // An old-style date out of range is a date, but not one of the old style.
+    const bool outOfRange = dateRefused && date.error() == kOldStyleRangeMessage;
     // The conversion's own words, whichever text it was: the command line
     // has its more precise ones.
     ErrorDisplay::showError(
-        QStringLiteral("'%1' is not a valid date and time").arg(dateRefused ? dateText : timeText));
+        outOfRange ? tr("старый стиль — с 05.10.1582 по 31.01.1918: новый стиль в России — с "
+                        "14.02.1918")
+                   : QStringLiteral("'%1' is not a valid date and time")
+                         .arg(dateRefused ? dateText : timeText));
     // Back to the text that was refused, at the part to correct.
     MaskedEdit* refused = dateRefused ? Year : Hours;
     refused->setFocus(Qt::OtherFocusReason);
-    refused->setCursorPosition(dateRefused ? firstWrongDatePosition(dateText)
-                                           : firstWrongTimePosition(timeText));
+    refused->setCursorPosition(outOfRange    ? kYearPosition
+                               : dateRefused ? firstWrongDatePosition(dateText)
+                                             : firstWrongTimePosition(timeText));
     return;
   }
   QString zoneId = birthZone();
   if (!zoneId.isEmpty()) {
-    const zone::BirthOutcome zoned =
-        zone::drawUpBirth(typedBirth(*birth, zoneId.toStdString()), {0, false});
-    if (zoned) {
-      zoneId = QString::fromStdString(zoned.chart->typed.zone);  // the database's spelling
+    TypedBirth zoned = *birth;
+    zoned.zone = zoneId.toStdString();
+    const zone::BirthOutcome drawn = zone::drawUpBirth(zoned, {0, false});
+    if (drawn) {
+      zoneId = QString::fromStdString(drawn.chart->typed.zone);  // the database's spelling
     } else {
-      ErrorDisplay::showError(zone::problemText(zoned.problem));
+      ErrorDisplay::showError(zone::problemText(drawn.problem));
       // Back to what is to correct: the place, or the time the clocks skipped.
-      if (zoned.problem.kind == zone::ZoneProblem::Kind::UnknownZone) {
+      if (drawn.problem.kind == zone::ZoneProblem::Kind::UnknownZone) {
         BirthZone->setFocus(Qt::OtherFocusReason);
         BirthZone->lineEdit()->selectAll();
       } else {
@@ -279,7 +304,7 @@ void TForm1::time_changed() {
       return;
     }
   }
-  emit birthEntered(*birth, zoneId);
+  emit birthEntered(birth->birth, zoneId, birth->oldStyleDate);
 }
 
 QString TForm1::birthZone() const {
@@ -290,7 +315,9 @@ void TForm1::setBirthZone(const QString& zoneId) {
   BirthZone->setZoneId(zoneId);
 }
 
-void TForm1::enterBirth(const QString& dateText, const QString& timeText, const QString& zoneId) {
+void TForm1::enterBirth(const QString& dateText, const QString& timeText, const QString& zoneId,
+                        bool oldStyle) {
+  OldStyle->setChecked(oldStyle);
   Year->setMaskedText(dateText);
   Hours->setMaskedText(timeText);
   setBirthZone(zoneId);

@@ -22,6 +22,11 @@
 // часы перевели с 03:00 на 04:00"); nothing is announced then. Tab reaches
 // it after the time, as does Alt+М (its label's mnemonic).
 //
+// Beside it, "По старому стилю (до 14.02.1918)" (`OldStyle`): the date is
+// then read as an old-style (Julian) one and announced with its new-style
+// day, the chart's, and the date as typed (core/OldStyle.h). A date outside
+// 05.10.1582-31.01.1918 is refused with the reason; nothing is announced.
+//
 // Enter in either field presses "Ввод". After a refused text the caret is
 // back in its field, on the part to correct ("31.02.2000": the day).
 // Ctrl+K asks for "Картотека" (cardFileRequested()).
@@ -30,9 +35,12 @@
 // program, also while the chart window is open.
 #pragma once
 
+#include <optional>
+
 #include "core/DateTimeText.h"
 #include "gui/DesignedWindow.h"
 
+class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -60,6 +68,7 @@ class TForm1 : public DesignedWindow {
   MaskedEdit* Hours;
   QLabel* BirthZoneLabel;
   PlacePicker* BirthZone;
+  QCheckBox* OldStyle;
 
   // The zone id the place-of-birth list names ("Europe/Moscow"), or "" when
   // it is empty. Text typed that is no entry is taken as an id as it stands.
@@ -75,22 +84,28 @@ class TForm1 : public DesignedWindow {
   void time_changed();
   // A birth date and time typed in for the user ("06.08.2008", "12:30"),
   // then as if "Ввод" were pressed: a card reopened from the card file.
-  // `zoneId` is the place of birth the card was saved with ("" for none).
+  // `zoneId` is the place of birth the card was saved with ("" for none),
+  // `oldStyle` its old-style mark.
   void enterBirth(const QString& dateText, const QString& timeText,
-                  const QString& zoneId = QString());
+                  const QString& zoneId = QString(), bool oldStyle = false);
 
  signals:
   // "Ввод" with two texts that convert: the birth as typed, and its place of
   // birth ("Europe/Moscow"; "" for none), which gives a time that existed there.
-  void birthEntered(const zentarile::Birth& birth, const QString& zone);
-  // The date of a press whose time did not convert.
-  void dateEntered(const zentarile::DateValue& date);
+  // For an old-style date, `birth` has its new-style day and `oldStyleDate`
+  // the date as typed.
+  void birthEntered(const zentarile::Birth& birth, const QString& zone,
+                    const std::optional<zentarile::CivilDate>& oldStyleDate);
+  // The date of a press whose time did not convert (likewise).
+  void dateEntered(const zentarile::DateValue& date,
+                   const std::optional<zentarile::CivilDate>& oldStyleDate);
   // The window became the active window.
   void activated();
   // Ctrl+K: the user asks for the card file ("Картотека").
   void cardFileRequested();
-  // The date or the time field's text changed: both texts as they stand now.
-  void birthTextChanged(const QString& dateText, const QString& timeText);
+  // The date or the time field's text, or the old-style mark, changed: both
+  // texts and the mark as they stand now.
+  void birthTextChanged(const QString& dateText, const QString& timeText, bool oldStyle);
 
  protected:
   bool event(QEvent* event) override;

@@ -131,8 +131,7 @@ store::NatalCard TfmMain::card() const {
   card.familyName = cardFamilyName;
   card.comment = cardComment;
   card.owner = cardOwner;
-  store::setBirth(card, BirthDate, BirthTime);
-  card.birthZone = BirthZone;
+  store::setBirth(card, enteredBirth());
   return card;
 }
 
@@ -143,17 +142,24 @@ void TfmMain::setCard(const store::NatalCard& card) {
   cardFamilyName = card.familyName;
   cardComment = card.comment;
   cardOwner = card.owner;
-  if (const std::optional<store::CardBirth> birth = store::savedCardBirth(card)) {
-    BirthDate = birth->date;
-    BirthTime = birth->time;
+  if (const std::optional<TypedBirth> birth = store::cardTypedBirth(card)) {
+    BirthDate = birth->birth.date;
+    BirthTime = birth->birth.time;
     BirthZone = card.birthZone;
+    BirthOldStyle = birth->oldStyleDate;
   }
+}
+
+TypedBirth TfmMain::enteredBirth() const {
+  TypedBirth typed = typedBirth({BirthDate, BirthTime}, BirthZone.toStdString());
+  typed.oldStyleDate = BirthOldStyle;
+  return typed;
 }
 
 void TfmMain::END_PROG() {
   comingFromBirthWindow_ = false;
   cards_->clearNote();  // it spoke of the chart before
-  TypedBirth typed = typedBirth({BirthDate, BirthTime}, BirthZone.toStdString());
+  TypedBirth typed = enteredBirth();
   zone::BirthOutcome drawn = zone::drawUpBirth(typed, {boundaryMinutes_, true});
   // The birth-data window lets no such birth through; a card of a zone this
   // machine lacks is shown as typed rather than not at all.
@@ -195,11 +201,13 @@ void TfmMain::showCandidate(std::optional<std::size_t> index) {
   updateExplanation();
 }
 
-void TfmMain::showBirth(const Birth& birth, const QString& zone) {
-  lendReopenedCard(birth, zone);
+void TfmMain::showBirth(const Birth& birth, const QString& zone,
+                        const std::optional<CivilDate>& oldStyleDate) {
+  lendReopenedCard(birth, zone, oldStyleDate);
   BirthDate = birth.date;
   BirthTime = birth.time;
   BirthZone = zone;
+  BirthOldStyle = oldStyleDate;
   setEnabled(true);
   bringUp();
 }

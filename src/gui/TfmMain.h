@@ -127,10 +127,13 @@ class TfmMain : public DesignedWindow {
   QPushButton* ExplainButton;
 
   // The birth data as typed (set by showBirth() and setCard()), and the place
-  // of birth ("Europe/Moscow"; empty for none). END_PROG draws them up.
+  // of birth ("Europe/Moscow"; empty for none). END_PROG draws them up. For
+  // an old-style date BirthOldStyle holds it as typed and BirthDate its
+  // new-style day.
   DateValue BirthDate;
   DateValue BirthTime;
   QString BirthZone;
+  std::optional<CivilDate> BirthOldStyle;
 
   // The typed birth as the last END_PROG drew it up: the chart as entered.
   const BirthChart& enteredChart() const { return entered_; }
@@ -203,13 +206,14 @@ class TfmMain : public DesignedWindow {
 
  public slots:
   // The birth data "Ввод" hands over: the chart of it, in front.
-  void showBirth(const zentarile::Birth& birth, const QString& zone = QString());
+  void showBirth(const zentarile::Birth& birth, const QString& zone = QString(),
+                 const std::optional<zentarile::CivilDate>& oldStyleDate = std::nullopt);
   // The birth-data window became active: the next activation of this window
   // recomputes.
   void birthWindowActivated();
   // The birth-data window's texts as they stand: the line above the picture
   // says whether they are still those of the chart shown.
-  void noteBirthText(const QString& dateText, const QString& timeText);
+  void noteBirthText(const QString& dateText, const QString& timeText, bool oldStyle = false);
   void END_PROG();
   // The append: the card members as they are, with the birth data, become one
   // new row of natal_cards; then the card-file window shows it with its name
@@ -223,18 +227,22 @@ class TfmMain : public DesignedWindow {
  signals:
   // A card from "Картотека" is to be shown: its birth date and time, as the
   // birth-data window's fields take them ("06.08.2008", "12:30"), and its
-  // place of birth ("Europe/Moscow"; "" for none).
-  void reopenBirth(const QString& dateText, const QString& timeText, const QString& zone);
+  // place of birth ("Europe/Moscow"; "" for none) and its old-style mark.
+  void reopenBirth(const QString& dateText, const QString& timeText, const QString& zone,
+                   bool oldStyle = false);
 
  protected:
   bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The birth data as they stand, before they are drawn up.
+  TypedBirth enteredBirth() const;
   void installCardButtons(const QString& cardFileUrl);
   // The birth data about to be shown: a card reopened from "Картотека" lends
   // the chart its name while they are its own.
-  void lendReopenedCard(const Birth& birth, const QString& zone);
+  void lendReopenedCard(const Birth& birth, const QString& zone,
+                        const std::optional<CivilDate>& oldStyleDate);
   void installSheetControls();
   void installCompareButton();
   void installExplanation();
@@ -258,7 +266,7 @@ class TfmMain : public DesignedWindow {
   std::optional<std::size_t> shownCandidate_;
 
   // The birth-data window's texts, once it has told them.
-  std::optional<Birth> typedBirth_;
+  std::optional<TypedBirth> typedBirth_;
   bool typedBirthValid_ = true;
 
   // The card file: saving, "Картотека" and the card reopened from it.

@@ -70,11 +70,12 @@ void TfmMain::Button2Click() {
   cards_->save(card());
 }
 
-void TfmMain::lendReopenedCard(const Birth& birth, const QString& zone) {
+void TfmMain::lendReopenedCard(const Birth& birth, const QString& zone,
+                               const std::optional<CivilDate>& oldStyleDate) {
   // A reopened card lends the chart its name, comment and owner for as long
   // as its own birth data are on show: the name must never stand beside
   // another person's chart.
-  switch (cards_->birthShown(birth, zone)) {
+  switch (cards_->birthShown(birth, zone, oldStyleDate)) {
     case CardFileSession::Shown::Reopened: {
       const store::NatalCard& card = *cards_->shownCard();
       cardName = card.name;

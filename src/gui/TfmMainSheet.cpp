@@ -73,8 +73,9 @@ void TfmMain::placePicture() {
   Picture->setGeometry(margin, top, width() - 2 * margin, std::max(0, bottom - top));
 }
 
-void TfmMain::noteBirthText(const QString& dateText, const QString& timeText) {
-  const Expected<Birth> typed = readBirth(dateText.toStdString(), timeText.toStdString());
+void TfmMain::noteBirthText(const QString& dateText, const QString& timeText, bool oldStyle) {
+  const Expected<TypedBirth> typed = readTypedBirth(dateText.toStdString(), timeText.toStdString(),
+                                                    {}, oldStyle ? DateStyle::Old : DateStyle::New);
   typedBirthValid_ = typed.ok();
   if (typed) typedBirth_ = *typed;
   updateShownBirth();
@@ -93,9 +94,11 @@ void TfmMain::updateShownBirth() {
   if (entered_.hourRepeated() && !shownCandidate_)
     line += QStringLiteral("    ") + tr("Это время было дважды: показан первый раз");
   // Other birth data typed in since: this chart is not theirs until "Ввод".
-  const bool changed = !typedBirthValid_ ||
-                       (typedBirth_ && (typedBirth_->date.days() != BirthDate.days() ||
-                                        typedBirth_->time.timeOfDay() != BirthTime.timeOfDay()));
+  const bool changed =
+      !typedBirthValid_ ||
+      (typedBirth_ && (typedBirth_->birth.date.days() != BirthDate.days() ||
+                       typedBirth_->birth.time.timeOfDay() != BirthTime.timeOfDay() ||
+                       typedBirth_->oldStyleDate != BirthOldStyle));
   if (changed) line += QStringLiteral("    ") + tr("Данные изменены — нажмите «Ввод»");
   if (!cards_->note().isEmpty()) line += QStringLiteral("    ") + cards_->note();
   ShownBirth->setText(line);

@@ -93,6 +93,8 @@ constexpr const char* kChartTexts[] = {
     // The same within the explanation's first step, mid-sentence.
     QT_TRANSLATE_NOOP("ChartText", "расчёт по"),
     QT_TRANSLATE_NOOP("ChartText", "Часы показали это время дважды; второй раз:"),
+    // A birth dated in the old style: the new-style date its chart is of.
+    QT_TRANSLATE_NOOP("ChartText", "Новый стиль"),
 };
 
 const char* find(std::string_view russian) {

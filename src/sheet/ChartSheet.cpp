@@ -137,8 +137,7 @@ QString sheetName(const QString& name) {
 SheetBirth sheetBirth(const BirthChart& birth) {
   const ExplanationLanguage language = lang::explanationLanguage();
   if (birth.candidate) {
-    const std::string typed =
-        formatDate(birth.typed.birth.date) + ' ' + typedTimeText(birth.typed, language);
+    const std::string typed = typedBirthText(birth.typed, language);
     return {QString::fromStdString(formatDate(birth.chartBirth.date)),
             QString::fromStdString(formatTime(birth.chartBirth.time)),
             QString::fromStdString(birth.typed.zone),
@@ -146,7 +145,10 @@ SheetBirth sheetBirth(const BirthChart& birth) {
                 .arg(QString::fromStdString(candidateHeading(*birth.candidate, language)),
                      QString::fromStdString(typed))};
   }
-  return {QString::fromStdString(formatDate(birth.typed.birth.date)),
+  // An old-style date states both dates: "26.05.1799 ст. ст. = 06.06.1799".
+  const std::string date = birth.typed.oldStyle() ? oldStyleLine(birth.typed, language)
+                                                  : formatDate(birth.typed.birth.date);
+  return {QString::fromStdString(date),
           QString::fromStdString(typedTimeText(birth.typed, language)),
           QString::fromStdString(birth.typed.zone),
           QString::fromStdString(summerTimeLine(birth, language))};

@@ -59,7 +59,7 @@ double paintHeading(QPainter& painter, const QString& title, const QList<Heading
 
 // What a sheet says of a birth, as it was typed.
 struct SheetBirth {
-  QString date;   // "06.08.2008"
+  QString date;   // "06.08.2008"; of the old style "26.05.1799 ст. ст. = 06.06.1799"
   QString time;   // "12:30", or "время не указано"
   QString place;  // the place of birth, "Europe/Moscow"; empty for none
   // What the chart is of when that is not plain from the above: the summer

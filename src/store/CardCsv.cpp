@@ -22,11 +22,13 @@ std::string lower(std::string_view text) {
   return result;
 }
 
-Expected<bool> readOwner(const std::string& text) {
+// A yes-or-no column: owner, oldStyle. Empty is `empty`.
+Expected<bool> readYesNo(std::string_view key, const std::string& text, bool empty = false) {
   const std::string word = lower(text);
-  if (word.empty() || word == "0" || word == "false" || word == "no") return false;
+  if (word.empty()) return empty;
+  if (word == "0" || word == "false" || word == "no") return false;
   if (word == "1" || word == "true" || word == "yes") return true;
-  return Error{"owner must be true or false, not '" + terminalText(text) + "'"};
+  return Error{std::string(key) + " must be true or false, not '" + terminalText(text) + "'"};
 }
 
 }  // namespace
@@ -34,6 +36,7 @@ Expected<bool> readOwner(const std::string& text) {
 std::string fileText(const NatalCard& card, CardColumn column) {
   if (column == CardColumn::BirthDate) return displayBirthDate(card).toStdString();
   if (column == CardColumn::Owner) return card.owner ? "true" : "false";
+  if (column == CardColumn::OldStyle) return card.oldStyle ? "true" : "false";
   return card.text(column).toStdString();
 }
 
@@ -83,7 +86,8 @@ Expected<std::vector<CardColumn>> readCardHeader(const std::vector<std::string>&
 }
 
 Expected<NatalCard> readCard(const std::vector<CardColumn>& header,
-                             const std::vector<std::string>& fields, const std::string& zone) {
+                             const std::vector<std::string>& fields, const std::string& zone,
+                             bool oldStyle) {
   if (fields.size() != header.size()) {
     return Error{"expected " + std::to_string(header.size()) + " fields but found " +
                  std::to_string(fields.size())};
@@ -93,8 +97,11 @@ Expected<NatalCard> readCard(const std::vector<CardColumn>& header,
     return at == header.end() ? std::string()
                               : fields[static_cast<std::size_t>(at - header.begin())];
   };
-  const Expected<bool> owner = readOwner(field(CardColumn::Owner));
+  const Expected<bool> owner = readYesNo("owner", field(CardColumn::Owner));
   if (!owner) return Error{owner.error()};
+  const std::string ownStyle = field(CardColumn::OldStyle);
+  const Expected<bool> marked = readYesNo("oldStyle", ownStyle, oldStyle);
+  if (!marked) return Error{marked.error()};
 
   NatalCard card;
   const std::string date = field(CardColumn::BirthDate);
@@ -102,15 +109,18 @@ Expected<NatalCard> readCard(const std::vector<CardColumn>& header,
   const std::string ownZone = field(CardColumn::BirthZone);
   const std::string& birthZone = ownZone.empty() ? zone : ownZone;
   if (!date.empty()) {
-    const Expected<Birth> birth = readBirth(date, time.empty() ? kNoTimeText : time);
-    if (!birth) return Error{birth.error()};
-    const zone::BirthOutcome drawn = zone::drawUpBirth(typedBirth(*birth, birthZone), {0, false});
+    const Expected<TypedBirth> typed =
+        readTypedBirth(date, time.empty() ? kNoTimeText : time, birthZone,
+                       *marked ? DateStyle::Old : DateStyle::New);
+    if (!typed) return Error{typed.error()};
+    const zone::BirthOutcome drawn = zone::drawUpBirth(*typed, {0, false});
     if (!drawn) return Error{zone::problemMessage(drawn.problem).toStdString()};
     card = cardFromBirthChart(*drawn.chart);
   } else {
     // A card without birth data is taken as stored, if it has a chart at all.
     if (!time.empty()) return Error{"a time without a date"};
     if (!ownZone.empty()) return Error{"a zone without a date"};
+    if (!ownStyle.empty() && *marked) return Error{"an old-style mark without a date"};
     bool anyChart = false;
     for (std::size_t i = 0; i < header.size(); ++i) {
       if (!isChartColumn(header[i])) continue;

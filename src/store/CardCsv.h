@@ -1,8 +1,8 @@
 // Cards as CSV: the file that `zentarile-cli cards export` and the card-file
 // window write, and the rows that `cards import` reads back.
 //
-//   date,time,name,family,comment,owner,year,month,day,hour,zodiac,avers,revers,stressR,position,altEgo,accept
-//   06.08.2008,12:30,Анна,Иванова,"клиент, с 2020",true,Крыса,Дракон,9,Лошадь,Лев,...
+//   date,time,name,family,comment,owner,year,month,day,hour,zodiac,avers,revers,stressR,position,altEgo,accept,zone,oldStyle
+//   06.08.2008,12:30,Анна,Иванова,"клиент, с 2020",true,Крыса,Дракон,9,Лошадь,Лев,...,,false
 //
 // Dates are dd.mm.yyyy and times hh:mm, as they are typed everywhere else.
 // A card saved in a table without birth data has empty date and time and
@@ -13,8 +13,8 @@
 // "'=HYPERLINK(...)"); the one reader takes the guard off again, so export
 // then import gives back every text exactly.
 //
-// Reading needs only the date column; time, name, family, comment, owner and
-// zone are optional, and the chart is always computed afresh from the date and
+// Reading needs only the date column; time, name, family, comment, owner,
+// zone and oldStyle are optional, and the chart is always computed afresh from the date and
 // time, so the chart columns are read only for cards without a date. Column
 // names are matched without regard to letter case.
 //
@@ -51,8 +51,11 @@ Expected<std::vector<CardColumn>> readCardHeader(const std::vector<std::string>&
 // and time, or taken as stored when there is no date. The place of birth is
 // the record's zone, else `zone` (--zone), else none; its summer time is taken
 // off (zone/BirthZone.h: an unknown zone or a skipped hour is an error, a
-// repeated hour gives the chart of its first time).
+// repeated hour gives the chart of its first time). The date is of the old
+// style when the record's oldStyle says so (true or false), else when
+// `oldStyle` (--old-style) does; core/OldStyle.h refuses one out of range.
 Expected<NatalCard> readCard(const std::vector<CardColumn>& header,
-                             const std::vector<std::string>& fields, const std::string& zone = {});
+                             const std::vector<std::string>& fields, const std::string& zone = {},
+                             bool oldStyle = false);
 
 }  // namespace zentarile::store

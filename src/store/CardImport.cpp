@@ -87,6 +87,9 @@ QString CardImport::sameCardAsRow() const {
     if (!identifies) continue;
     if (c.kind == ColumnKind::Birth || c.kind == ColumnKind::Owner) {
       same << QStringLiteral("%1 = %2").arg(column, value);
+    } else if (c.kind == ColumnKind::Style) {
+      // The same date in the other calendar is another day; NULL is the new style.
+      same << QStringLiteral("COALESCE(%1, FALSE) = COALESCE(%2, FALSE)").arg(column, value);
     } else {
       same << QStringLiteral("COALESCE(%1, '') = COALESCE(%2, '')").arg(column, value);
     }
@@ -96,6 +99,7 @@ QString CardImport::sameCardAsRow() const {
 
 Expected<Done> CardImport::add(const NatalCard& card) {
   if (!open_) return Error{"Cannot import the cards: the import is over"};
+  if (Expected<Done> kept = store_.canKeep(card); !kept) return kept;
   pending_.push_back(card);
   if (pending_.size() < kRowsPerStatement) return Done{};
   return flush();
@@ -104,13 +108,14 @@ Expected<Done> CardImport::add(const NatalCard& card) {
 QSqlQuery* CardImport::statementFor(std::size_t rows) {
   std::unique_ptr<QSqlQuery>& statement = rows == kRowsPerStatement ? full_ : tail_;
   if (statement) return statement.get();
-  // A server takes a bound value in VALUES as text; the owner flag says it is not.
+  // A server takes a bound value in VALUES as text; the owner flag and the
+  // old-style mark say they are not.
   QStringList places;
   for (const CardColumnSpec& c : kCardColumnSpecs) {
     if (!store_.writes(c)) continue;
-    places << (c.kind == ColumnKind::Owner && !store_.sqlite()
-                   ? QStringLiteral("CAST(? AS BOOLEAN)")
-                   : QStringLiteral("?"));
+    const bool flag = c.kind == ColumnKind::Owner || c.kind == ColumnKind::Style;
+    places << (flag && !store_.sqlite() ? QStringLiteral("CAST(? AS BOOLEAN)")
+                                        : QStringLiteral("?"));
   }
   if (store_.hasSearchText()) places << QStringLiteral("?");  // the card's search text, last
   const QString row = places.join(QLatin1String(", "));

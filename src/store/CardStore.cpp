@@ -124,7 +124,7 @@ Expected<Done> CardStore::inTransaction(const std::function<Expected<Done>()>& w
 // The columns an append writes: all of them, the birth data and the place of
 // birth only where the table has them.
 bool CardStore::writes(const CardColumnSpec& c) const {
-  if (c.kind == ColumnKind::Zone) return !quoted(c.column).isEmpty();
+  if (c.kind == ColumnKind::Zone || c.kind == ColumnKind::Style) return !quoted(c.column).isEmpty();
   return c.kind != ColumnKind::Birth || hasBirthColumns();
 }
 
@@ -149,6 +149,8 @@ void CardStore::bindCard(QSqlQuery& query, int first, const NatalCard& card) con
     if (!writes(c)) continue;
     if (c.kind == ColumnKind::Owner) {
       query.bindValue(position++, QVariant(card.owner));
+    } else if (c.kind == ColumnKind::Style) {
+      query.bindValue(position++, QVariant(card.oldStyle));
     } else if (c.kind == ColumnKind::Zone && (card.*c.text).isEmpty()) {
       query.bindValue(position++, QVariant(QMetaType(QMetaType::QString)));  // no place: NULL
     } else {
@@ -158,7 +160,17 @@ void CardStore::bindCard(QSqlQuery& query, int first, const NatalCard& card) con
   if (!search_.isEmpty()) query.bindValue(position, QVariant(cardSearchText(card)));
 }
 
+Expected<Done> CardStore::canKeep(const NatalCard& card) const {
+  // Without its mark an old-style date would be read back as a new-style one.
+  if (card.oldStyle && !hasOldStyleColumn())
+    return refusal(QT_TRANSLATE_NOOP("CardFile",
+                                     "Cannot save the card: this card file has no column OldStyle "
+                                     "to mark its date as old style, and it cannot be added"));
+  return Done{};
+}
+
 Expected<Done> CardStore::insertRow(const NatalCard& card, qint64* id) {
+  if (Expected<Done> kept = canKeep(card); !kept) return kept;
   if (!insert_) {
     QString sql =
         QString::fromLatin1(kInsert).arg(insertColumns(), placeholders(insertColumnCount()));
@@ -180,7 +192,8 @@ Expected<Done> CardStore::insertRow(const NatalCard& card, qint64* id) {
 Expected<Done> CardStore::readyToAppend() const {
   if (!open_) return Error{kClosedMessage};
   for (const CardColumnSpec& c : kCardColumnSpecs) {
-    const bool optional = c.kind == ColumnKind::Birth || c.kind == ColumnKind::Zone;
+    const bool optional =
+        c.kind == ColumnKind::Birth || c.kind == ColumnKind::Zone || c.kind == ColumnKind::Style;
     if (!optional && quoted(c.column).isEmpty()) return fieldNotFound(c.column);
   }
   return Done{};
@@ -225,6 +238,8 @@ NatalCard CardStore::cardFromRow(const QSqlQuery& row, const std::vector<CardCol
     const CardColumn column = present[i];
     if (column == CardColumn::Owner) {
       card.owner = value.toBool();
+    } else if (column == CardColumn::OldStyle) {
+      card.oldStyle = value.toBool();  // NULL: a card from before the mark
     } else {
       card.setText(column, share(column, value.toString()));
     }

@@ -98,6 +98,8 @@ class CardStore {
   bool hasBirthColumns() const;
   // True when the table has BirthZone, so new cards keep their place of birth.
   bool hasZoneColumn() const { return !quoted(CardColumn::BirthZone).isEmpty(); }
+  // True when the table has OldStyle, so cards of old-style dates can be saved.
+  bool hasOldStyleColumn() const { return !quoted(CardColumn::OldStyle).isEmpty(); }
   // True when rows can be addressed for editing and deleting.
   bool canEdit() const { return !key_.isEmpty(); }
   // Why the cards cannot be changed or deleted, in a phrase ("the file
@@ -207,6 +209,9 @@ class CardStore {
   // another program deleted the row: goneMessage (untranslated) says so.
   Expected<Done> changeOneRow(QSqlQuery& query, const QString& doing, const char* goneMessage);
   Expected<Done> inTransaction(const std::function<Expected<Done>()>& work);
+  // Whether the table can keep everything of `card`: an old-style card
+  // needs the column OldStyle.
+  Expected<Done> canKeep(const NatalCard& card) const;
   Expected<Done> insertRow(const NatalCard& card, qint64* id);
   // The sentence for a failed statement: what was being done, why, and what
   // became of the card file (`outcome`).

@@ -32,6 +32,8 @@ QLatin1String columnType(ColumnKind kind) {
   if (kind == ColumnKind::Owner) return QLatin1String("BOOLEAN NOT NULL DEFAULT FALSE");
   // NULL: no place of birth was given.
   if (kind == ColumnKind::Zone) return QLatin1String("TEXT");
+  // NULL: a card saved before the mark, of a new-style date.
+  if (kind == ColumnKind::Style) return QLatin1String("BOOLEAN");
   return QLatin1String("TEXT NOT NULL DEFAULT ''");
 }
 
@@ -46,7 +48,7 @@ QString columnDefinitions() {
 }
 
 constexpr const char* kProbeColumns = "SELECT * FROM natal_cards WHERE 1 = 0";
-constexpr const char* kAddZoneColumn = "ALTER TABLE natal_cards ADD COLUMN \"%1\" %2";
+constexpr const char* kAddColumn = "ALTER TABLE natal_cards ADD COLUMN \"%1\" %2";
 constexpr const char* kBirthIndex =
     "CREATE INDEX IF NOT EXISTS natal_cards_birth ON natal_cards (%1, %2)";
 constexpr const char* kPostgresBirthIndexThere =
@@ -240,12 +242,16 @@ Expected<Done> CardStore::openTable(OpenMode mode) {
   // zone must not be reopened without it, its chart computed with the summer
   // time but recomputed without. Where the table cannot be changed (a
   // read-only file, a table of another owner) cards are saved without zones.
-  const CardColumnSpec& zone = columnSpec(CardColumn::BirthZone);
-  if (mode != OpenMode::Existing && hasBirthColumns() && !hasZoneColumn()) {
+  // The old-style mark likewise: a table that cannot gain it refuses to
+  // save a card of an old-style date.
+  for (const CardColumn added : {CardColumn::BirthZone, CardColumn::OldStyle}) {
+    const CardColumnSpec& spec = columnSpec(added);
+    if (mode == OpenMode::Existing || !hasBirthColumns() || !quoted(added).isEmpty()) continue;
     QSqlQuery alter(db);
-    if (execPatiently(alter, QString::fromLatin1(kAddZoneColumn)
-                                 .arg(QLatin1String(zone.name), columnType(zone.kind))))
-      columns_[static_cast<std::size_t>(zone.column)] = quote(QLatin1String(zone.name));
+    if (execPatiently(
+            alter,
+            QString::fromLatin1(kAddColumn).arg(QLatin1String(spec.name), columnType(spec.kind))))
+      columns_[static_cast<std::size_t>(added)] = quote(QLatin1String(spec.name));
   }
   // An import looks up each card by its birth date and time: a card file
   // from before gains the index when it is opened to save cards. Where the

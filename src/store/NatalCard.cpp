@@ -61,13 +61,19 @@ bool isChartColumn(CardColumn column) {
 
 QString NatalCard::text(CardColumn column) const {
   if (column == CardColumn::Owner) return owner ? QStringLiteral("1") : QStringLiteral("0");
+  if (column == CardColumn::OldStyle) return oldStyle ? QStringLiteral("1") : QStringLiteral("0");
   return this->*columnSpec(column).text;
 }
 
 void NatalCard::setText(CardColumn column, const QString& value) {
+  const bool yes =
+      value == QLatin1String("1") || value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
   if (column == CardColumn::Owner) {
-    owner = value == QLatin1String("1") ||
-            value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    owner = yes;
+    return;
+  }
+  if (column == CardColumn::OldStyle) {
+    oldStyle = yes;
     return;
   }
   this->*columnSpec(column).text = value;
@@ -86,9 +92,9 @@ NatalCard cardFromChart(const Chart& chart, DateValue birthDate, DateValue birth
   return card;
 }
 
-void setBirth(NatalCard& card, DateValue birthDate, DateValue birthTime) {
-  const CivilDate d = birthDate.date();
-  const TimeOfDay t = birthTime.timeOfDay();
+namespace {
+
+void setBirthTexts(NatalCard& card, CivilDate d, TimeOfDay t) {
   // "yyyy-mm-dd", "hh:mm"; all parts are in range, but the compiler counts
   // five digits for each 16-bit one.
   char text[24];
@@ -97,6 +103,18 @@ void setBirth(NatalCard& card, DateValue birthDate, DateValue birthTime) {
   card.birthDate = QString::fromLatin1(text);
   std::snprintf(text, sizeof text, "%02u:%02u", unsigned{t.hour}, unsigned{t.minute});
   card.birthTime = QString::fromLatin1(text);
+}
+
+}  // namespace
+
+void setBirth(NatalCard& card, DateValue birthDate, DateValue birthTime) {
+  setBirthTexts(card, birthDate.date(), birthTime.timeOfDay());
+}
+
+void setBirth(NatalCard& card, const TypedBirth& typed) {
+  setBirthTexts(card, typed.typedDate(), typed.birth.time.timeOfDay());
+  card.birthZone = QString::fromStdString(typed.zone);
+  card.oldStyle = typed.oldStyle();
 }
 
 QString personName(const QString& name, const QString& familyName) {
@@ -119,8 +137,9 @@ QString displayBirthDate(const NatalCard& card) {
 
 namespace {
 
-// The birth data as saved: the clock reading, before any summer time.
-std::optional<Birth> savedBirth(const NatalCard& card) {
+// The birth data as saved: the clock reading, before any summer time, on
+// the new-style day of an old-style date.
+std::optional<TypedBirth> savedBirth(const NatalCard& card) {
   static const QRegularExpression kDate(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
   static const QRegularExpression kTime(QStringLiteral("^(\\d{2}):(\\d{2})$"));
   const QRegularExpressionMatch date = kDate.match(card.birthDate);
@@ -128,28 +147,35 @@ std::optional<Birth> savedBirth(const NatalCard& card) {
   // A card saved without a time had the preset 00:00.
   const QRegularExpressionMatch time = kTime.match(card.birthTime);
   if (!card.birthTime.isEmpty() && !time.hasMatch()) return std::nullopt;
-  const std::optional<DateValue> day = DateValue::fromCivil(
-      date.captured(1).toInt(), date.captured(2).toUInt(), date.captured(3).toUInt());
   const std::optional<DateValue> clock =
       card.birthTime.isEmpty()
           ? DateValue::fromTime(0, 0)
           : DateValue::fromTime(time.captured(1).toUInt(), time.captured(2).toUInt());
-  if (!day || !clock) return std::nullopt;
-  return Birth{*day, *clock};
+  if (!clock) return std::nullopt;
+  const auto part = [&date](int n) {
+    return static_cast<std::uint16_t>(date.captured(n).toUInt());
+  };
+  const std::string zone = card.birthZone.toStdString();
+  if (card.oldStyle) {
+    Expected<TypedBirth> typed = oldStyleBirth({part(1), part(2), part(3)}, *clock, zone);
+    if (!typed) return std::nullopt;
+    return std::move(typed.value());
+  }
+  const std::optional<DateValue> day = DateValue::fromCivil(part(1), part(2), part(3));
+  if (!day) return std::nullopt;
+  return typedBirth(Birth{*day, *clock}, zone);
 }
 
 }  // namespace
 
 std::optional<CardBirth> savedCardBirth(const NatalCard& card) {
-  const std::optional<Birth> saved = savedBirth(card);
+  const std::optional<TypedBirth> saved = savedBirth(card);
   if (!saved) return std::nullopt;
-  return CardBirth{saved->date, saved->time};
+  return CardBirth{saved->birth.date, saved->birth.time};
 }
 
 std::optional<TypedBirth> cardTypedBirth(const NatalCard& card) {
-  const std::optional<Birth> saved = savedBirth(card);
-  if (!saved) return std::nullopt;
-  return typedBirth(*saved, card.birthZone.toStdString());
+  return savedBirth(card);
 }
 
 Expected<BirthChart> cardBirthChart(const NatalCard& card, const BirthChartOptions& options) {
@@ -179,7 +205,7 @@ Expected<CardBirth> requireCardBirth(const NatalCard& card) {
 
 NatalCard cardFromBirthChart(const BirthChart& birth) {
   NatalCard card = cardFromChart(birth.chart, birth.typed.birth.date, birth.typed.birth.time);
-  card.birthZone = QString::fromStdString(birth.typed.zone);
+  setBirth(card, birth.typed);
   return card;
 }
 

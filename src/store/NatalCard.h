@@ -14,7 +14,10 @@
 // cardBirth() then gives nothing and the card can only be shown as stored.
 // A card saved with a place of birth keeps it in birthZone ("Europe/Moscow"),
 // and cardBirth() gives the date and time its chart was computed from, the
-// summer time there taken off (zone/BirthZone.h).
+// summer time there taken off (zone/BirthZone.h). A card of an old-style
+// date (core/OldStyle.h) keeps the date as typed ("1900-02-29", a day only
+// the old style has) and the mark in oldStyle; its chart is of the new-style
+// day. A table from before the mark reads false for every card.
 #pragma once
 
 #include <QString>
@@ -51,6 +54,7 @@ enum class CardColumn {
   BirthDate,
   BirthTime,
   BirthZone,
+  OldStyle,
 };
 
 // What a column holds, which decides who writes it and how it is stored.
@@ -60,6 +64,7 @@ enum class ColumnKind {
   Owner,     // yes or no: the card is the card file owner's own; may be changed later
   Birth,     // the birth date or time; a table may lack these two
   Zone,      // the place of birth, a time zone; nullable, and a table may lack it
+  Style,     // the birth date is of the old style; nullable (false), and a table may lack it
 };
 
 struct NatalCard {
@@ -80,13 +85,14 @@ struct NatalCard {
   QString hour;
   bool owner = false;
   QString comment;
-  QString birthDate;  // "yyyy-mm-dd"; empty for a card from a fifteen-column table
-  QString birthTime;  // "hh:mm"
-  QString birthZone;  // "Europe/Moscow"; empty when none was given (NULL in the table)
+  QString birthDate;      // "yyyy-mm-dd"; empty for a card from a fifteen-column table
+  QString birthTime;      // "hh:mm"
+  QString birthZone;      // "Europe/Moscow"; empty when none was given (NULL in the table)
+  bool oldStyle = false;  // birthDate is of the old style (NULL in the table: false)
 
-  // A text column's value; Owner reads "1" or "0".
+  // A text column's value; Owner and OldStyle read "1" or "0".
   QString text(CardColumn column) const;
-  // Sets a text column; Owner takes "1"/"true" as true, anything else as false.
+  // Sets a text column; Owner and OldStyle take "1"/"true" as true, anything else as false.
   void setText(CardColumn column, const QString& value);
 
   bool hasBirthData() const { return !birthDate.isEmpty(); }
@@ -108,13 +114,13 @@ struct CardColumnSpec {
   FieldId field;             // the chart field a Chart column holds (Day: its sign's number)
   int filePlace;             // 0-based place among the files' columns
   int tablePlace;            // 0-based place among the window's columns
-  QString NatalCard::*text;  // the member that holds it; null for Owner
+  QString NatalCard::*text;  // the member that holds it; null for Owner and OldStyle
 };
 
 // The translation context of the headers (the windows show them translated).
 inline constexpr char kColumnHeaderContext[] = "CardColumn";
 
-inline constexpr std::array<CardColumnSpec, 18> kCardColumnSpecs = {{
+inline constexpr std::array<CardColumnSpec, 19> kCardColumnSpecs = {{
     // clang-format off
     //  column                  name           key        header           kind                 field              file table member
     {CardColumn::Year,       "Year",        "year",     {},              ColumnKind::Chart,    FieldId::Year,     6,  5, &NatalCard::year},
@@ -135,6 +141,7 @@ inline constexpr std::array<CardColumnSpec, 18> kCardColumnSpecs = {{
     {CardColumn::BirthDate,  "BirthDate",   "date",     QT_TRANSLATE_NOOP("CardColumn", "Дата рождения"), ColumnKind::Birth,    {},                0,  2, &NatalCard::birthDate},
     {CardColumn::BirthTime,  "BirthTime",   "time",     QT_TRANSLATE_NOOP("CardColumn", "Время"),         ColumnKind::Birth,    {},                1,  3, &NatalCard::birthTime},
     {CardColumn::BirthZone,  "BirthZone",   "zone",     QT_TRANSLATE_NOOP("CardColumn", "Место рождения"), ColumnKind::Zone,    {},                17, 17, &NatalCard::birthZone},
+    {CardColumn::OldStyle,   "OldStyle",    "oldStyle", QT_TRANSLATE_NOOP("CardColumn", "Ст. ст."),       ColumnKind::Style,    {},                18, 18, nullptr},
     // clang-format on
 }};
 
@@ -170,6 +177,9 @@ bool isChartColumn(CardColumn column);
 
 // Sets the birth columns from the two date values ("yyyy-mm-dd", "hh:mm").
 void setBirth(NatalCard& card, DateValue birthDate, DateValue birthTime);
+// Sets the birth columns from a typed birth: the date as typed, the time,
+// the place of birth and the old-style mark.
+void setBirth(NatalCard& card, const TypedBirth& typed);
 
 // What to call the person of a card: name and family name, each trimmed,
 // the empty ones left out ("Анна", " Петрова " -> "Анна Петрова"; "", "" -> "").
@@ -187,8 +197,9 @@ NatalCard cardFromChart(const Chart& chart, DateValue birthDate, DateValue birth
 // typed and its place of birth (the database's spelling).
 NatalCard cardFromBirthChart(const BirthChart& birth);
 
-// The birth the card keeps, as typed, with its place of birth; nothing
-// when its texts are not a real date ("yyyy-mm-dd") and time ("hh:mm").
+// The birth the card keeps, as typed, with its place of birth and its
+// old-style mark; nothing when its texts are not a real date ("yyyy-mm-dd";
+// of the old style when marked, within its range) and time ("hh:mm").
 std::optional<TypedBirth> cardTypedBirth(const NatalCard& card);
 
 // The card's birth drawn up as the windows draw up a typed one
@@ -208,7 +219,8 @@ struct CardBirth {
 // place of birth gives no time (an unknown zone, a skipped hour).
 std::optional<CardBirth> cardBirth(const NatalCard& card);
 // The birth data as saved, the clock reading at the place of birth: what the
-// birth-data window shows again when the card is reopened.
+// birth-data window shows again when the card is reopened. An old-style
+// date comes as its new-style day; cardTypedBirth() has it as typed.
 std::optional<CardBirth> savedCardBirth(const NatalCard& card);
 // The same as cardBirth(), for callers that must draw or compute the card's chart: without
 // usable birth data the error says why there is no chart.

@@ -39,22 +39,33 @@ using SetNoticeProcessor = NoticeProcessor (*)(void* connection, NoticeProcessor
 
 void ignoreNotice(void*, const char*) {}
 
+// The libpq connection under a PostgreSQL connection of Qt's, or nullptr.
+void* postgresConnection(const QSqlDatabase& db) {
+  const QVariant handle = db.driver()->handle();
+  // libpq's PGconn is its struct pg_conn, and Qt names the type either way.
+  if (!handle.isValid() ||
+      (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+    return nullptr;
+  return *static_cast<void* const*>(handle.constData());
+}
+
+void* libpqFunction(const char* name) {
+  if (void* symbol = ::dlsym(RTLD_DEFAULT, name)) return symbol;
+  // Qt loads its driver, and libpq with it, privately (RTLD_LOCAL): ask
+  // that copy of libpq itself, without loading another one.
+  void* symbol = nullptr;
+  if (void* libpq = ::dlopen("libpq.so.5", RTLD_LAZY | RTLD_NOLOAD)) {
+    symbol = ::dlsym(libpq, name);
+    ::dlclose(libpq);  // only the reference NOLOAD took; Qt's stays
+  }
+  return symbol;
+}
+
 }  // namespace
 
 void silenceServerNotices(const QSqlDatabase& db) {
-  const QVariant handle = db.driver()->handle();
-  if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0) return;
-  void* connection = *static_cast<void* const*>(handle.constData());
-  void* symbol = ::dlsym(RTLD_DEFAULT, "PQsetNoticeProcessor");
-  if (!symbol) {
-    // Qt loads its driver, and libpq with it, privately (RTLD_LOCAL): ask
-    // that copy of libpq itself, without loading another one.
-    if (void* libpq = ::dlopen("libpq.so.5", RTLD_LAZY | RTLD_NOLOAD)) {
-      symbol = ::dlsym(libpq, "PQsetNoticeProcessor");
-      ::dlclose(libpq);  // only the reference NOLOAD took; Qt's stays
-    }
-  }
-  const auto set = reinterpret_cast<SetNoticeProcessor>(symbol);
+  void* connection = postgresConnection(db);
+  const auto set = reinterpret_cast<SetNoticeProcessor>(libpqFunction("PQsetNoticeProcessor"));
   if (connection && set) set(connection, ignoreNotice, nullptr);
 }
 

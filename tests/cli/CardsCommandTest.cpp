@@ -39,11 +39,11 @@ namespace fs = std::filesystem;
 const std::string kListHeader =
     "id\tdate\ttime\tname\tfamily\tcomment\towner\tyear\tmonth\tday\thour\tzodiac\tavers\trevers\ts"
     "tressR"
-    "\tposition\taltEgo\taccept\tzone\n";
+    "\tposition\taltEgo\taccept\tzone\toldStyle\n";
 const std::string kExportHeader =
     "date,time,name,family,comment,owner,year,month,day,hour,zodiac,avers,revers,stressR,position,"
     "altEgo,"
-    "accept,zone\n";
+    "accept,zone,oldStyle\n";
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -98,9 +98,9 @@ TEST_F(CardsCommand, AddSavesTheChartAndListShowsNewestFirst) {
   EXPECT_EQ(list.out,
             kListHeader +
                 "2\t15.03.1985\t00:00\t\t\t\tfalse\tБык\tКабан\t10\tНе определен\tРыбы\tРыцарь-"
-                "\tПрофессор+\tРыцарь-\tНе определено\tНе определен\tНе определен\t\n"
+                "\tПрофессор+\tРыцарь-\tНе определено\tНе определен\tНе определен\t\tfalse\n"
                 "1\t06.08.2008\t12:30\tАнна\tИванова\tклиент\ttrue\tКрыса\tДракон\t9\tЛошадь\tЛев"
-                "\tПрофессор+4\tВектор\tПрофессор+4\tРыцарь+\tРыцарь-\tВектор\t\n");
+                "\tПрофессор+4\tВектор\tПрофессор+4\tРыцарь+\tРыцарь-\tВектор\t\tfalse\n");
 
   const CliRun json = cards({"list", "--json"});
   ASSERT_EQ(json.status, 0) << json.err;
@@ -184,6 +184,51 @@ TEST_F(CardsCommand, ExportThenImportRoundTripsEveryField) {
   EXPECT_EQ(stored[9]["comment"], "mark\xE2\x80\x8F\xEF\xBB\xBF");
 }
 
+TEST_F(CardsCommand, OldStyleCardsKeepTheDateAsTypedThroughExportAndImport) {
+  // A day only the old style has; its chart is of 13.03.1900.
+  const CliRun added = cards({"add", "29.02.1900", "12:30", "--old-style", "--name", "Анна"});
+  ASSERT_EQ(added.status, 0) << added.err;
+  const CliRun refused = cards({"add", "01.02.1918", "--old-style"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err,
+            "zentarile-cli: old style applies from 05.10.1582 to 31.01.1918: Russia used the new "
+            "style from 14.02.1918\n");
+
+  const CliRun json = cards({"export", "--format", "json"});
+  ASSERT_EQ(json.status, 0) << json.err;
+  const auto cardsJson = nlohmann::json::parse(json.out);
+  ASSERT_EQ(cardsJson.size(), 1u);  // the refused one saved nothing
+  EXPECT_EQ(cardsJson[0]["date"], "29.02.1900");
+  EXPECT_EQ(cardsJson[0]["oldStyle"], true);
+  const std::string day = cardsJson[0]["day"];
+  const CliRun newStyle = runCli({"chart", "13.03.1900", "12:30", "--json"});
+  // The card keeps the day sign's number.
+  EXPECT_EQ(std::to_string(nlohmann::json::parse(newStyle.out)["daySign"].get<int>()), day)
+      << newStyle.out;
+
+  // CSV out, and into another card file: the same date, mark and chart.
+  const CliRun csv = cards({"export"});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  writeFile(dir_ / "old.csv", csv.out);
+  const CliRun imported = cards({"import", (dir_ / "old.csv").string()}, "", "copy.sqlite");
+  ASSERT_EQ(imported.status, 0) << imported.err;
+  EXPECT_EQ(cards({"export"}, "", "copy.sqlite").out, csv.out);
+
+  // --old-style marks the rows without their own mark.
+  writeFile(dir_ / "plain.csv", "date,time,name\n26.05.1799,12:30,Пётр\n");
+  ASSERT_EQ(
+      cards({"import", (dir_ / "plain.csv").string(), "--old-style"}, "", "plain.sqlite").status,
+      0);
+  const auto plain =
+      nlohmann::json::parse(cards({"export", "--format", "json"}, "", "plain.sqlite").out);
+  EXPECT_EQ(plain[0]["date"], "26.05.1799");
+  EXPECT_EQ(plain[0]["oldStyle"], true);
+  EXPECT_EQ(plain[0]["day"],
+            std::to_string(nlohmann::json::parse(
+                               runCli({"chart", "06.06.1799", "12:30", "--json"}).out)["daySign"]
+                               .get<int>()));
+}
+
 TEST_F(CardsCommand, CardsWithoutBirthDataRoundTripAsStored) {
   // A card file whose table someone else made with the fifteen columns only.
   int argc = 1;
@@ -211,7 +256,7 @@ TEST_F(CardsCommand, CardsWithoutBirthDataRoundTripAsStored) {
   EXPECT_EQ(csv.out,
             kExportHeader +
                 ",,Анна,,,false,Крыса,Дракон,9,Лошадь,Лев,Профессор+4,Вектор,Профессор+4,Рыцарь+,"
-                "Рыцарь-,Вектор,\n");
+                "Рыцарь-,Вектор,,false\n");
   writeFile(dir_ / "legacy.csv", csv.out);
   ASSERT_EQ(cards({"import", (dir_ / "legacy.csv").string()}, "", "copy.sqlite").status, 0);
   EXPECT_EQ(cards({"export"}, "", "copy.sqlite").out, csv.out);

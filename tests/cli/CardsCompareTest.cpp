@@ -17,10 +17,11 @@ namespace fs = std::filesystem;
 
 const std::string kHeader =
     "id\tdate\ttime\tname\tfamily\tcomment\towner\tyear\tmonth\tday\thour\tzodiac\tavers\trevers\t"
-    "stressR\tposition\taltEgo\taccept\tzone\tab\tba\n";
-const std::string kCardKeys[] = {
-    "id",   "date",   "time",  "name",   "family",  "comment",  "owner",  "year",   "month", "day",
-    "hour", "zodiac", "avers", "revers", "stressR", "position", "altEgo", "accept", "zone"};
+    "stressR\tposition\taltEgo\taccept\tzone\toldStyle\tab\tba\n";
+const std::string kCardKeys[] = {"id",       "date",   "time",   "name",   "family",
+                                 "comment",  "owner",  "year",   "month",  "day",
+                                 "hour",     "zodiac", "avers",  "revers", "stressR",
+                                 "position", "altEgo", "accept", "zone",   "oldStyle"};
 
 class CardsCompare : public ::testing::Test {
  protected:

@@ -16,12 +16,14 @@ enum class Output {
   DevFull,     // standard output on /dev/full
   ClosedPipe,  // standard output on a pipe nobody reads any more
   Discard,     // /dev/null
+  Captured,    // a pipe read into ProgramRun::out (outputs of a few pages at most)
 };
 
 struct ProgramRun {
   int status = -1;  // the exit status, or -1 when a signal ended the program
   int signal = 0;   // the signal that ended it, or 0
   std::string err;
+  std::string out;  // with Output::Captured
 };
 
 inline std::string readAll(int fd) {
@@ -43,7 +45,7 @@ inline ProgramRun runProgram(const std::string& program, const std::vector<std::
     ::signal(SIGPIPE, SIG_DFL);
     const int in = ::open(inputFile.c_str(), O_RDONLY);
     ::dup2(in, 0);
-    if (output == Output::ClosedPipe) {
+    if (output == Output::ClosedPipe || output == Output::Captured) {
       ::dup2(outPipe[1], 1);
     } else {
       ::dup2(::open(output == Output::DevFull ? "/dev/full" : "/dev/null", O_WRONLY), 1);
@@ -58,9 +60,13 @@ inline ProgramRun runProgram(const std::string& program, const std::vector<std::
     ::_exit(127);
   }
   ::close(outPipe[1]);
-  ::close(outPipe[0]);  // the reader is gone before the first write
   ::close(errPipe[1]);
   ProgramRun run;
+  // Closed at once, the reader is gone before the first write. Captured, the
+  // output is read first: it is the larger, and what is written to standard
+  // error is far below a pipe's capacity.
+  if (output == Output::Captured) run.out = readAll(outPipe[0]);
+  ::close(outPipe[0]);
   run.err = readAll(errPipe[0]);
   ::close(errPipe[0]);
   int status = 0;

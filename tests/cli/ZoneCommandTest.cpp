@@ -23,6 +23,34 @@ TEST(ZoneCommand, ChartTextSaysWhatWasTakenOff) {
   EXPECT_NE(r.out.find("Час:                Коза\n"), std::string::npos) << r.out;
 }
 
+TEST(ZoneCommand, AnOldStyleDateFindsTheSummerTimeOfItsNewStyleDay) {
+  const struct {
+    std::vector<std::string> args;
+    const char* chartDate;
+    const char* chartTime;
+    int summerTimeMinutes;
+  } kCases[] = {
+      // 20.06.1917 old style is 03.07.1917, after Moscow's clocks went forward (01.07.1917).
+      {{"chart", "20.06.1917", "12:30", "--zone", "Europe/Moscow", "--old-style", "--json"},
+       "03.07.1917",
+       "11:30",
+       60},
+      // The same date of the new style is before it.
+      {{"chart", "20.06.1917", "12:30", "--zone", "Europe/Moscow", "--json"},
+       "20.06.1917",
+       "12:30",
+       0},
+  };
+  for (const auto& c : kCases) {
+    const auto r = runCli(c.args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["chartDate"], c.chartDate);
+    EXPECT_EQ(j["chartTime"], c.chartTime);
+    EXPECT_EQ(j["summerTimeMinutes"], c.summerTimeMinutes);
+  }
+}
+
 TEST(ZoneCommand, ChartJsonAddsTheZoneKeysOnlyWithAZone) {
   const struct {
     std::vector<std::string> args;

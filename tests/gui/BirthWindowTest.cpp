@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -137,9 +138,10 @@ class BirthWindowTest : public QObject {
   void tabVisitsFieldsInOrder() {
     StartedWindows app;
     QVERIFY(app.ok());
-    // The designed order, then the place of birth, which came after it.
-    const QWidget* kOrder[] = {Form1->Memo1, Form1->Button1,   Form1->Memo2,
-                               Form1->Hours, Form1->BirthZone, Form1->Year};
+    // The designed order, then the place of birth and the old-style mark,
+    // which came after it.
+    const QWidget* kOrder[] = {Form1->Memo1,     Form1->Button1,  Form1->Memo2, Form1->Hours,
+                               Form1->BirthZone, Form1->OldStyle, Form1->Year};
     for (const QWidget* expected : kOrder) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), expected);
@@ -183,8 +185,9 @@ class BirthWindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), Form1->Year);
     QTest::keyClicks(Form1->Year, QStringLiteral("06082008"));
     QCOMPARE(Form1->Year->maskedText(), QStringLiteral("06.08.2008"));
-    // Backtab: the place of birth, then Hours, come before Year.
+    // Backtab: the old-style mark, the place of birth, then Hours, come before Year.
     QTest::keyClick(Form1->Year, Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), Form1->Hours);
     QTest::keyClicks(Form1->Hours, QStringLiteral("1230"));

@@ -69,5 +69,6 @@ std::unique_ptr<QObject> makeComparisonWindowTest();
 std::unique_ptr<QObject> makeTwoPeopleTest();
 std::unique_ptr<QObject> makeWindowPlacementTest();
 std::unique_ptr<QObject> makeNearPanelTest();
+std::unique_ptr<QObject> makeOldStyleTest();
 
 }  // namespace zentarile::gui

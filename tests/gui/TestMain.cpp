@@ -18,21 +18,14 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   using namespace zentarile::gui;
   const TestClass classes[] = {
-      {"DesignScaleTest", makeDesignScaleTest},
-      {"ErrorDisplayTest", makeErrorDisplayTest},
-      {"EditMaskTest", makeEditMaskTest},
-      {"MaskedEditTest", makeMaskedEditTest},
-      {"BirthWindowTest", makeBirthWindowTest},
-      {"BirthZoneTest", makeBirthZoneTest},
-      {"ChartWindowTest", makeChartWindowTest},
-      {"ExplanationTest", makeExplanationTest},
-      {"ChartSheetWindowTest", makeChartSheetWindowTest},
-      {"CardFileTest", makeCardFileTest},
-      {"CardFileEditTest", makeCardFileEditTest},
-      {"LanguageTest", makeLanguageTest},
-      {"ComparisonWindowTest", makeComparisonWindowTest},
-      {"TwoPeopleTest", makeTwoPeopleTest},
-      {"WindowPlacementTest", makeWindowPlacementTest},
+      {"DesignScaleTest", makeDesignScaleTest}, {"ErrorDisplayTest", makeErrorDisplayTest},
+      {"EditMaskTest", makeEditMaskTest},       {"MaskedEditTest", makeMaskedEditTest},
+      {"BirthWindowTest", makeBirthWindowTest}, {"BirthZoneTest", makeBirthZoneTest},
+      {"OldStyleTest", makeOldStyleTest},       {"ChartWindowTest", makeChartWindowTest},
+      {"ExplanationTest", makeExplanationTest}, {"ChartSheetWindowTest", makeChartSheetWindowTest},
+      {"CardFileTest", makeCardFileTest},       {"CardFileEditTest", makeCardFileEditTest},
+      {"LanguageTest", makeLanguageTest},       {"ComparisonWindowTest", makeComparisonWindowTest},
+      {"TwoPeopleTest", makeTwoPeopleTest},     {"WindowPlacementTest", makeWindowPlacementTest},
       {"NearPanelTest", makeNearPanelTest},
   };
   const char* only = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;

@@ -155,6 +155,35 @@ TEST(ChartSheet, PdfOfAZonedBirthSaysWhatWasTyped) {
   EXPECT_TRUE(text.contains("Летнее время: −1 ч, расчёт по 01:30")) << text.toStdString();
 }
 
+TEST(ChartSheet, AnOldStyleBirthStatesBothDates) {
+  const struct {
+    const char* date;
+    const char* zone;
+    const char* dateText;
+    const char* note;
+  } kCases[] = {
+      {"26.05.1799", "", "26.05.1799 ст. ст. = 06.06.1799", ""},
+      {"29.02.1900", "", "29.02.1900 ст. ст. = 13.03.1900", ""},  // a day only the old style has
+      // Summer time in Moscow in the summer of 1917, on the new-style day.
+      {"20.06.1917", "Europe/Moscow", "20.06.1917 ст. ст. = 03.07.1917",
+       "Летнее время: −1 ч, расчёт по 11:30"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.date);
+    const ChartSheet sheet = chartSheet(test::drawnUp(c.date, "12:30", c.zone, DateStyle::Old));
+    EXPECT_EQ(sheet.birth.date.toStdString(), c.dateText);
+    EXPECT_EQ(sheet.birth.note.toStdString(), c.note);
+  }
+  QTemporaryDir dir;
+  const QString file = dir.filePath("old.pdf");
+  QString error;
+  ASSERT_TRUE(writeSheetsPdf(
+      file, {chartSheet(test::drawnUp("26.05.1799", "12:30", "", DateStyle::Old))}, &error))
+      << error.toStdString();
+  const QString text = flat(test::pdfText(file));
+  EXPECT_TRUE(text.contains("26.05.1799 ст. ст. = 06.06.1799")) << text.toStdString();
+}
+
 TEST(ChartSheet, NamesLoseControlsAndUnbalancedDirectionControls) {
   const struct {
     const char16_t* name;

@@ -31,8 +31,9 @@ inline constexpr SampleChart kSampleCharts[] = {
 };
 
 // A birth typed as the windows take it, drawn up as they draw it up.
-inline BirthChart drawnUp(const char* date, const char* time, const char* zone = "") {
-  return *zone::drawUpBirth(*readTypedBirth(date, time, zone)).chart;
+inline BirthChart drawnUp(const char* date, const char* time, const char* zone = "",
+                          DateStyle style = DateStyle::New) {
+  return *zone::drawUpBirth(*readTypedBirth(date, time, zone, style)).chart;
 }
 
 // What a sheet says for the sample's time: a time of 00:00 was no time typed.

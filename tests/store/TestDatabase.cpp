@@ -70,7 +70,8 @@ QStringList allColumnNames() {
 QStringList fifteenColumnNames() {
   QStringList names;
   for (const store::CardColumnSpec& c : store::kCardColumnSpecs) {
-    if (c.kind != store::ColumnKind::Birth && c.kind != store::ColumnKind::Zone)
+    if (c.kind != store::ColumnKind::Birth && c.kind != store::ColumnKind::Zone &&
+        c.kind != store::ColumnKind::Style)
       names << QLatin1String(c.name);
   }
   return names;
@@ -79,7 +80,16 @@ QStringList fifteenColumnNames() {
 QStringList seventeenColumnNames() {
   QStringList names;
   for (const store::CardColumnSpec& c : store::kCardColumnSpecs) {
-    if (c.kind != store::ColumnKind::Zone) names << QLatin1String(c.name);
+    if (c.kind != store::ColumnKind::Zone && c.kind != store::ColumnKind::Style)
+      names << QLatin1String(c.name);
+  }
+  return names;
+}
+
+QStringList eighteenColumnNames() {
+  QStringList names;
+  for (const store::CardColumnSpec& c : store::kCardColumnSpecs) {
+    if (c.kind != store::ColumnKind::Style) names << QLatin1String(c.name);
   }
   return names;
 }
@@ -139,9 +149,11 @@ void TestDatabase::exec(const QString& sql) {
 void TestDatabase::createCardTable(const QStringList& columns, const QString& rule) {
   QStringList definitions;
   for (const QString& name : columns) {
-    const bool owner = name.compare(QLatin1String("Owner"), Qt::CaseInsensitive) == 0;
+    // The two yes-or-no columns, as this program makes them; texts otherwise.
+    const bool flag = name.compare(QLatin1String("Owner"), Qt::CaseInsensitive) == 0 ||
+                      name.compare(QLatin1String("OldStyle"), Qt::CaseInsensitive) == 0;
     definitions << QStringLiteral("\"%1\" %2")
-                       .arg(name, owner ? QStringLiteral("BOOLEAN") : QStringLiteral("TEXT"));
+                       .arg(name, flag ? QStringLiteral("BOOLEAN") : QStringLiteral("TEXT"));
   }
   if (!rule.isEmpty()) definitions << rule;
   exec(QStringLiteral("CREATE TABLE natal_cards (%1)").arg(definitions.join(QLatin1String(", "))));

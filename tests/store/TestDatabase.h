@@ -25,6 +25,8 @@ std::string backendName(Backend backend);
 QStringList fifteenColumnNames();
 // The fifteen and the birth date and time, without the place of birth.
 QStringList seventeenColumnNames();
+// The columns of a table from before the old-style mark: with BirthZone.
+QStringList eighteenColumnNames();
 QStringList allColumnNames();
 
 // Every card of the card file a URL names, oldest first, read through a
