@@ -43,6 +43,9 @@ QString cardSearchText(const NatalCard& card) {
       case CardColumn::Owner:
         if (card.owner) text += QStringLiteral("да");
         break;
+      case CardColumn::OldStyle:
+        if (card.oldStyle) text += QStringLiteral("ст. ст.");
+        break;
       default:
         text += card.text(column);
     }

@@ -30,8 +30,9 @@ QString foldForSearch(QString text);
 
 // A card's columns as they are searched, folded: the texts as the card file
 // keeps them (the chart's in Russian), the day sign by its name, the birth
-// date as typed, "да" for the owner's own card; a separator no one types
-// between the columns, so that no match spans two of them.
+// date as typed, "да" for the owner's own card, "ст. ст." for an old-style
+// date; a separator no one types between the columns, so that no match
+// spans two of them.
 QString cardSearchText(const NatalCard& card);
 
 // The cards a window shows: those matching every term, in one order.

@@ -396,6 +396,7 @@ Expected<Done> CardStore::updateChart(qint64 id, const NatalCard& card) {
     for (const CardColumnSpec& c : kCardColumnSpecs) {
       if (c.kind == ColumnKind::Chart || c.kind == ColumnKind::Birth) stored.*c.text = card.*c.text;
     }
+    stored.oldStyle = card.oldStyle;
   });
   if (!searched.isEmpty()) {
     assignments << search_ + QStringLiteral(" = ?");
