@@ -284,8 +284,9 @@ void CardFileWindow::openRow(int viewRow) {
 
 void CardFileWindow::deleteRow(int viewRow) {
   if (viewRow < 0 || viewRow >= filter_->rowCount()) return;
-  const int row = filter_->mapToSource(filter_->index(viewRow, 0)).row();
-  const NatalCard& card = cards_->card(row);
+  // A copy: the rows may be read afresh while the question is open (a late
+  // page, another program's change), and the card must stay the one asked about.
+  const NatalCard card = cards_->card(filter_->mapToSource(filter_->index(viewRow, 0)).row());
   QString who = (card.name + QLatin1Char(' ') + card.familyName).trimmed();
   if (who.isEmpty()) who = tr("без имени");
   if (!ErrorDisplay::confirm(tr("Удалить карту «%1» из картотеки?").arg(who))) return;
@@ -298,7 +299,7 @@ void CardFileWindow::deleteRow(int viewRow) {
   }
   undo_->push(new CardDeletion(this, card));
   const int column = std::max(table_->currentIndex().column(), 0);
-  cards_->removeCardAt(row);
+  if (const int row = cards_->rowOfId(id); row >= 0) cards_->removeCardAt(row);
   // The next card takes its place, or the one before when it was the last.
   const int next = std::min(viewRow, filter_->rowCount() - 1);
   if (next >= 0) table_->setCurrentIndex(filter_->index(next, column));
