@@ -25,6 +25,12 @@ constexpr const char* kNotThereBefore =
     " WHERE NOT EXISTS (SELECT 1 FROM natal_cards AS n WHERE %1)";
 constexpr const char* kLastKey = "SELECT max(%1) FROM natal_cards";
 constexpr const char* kAnyCard = "SELECT 1 FROM natal_cards LIMIT 1";
+// An import this large, or a sixteenth of the cards already there if that is
+// more, writes faster with the window's indexes set aside and made again at
+// the end: keeping a dozen indexes and the full-text index up row by row
+// costs the import several times what making them afresh does.
+constexpr std::uint64_t kLargeImport = 1000;
+constexpr std::uint64_t kLargeShareOfBefore = 16;
 constexpr const char* kDoing = "Cannot import the cards";
 constexpr const char* kNothingImported = "; nothing was imported.";
 
@@ -60,7 +66,12 @@ Expected<Done> CardImport::start() {
   const QString sql = store_.key_.isEmpty() ? QString::fromLatin1(kAnyCard)
                                             : QString::fromLatin1(kLastKey).arg(store_.key_);
   if (!execPatiently(last, sql)) return fail(last);
+  largeFrom_ = kLargeImport;
   if (last.next() && !last.value(0).isNull()) {
+    if (!store_.key_.isEmpty())
+      largeFrom_ = std::max<std::uint64_t>(
+          kLargeImport,
+          static_cast<std::uint64_t>(last.value(0).toLongLong()) / kLargeShareOfBefore);
     before_ = store_.key_.isEmpty()
                   ? QStringLiteral("1 = 1")
                   : QStringLiteral("n.%1 <= %2").arg(store_.key_).arg(last.value(0).toLongLong());
@@ -145,12 +156,32 @@ Expected<Done> CardImport::flush() {
   added_ += written;
   skipped_ += pending_.size() - written;
   pending_.clear();
+  if (!askedAside_ && added_ >= largeFrom_) return setIndexesAside();
+  return Done{};
+}
+
+Expected<Done> CardImport::setIndexesAside() {
+  askedAside_ = true;
+  hadFullText_ = store_.fullText_;
+  const Expected<bool> aside =
+      store_.setWindowIndexesAside(QLatin1String(kDoing), QLatin1String(kNothingImported));
+  if (!aside) return failWith(Error{aside.error()});
+  setAside_ = *aside;
+  // Prepared while the full-text triggers were there.
+  full_.reset();
+  tail_.reset();
   return Done{};
 }
 
 Expected<Done> CardImport::commit() {
   if (!open_) return Error{"Cannot import the cards: the import is over"};
   if (Expected<Done> flushed = flush(); !flushed) return flushed;
+  if (setAside_) {
+    if (Expected<Done> made =
+            store_.makeWindowIndexes(QLatin1String(kDoing), QLatin1String(kNothingImported));
+        !made)
+      return failWith(Error{made.error()});
+  }
   QSqlQuery commit(QSqlDatabase::database(store_.connection_, false));
   if (!execPatiently(commit, QLatin1String(kCommit))) return fail(commit);
   open_ = false;
@@ -159,7 +190,10 @@ Expected<Done> CardImport::commit() {
 
 Expected<Done> CardImport::fail(const QSqlQuery& query) {
   // The reason first: asking a lost connection later would see a rollback.
-  const Error error = store_.failure(QLatin1String(kDoing), query, QLatin1String(kNothingImported));
+  return failWith(store_.failure(QLatin1String(kDoing), query, QLatin1String(kNothingImported)));
+}
+
+Expected<Done> CardImport::failWith(Error error) {
   rollback();
   added_ = 0;
   return error;
@@ -171,6 +205,9 @@ void CardImport::rollback() {
   if (!open_) return;
   open_ = false;
   QSqlQuery(QSqlDatabase::database(store_.connection_, false)).exec(QLatin1String(kRollback));
+  // The indexes set aside are back with the rollback.
+  if (setAside_) store_.fullText_ = hadFullText_;
+  setAside_ = false;
 }
 
 }  // namespace zentarile::store

@@ -178,6 +178,15 @@ class CardStore {
   // done once, in one transaction, when a card file is opened to save cards.
   void prepareSearch(OpenMode mode);
   Expected<Done> makeSearchReady(bool hasColumn);
+  // The full-text index and the indexes a window sorts by, made where they
+  // are missing (in the caller's transaction).
+  Expected<Done> makeWindowIndexes(const QString& doing, const QString& outcome = {});
+  // Drops them inside the caller's transaction, so that a large import
+  // writes its rows into the table alone and has them indexed at once by
+  // makeWindowIndexes() before it commits; false when there are none, or a
+  // server could not have them dropped now (the import then keeps them up).
+  // The birth index, which finds the cards already there, stays.
+  Expected<bool> setWindowIndexesAside(const QString& doing, const QString& outcome);
   // The search text a row has after `column` became `value`; empty when the
   // card file keeps none or the row is gone.
   QString searchTextAfter(qint64 id, const std::function<void(NatalCard&)>& change);

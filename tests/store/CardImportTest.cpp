@@ -7,6 +7,7 @@
 #include "TestCards.h"
 #include "TestDatabase.h"
 #include "store/CardImport.h"
+#include "store/CardSearch.h"
 #include "store/CardStore.h"
 
 namespace zentarile::store {
@@ -52,6 +53,39 @@ class CardImportTest : public test::BackendTest {
     }
     if (Expected<Done> committed = (*import)->commit(); !committed) return Error{committed.error()};
     return import;
+  }
+
+  // The names of the cards a search finds, sorted by name.
+  QStringList found(const QString& typed) {
+    CardQuery query = CardQuery::of(typed);
+    query.sortColumn = CardColumn::Name;
+    const Expected<std::vector<NatalCard>> page = store_->cardPage(query, 0, 10);
+    EXPECT_TRUE(page) << page.error();
+    QStringList names;
+    if (page)
+      for (const NatalCard& card : *page) names << card.name;
+    return names;
+  }
+
+  // The indexes, tables and triggers of the card file, by name.
+  QStringList schema() {
+    test::Connection other(db_->url());
+    QSqlQuery rows = other.run(
+        GetParam() == Backend::Sqlite
+            ? QStringLiteral("SELECT name FROM sqlite_master ORDER BY name")
+            : QStringLiteral("SELECT indexname FROM pg_indexes WHERE tablename = 'natal_cards' "
+                             "ORDER BY indexname"));
+    QStringList names;
+    while (rows.next()) names << rows.value(0).toString();
+    return names;
+  }
+
+  // Cards with names that sort backwards: "Карта 2999" is the first imported.
+  static std::vector<NatalCard> manyCards(int count) {
+    std::vector<NatalCard> cards;
+    for (int i = count - 1; i >= 0; --i)
+      cards.push_back(personCard("06.08.2008", "12:30", ("Карта " + std::to_string(i)).c_str()));
+    return cards;
   }
 
   std::unique_ptr<CardStore> store_;
@@ -188,6 +222,39 @@ TEST_P(CardImportTest, CardsComeOneAtATimeInEitherOrder) {
   EXPECT_EQ(firstTwo, (std::vector<qint64>{newest[0].id, newest[1].id}));
   // A stopped reading leaves the connection ready for the next statement.
   EXPECT_TRUE(store_->append(chartCard("06.08.2008", "12:30")));
+}
+
+TEST_P(CardImportTest, ALargeImportIsSearchedAndSortedLikeCardsSavedOneByOne) {
+  // Large enough for the import to index its cards at the end, in one go.
+  ASSERT_TRUE(store_->append(personCard("15.03.1985", "09:05", "Борис")));
+  const QStringList before = schema();
+  const auto imported = import(manyCards(3000));
+  ASSERT_TRUE(imported) << imported.error();
+  EXPECT_EQ((*imported)->added(), 3000u);
+  EXPECT_EQ(schema(), before);
+  EXPECT_EQ(found(QStringLiteral("карта 2999")), QStringList{QStringLiteral("Карта 2999")});
+  EXPECT_EQ(found(QStringLiteral("борис")), QStringList{QStringLiteral("Борис")});
+  EXPECT_EQ(found(QStringLiteral("карта")).mid(0, 3),
+            (QStringList{QStringLiteral("Карта 0"), QStringLiteral("Карта 1"),
+                         QStringLiteral("Карта 10")}));
+  // Cards saved afterwards are found as before.
+  ASSERT_TRUE(store_->append(personCard("06.08.2008", "12:30", "Вероника")));
+  EXPECT_EQ(found(QStringLiteral("вероник")), QStringList{QStringLiteral("Вероника")});
+}
+
+TEST_P(CardImportTest, ALargeImportGivenUpLeavesTheCardFileAsItWas) {
+  ASSERT_TRUE(store_->append(personCard("15.03.1985", "09:05", "Борис")));
+  const QStringList before = schema();
+  {
+    Expected<std::unique_ptr<CardImport>> import = CardImport::begin(*store_);
+    ASSERT_TRUE(import) << import.error();
+    for (const NatalCard& card : manyCards(3000)) ASSERT_TRUE((*import)->add(card));
+  }
+  EXPECT_EQ(db_->rowCount(), 1);
+  EXPECT_EQ(schema(), before);
+  ASSERT_TRUE(store_->append(personCard("06.08.2008", "12:30", "Вероника")));
+  EXPECT_EQ(found(QStringLiteral("вероник")), QStringList{QStringLiteral("Вероника")});
+  EXPECT_EQ(found(QStringLiteral("борис")), QStringList{QStringLiteral("Борис")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CardImportTest,
