@@ -199,7 +199,15 @@ class CardStore {
   QString fullTextMatch(const CardQuery& query) const;
   bool indexedTerm(const QStringList& term) const;
   QString whereOf(const CardQuery& query, QVariantList* values, FullText use) const;
-  QString orderOf(const CardQuery& query) const;
+  QString orderOf(const CardQuery& query, QVariantList* values) const;
+  // Relations shown (CardRelations): the rows that have none; one side's
+  // text, folded as shown, for the order; the rows whose relations contain
+  // a word of `term` (empty when no relation does).
+  QString withoutRelations(const CardRelations& relations, QVariantList* values) const;
+  QString relationText(const CardRelations& relations, CardRelations::Side side,
+                       QVariantList* values) const;
+  QString relationMatch(const CardRelations& relations, const QStringList& term,
+                        QVariantList* values) const;
   // A column folded by the database as foldForSearch() folds (SqliteFold.h).
   QString foldedColumn(const QString& column) const;
   QString findReadOnly() const;
