@@ -63,7 +63,7 @@ CardQuery CardQuery::of(const QString& typed) {
 }
 
 CardRelations::Texts CardRelations::of(const NatalCard& card) const {
-  if (card.id == chosen || card.birthDate.isEmpty()) return {};
+  if ((chosen != 0 && card.id == chosen) || card.birthDate.isEmpty()) return {};
   const QString text = card.text(sign);
   for (const Texts& texts : bySign) {
     if (texts.stored == text) return texts;

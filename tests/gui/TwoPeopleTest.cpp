@@ -164,6 +164,7 @@ class TwoPeopleTest : public QObject {
     // column of the three holds this text.
     window->relationSignBox()->setCurrentText(QStringLiteral("Месяц"));
     window->searchBox()->setText(QStringLiteral("вн.вектор"));
+    QVERIFY(QTest::qWaitFor([window] { return !window->reading(); }));  // the card file searches
     QCOMPARE(rows->rowCount(), 1);
     QCOMPARE(cellText(rows, 0, cardTableColumn(CardColumn::Name)), QStringLiteral("Борис"));
     window->searchBox()->clear();
@@ -172,6 +173,7 @@ class TwoPeopleTest : public QObject {
     // columns then ends that sort.
     window->relationSignBox()->setCurrentText(QStringLiteral("Год"));
     table->sortByColumn(ab, Qt::AscendingOrder);
+    QVERIFY(QTest::qWaitFor([window] { return !window->reading(); }));  // and sorts
     QStringList sorted;
     for (int row = 0; row < rows->rowCount(); ++row) sorted << cellText(rows, row, ab);
     QStringList expected = sorted;
