@@ -47,7 +47,10 @@ bool relationHas(const CardRelations::Texts& texts, const QStringList& term) {
   });
 }
 
-// A term that some relation text answers is searched apart from the others.
+// A term that some relation text answers is searched apart from the others,
+// by LIKE: the relations' words are the roles', which most cards have in
+// their own columns too, so that a read in the order asked soon has a page,
+// where the full-text index would first gather hundreds of thousands.
 bool findsRelations(const CardQuery& query, const QStringList& term) {
   if (!query.relations) return false;
   const CardRelations& r = *query.relations;
@@ -108,16 +111,6 @@ QString CardStore::whereOf(const CardQuery& query, QVariantList* values, FullTex
     const bool related = findsRelations(query, term);
     if (term.isEmpty() || (use != FullText::None && indexedTerm(term) && !related)) continue;
     QStringList alternatives;
-    if (related && indexedTerm(term)) {
-      // The full-text index finds the cards, the sign column the relations.
-      CardQuery alone;
-      alone.terms = {term};
-      alternatives << QString::fromLatin1(kFullTextIn).arg(key_);
-      *values << fullTextMatch(alone);
-      alternatives << relationMatch(*query.relations, term, values);
-      conditions << QLatin1Char('(') + alternatives.join(QLatin1String(" OR ")) + QLatin1Char(')');
-      continue;
-    }
     // Without a search text (a card file opened only to be read before it
     // had one), each column by itself, folded by the database.
     QStringList searched;
