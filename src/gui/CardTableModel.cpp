@@ -426,7 +426,8 @@ QVariant CardTableModel::headerData(int section, Qt::Orientation orientation, in
 
 Qt::ItemFlags CardTableModel::flags(const QModelIndex& index) const {
   Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-  if (!index.isValid() || index.column() >= kStoredColumns || !store_ || !store_->canEdit())
+  if (!index.isValid() || index.column() >= kStoredColumns || !store_ || !editable_ ||
+      !store_->canEdit())
     return flags;
   const CardColumn column = tableColumnAt(index.column());
   if (isTyped(column)) flags |= Qt::ItemIsEditable;
@@ -435,7 +436,7 @@ Qt::ItemFlags CardTableModel::flags(const QModelIndex& index) const {
 }
 
 bool CardTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (!index.isValid() || index.column() >= kStoredColumns || !store_) return false;
+  if (!index.isValid() || index.column() >= kStoredColumns || !store_ || !editable_) return false;
   const CardColumn column = tableColumnAt(index.column());
   QString text;
   if (column == CardColumn::Owner && role == Qt::CheckStateRole) {

@@ -77,6 +77,8 @@ class CardTableModel : public QAbstractTableModel {
   void setQuery(store::CardQuery query);
   void requery();
   const store::CardQuery& query() const { return query_; }
+  // A model that only shows (a choice of cards): nothing is edited in place.
+  void setEditable(bool editable) { editable_ = editable; }
   // True while the rows come from the card file page by page (a worker, no
   // relations shown); false while all cards are held.
   bool paged() const { return paged_; }
@@ -179,6 +181,7 @@ class CardTableModel : public QAbstractTableModel {
   void setRows(std::vector<store::NatalCard> rows);
 
   store::CardFileWorker* store_;
+  bool editable_ = true;
   bool paged_ = false;
   store::CardQuery query_;
   // Each query's number; a job whose query is no longer the latest is not run.

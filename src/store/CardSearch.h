@@ -84,6 +84,8 @@ struct CardQuery {
   std::optional<CardRelations> relations;
   std::optional<CardRelations::Side> sortRelation;
   bool descending = false;
+  // Only cards with birth data: those that have a chart to compare.
+  bool withBirth = false;
 
   // The query for what was typed into a search box, newest first.
   static CardQuery of(const QString& typed);

@@ -131,6 +131,11 @@ QString CardStore::whereOf(const CardQuery& query, QVariantList* values, FullTex
     if (related) alternatives << relationMatch(*query.relations, term, values);
     conditions << QLatin1Char('(') + alternatives.join(QLatin1String(" OR ")) + QLatin1Char(')');
   }
+  if (query.withBirth) {
+    conditions << (hasBirthColumns() ? QStringLiteral("COALESCE(natal_cards.%1, '') <> ''")
+                                           .arg(quoted(CardColumn::BirthDate))
+                                     : QStringLiteral("1 = 0"));
+  }
   if (conditions.isEmpty()) return {};
   return QStringLiteral(" WHERE ") + conditions.join(QLatin1String(" AND "));
 }
