@@ -219,6 +219,9 @@ class CardStore {
   // The columns an insert sets, quoted and joined, and how many they are.
   QString insertColumns() const;
   int insertColumnCount() const;
+  // One card's values, in the order of insertColumns(): a bool for a flag,
+  // a null QString for NULL, else its text.
+  void eachValue(const NatalCard& card, const std::function<void(const QVariant&)>& value) const;
   // Binds one card's values from position `first` on.
   void bindCard(QSqlQuery& query, int first, const NatalCard& card) const;
   Expected<Done> readyToAppend() const;

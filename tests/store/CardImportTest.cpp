@@ -224,6 +224,64 @@ TEST_P(CardImportTest, CardsComeOneAtATimeInEitherOrder) {
   EXPECT_TRUE(store_->append(chartCard("06.08.2008", "12:30")));
 }
 
+TEST_P(CardImportTest, AnEmptyCardFileGetsEveryCardAsItWas) {
+  // A server's empty card file takes them by its bulk load: texts that its
+  // format must escape come back as they were.
+  const auto with = [](const char* name, auto change) {
+    NatalCard card = personCard("06.08.2008", "12:30", name);
+    change(card);
+    return card;
+  };
+  const std::vector<NatalCard> cards = {
+      with("Анна", [](NatalCard&) {}),
+      with("Таб\tи\nслэш\\", [](NatalCard& c) { c.comment = QStringLiteral("a\tb\nc\\N"); }),
+      with("Строки", [](NatalCard& c) { c.comment = QStringLiteral("раз\tдва\nтри\r\n"); }),
+      with("Пустое",
+           [](NatalCard& c) {
+             c.familyName = QString();
+             c.comment = QStringLiteral("");
+           }),
+      with("Хозяйка", [](NatalCard& c) { c.owner = true; }),
+      with("Москва", [](NatalCard& c) { c.birthZone = QStringLiteral("Europe/Moscow"); }),
+      with("Старый стиль",
+           [](NatalCard& c) {
+             c.birthDate = QStringLiteral("1900-02-29");
+             c.oldStyle = true;
+           }),
+  };
+  const auto imported = import(cards);
+  ASSERT_TRUE(imported) << imported.error();
+  EXPECT_EQ((*imported)->added(), cards.size());
+  const std::vector<NatalCard> stored = readAll();
+  ASSERT_EQ(stored.size(), cards.size());
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    NatalCard expected = cards[i];
+    expected.id = stored[i].id;
+    EXPECT_EQ(stored[i], expected) << "card " << i;
+  }
+}
+
+TEST_P(CardImportTest, ARefusalInAnEmptyCardFileImportsNothingAndSaysWhy) {
+  db_->exec(QStringLiteral("DROP TABLE natal_cards"));
+  db_->createCardTable(test::allColumnNames(), QStringLiteral("CHECK (\"Name\" <> 'Яд')"));
+  if (GetParam() == Backend::Postgres)
+    db_->exec(QStringLiteral("ALTER TABLE natal_cards ADD COLUMN id SERIAL PRIMARY KEY"));
+  ASSERT_TRUE(store_->open());
+  std::vector<NatalCard> cards(1500, personCard("06.08.2008", "12:30", "Анна"));
+  cards[1200].name = QStringLiteral("Яд");
+  const auto imported = import(cards);
+  ASSERT_FALSE(imported);
+  EXPECT_EQ(imported.error().rfind("Cannot import the cards: ", 0), 0u) << imported.error();
+  // The database's own words name the rule.
+  EXPECT_NE(QString::fromStdString(imported.error()).toLower().indexOf(QStringLiteral("check")), -1)
+      << imported.error();
+  EXPECT_TRUE(imported.error().ends_with("; nothing was imported.")) << imported.error();
+  EXPECT_EQ(db_->rowCount(), 0);
+  // The card file works on as before.
+  EXPECT_TRUE(store_->append(personCard("06.08.2008", "12:30", "Анна")));
+  EXPECT_EQ(db_->rowCount(), 1);
+}
+
 TEST_P(CardImportTest, ALargeImportIsSearchedAndSortedLikeCardsSavedOneByOne) {
   // Large enough for the import to index its cards at the end, in one go.
   ASSERT_TRUE(store_->append(personCard("15.03.1985", "09:05", "Борис")));
