@@ -113,11 +113,12 @@ CardRelations relationsOf(const Chart& a, qint64 chosen, FieldId sign,
     t.stored = QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size()));
     relations.bySign.push_back(std::move(t));
   }
-  // Any other text: a card whose hour is not known.
-  Chart unknown;
-  unknown.hourSign.reset();
-  relations.otherwise = texts(compareSign(a, unknown, FieldId::Hour));
-  if (sign != FieldId::Hour) relations.otherwise = {};
+  if (sign == FieldId::Hour) {
+    // Any other text: a card whose hour is not known.
+    Chart unknown;
+    unknown.hourSign.reset();
+    relations.otherwise = texts(compareSign(a, unknown, FieldId::Hour));
+  }
   return relations;
 }
 
