@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <istream>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -17,6 +19,7 @@
 #include "cli/CsvInput.h"
 #include "core/ChartFields.h"
 #include "core/Csv.h"
+#include "core/DateTimeText.h"
 #include "core/TerminalText.h"
 
 namespace zentarile::cli {
@@ -133,6 +136,24 @@ class PaddedTexts {
   std::array<Text, std::size_t{1} << kSlotBits> slots_{};
 };
 
+// The place of birth as a CSV field. A batch gives one zone row after row,
+// or a few: the last one's field answers without quoting it again.
+class ZoneField {
+ public:
+  std::string_view of(std::string_view zone) {
+    if (zone != zone_) [[unlikely]] {
+      zone_.assign(zone);
+      field_.clear();
+      appendCsvField(field_, zone);
+    }
+    return field_;
+  }
+
+ private:
+  std::string zone_;
+  std::string field_;
+};
+
 // Collects output and hands it to the stream in large blocks. A row is
 // formatted straight into the block: room() makes space for its longest
 // form, put() copies without a check per piece.
@@ -156,6 +177,7 @@ class BlockWriter {
   char* end() { return block_.data() + used_; }
   void advanceTo(const char* to) { used_ = static_cast<std::size_t>(to - block_.data()); }
   PaddedTexts& texts() { return texts_; }
+  ZoneField& zoneField() { return zoneField_; }
   // Appends through a string for the rare pieces that need CSV quoting.
   void putField(std::string_view field) {
     scratch_.clear();
@@ -179,6 +201,7 @@ class BlockWriter {
   std::size_t used_ = 0;
   std::string scratch_;
   PaddedTexts texts_;
+  ZoneField zoneField_;
 };
 
 // What the chart was computed from follows the birth as typed: the mark of
@@ -242,27 +265,36 @@ struct ShiftColumns {
   Birth chart;
 };
 
+// Room for what the chart was computed from, besides the zone: ",1",
+// the summer time's minutes, the chart's date and time, each after a comma.
+constexpr std::size_t kShiftBytes =
+    2 + 1 + std::numeric_limits<int>::digits10 + 2 + 1 + kDateTextBytes + 1 + kMaxTimeTextBytes;
+
 // A row without its line end: the caller adds the column "near" if wanted.
 // The date and time are texts that were read as a date and a time, so they
 // hold nothing but digits, spaces, '.' and ':' and need no quoting either.
 void appendRow(BlockWriter& w, std::string_view date, std::string_view time, OutputColumns columns,
                const ShiftColumns* shift, const Chart& chart) {
   if (shift && columns.any()) {
-    w.room(date.size() + time.size() + 2);
+    const std::string_view zone = columns.zones ? w.zoneField().of(shift->zone) : "";
+    w.room(date.size() + time.size() + 1 + zone.size() + kShiftBytes + kChartTextBytes);
     w.put(date);
     w.put(',');
     w.put(time);
     if (columns.oldStyle) w.put(shift->oldStyle ? std::string_view(",1") : std::string_view(",0"));
-    std::string rest;
     if (columns.zones) {
       w.put(',');
-      w.putField(shift->zone);
-      rest += ',' + std::to_string(shift->summerTimeMinutes);
+      w.put(zone);
+      w.put(',');
+      char* to = w.end();
+      w.advanceTo(std::to_chars(to, to + kShiftBytes, shift->summerTimeMinutes).ptr);
     }
-    rest += ',' + formatDate(shift->chart.date);
-    if (columns.zones) rest += ',' + formatTime(shift->chart.time);
-    w.room(rest.size() + kChartTextBytes);
-    w.put(rest);
+    w.put(',');
+    w.advanceTo(writeDate(w.end(), shift->chart.date.date()));
+    if (columns.zones) {
+      w.put(',');
+      w.advanceTo(writeTime(w.end(), shift->chart.time));
+    }
   } else {
     w.room(date.size() + time.size() + 1 + kChartTextBytes);
     w.put(date);
@@ -312,6 +344,7 @@ BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err,
   BlockWriter writer(out);
   CsvInput input(in);
   CsvRecordView record;
+  BirthChart drawn;  // each record's, drawn up into the same value
 
   auto reject = [&](std::string_view message) {
     ++stats.rejected;
@@ -392,12 +425,12 @@ BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err,
       reject(typed.error());
       continue;
     }
-    const Expected<BirthChart> birth =
-        drawUp(*typed, {options.candidates ? options.nearMinutes : 0, false});
-    if (!birth) {
-      reject(birth.error());
+    if (const std::optional<Error> problem =
+            drawUpInto(*typed, {options.candidates ? options.nearMinutes : 0, false}, drawn)) {
+      reject(problem->message);
       continue;
     }
+    const BirthChart* birth = &drawn;
     if (birth->hourRepeated())
       err << problemAt(record, std::string(time) +
                                    " was shown twice (the clocks went back): the chart is of the "

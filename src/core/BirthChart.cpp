@@ -61,19 +61,27 @@ Chart chartOf(const Birth& birth, bool timeGiven, std::optional<ChartTrace>& tra
 BirthChart drawUpBirth(const TypedBirth& typed, const ZoneReading& reading,
                        const BirthChartOptions& options) {
   BirthChart b;
+  drawUpBirthInto(typed, reading, options, b);
+  return b;
+}
+
+void drawUpBirthInto(const TypedBirth& typed, const ZoneReading& reading,
+                     const BirthChartOptions& options, BirthChart& b) {
   b.typed = typed;
   b.summerTimeMinutes = reading.first.summerTimeMinutes;
   b.chartBirth = reading.first.birth;
+  b.trace.reset();
   if (options.trace) b.trace.emplace();
   b.chart = chartOf(b.chartBirth, typed.timeGiven, b.trace);
+  b.candidate.reset();
 
   std::vector<Candidate> found;
   if (typed.timeGiven) addBoundaryCandidates(b.chartBirth, options.nearMinutes, found, true);
   if (reading.repeated) found.push_back({CandidateKind::RepeatedHour, reading.repeated->birth});
+  b.candidates.clear();
   b.candidates.reserve(found.size());
   for (const Candidate& c : found)
     b.candidates.push_back({c.kind, c.birth, computeChart(c.birth.date, c.birth.time)});
-  return b;
 }
 
 BirthChart candidateChart(const BirthChart& birth, std::size_t index, bool trace) {

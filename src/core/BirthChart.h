@@ -140,6 +140,11 @@ struct BirthChart {
 // The one road from a typed birth and its clock reading to everything shown.
 BirthChart drawUpBirth(const TypedBirth& typed, const ZoneReading& reading,
                        const BirthChartOptions& options = {});
+// The same into a value the caller keeps, every part of it replaced: a
+// batch drawing up row after row reuses the value's storage instead of
+// moving a new one out for every row.
+void drawUpBirthInto(const TypedBirth& typed, const ZoneReading& reading,
+                     const BirthChartOptions& options, BirthChart& into);
 
 // The chart of one of `birth`'s candidates as a value of its own, to show in
 // place of the chart as typed: the same typed birth, the candidate's date and

@@ -21,15 +21,29 @@ const QByteArray& databaseSpelling(const std::string& zone) {
 
 }  // namespace
 
-BirthOutcome drawUpBirth(TypedBirth typed, const BirthChartOptions& options) {
-  if (typed.zone.empty())
-    return BirthOutcome{zentarile::drawUpBirth(typed, noZoneReading(typed), options), {}};
+std::optional<ZoneProblem> drawUpBirthInto(const TypedBirth& typed,
+                                           const BirthChartOptions& options, BirthChart& into) {
+  if (typed.zone.empty()) {
+    zentarile::drawUpBirthInto(typed, noZoneReading(typed), options, into);
+    return std::nullopt;
+  }
   // Any letter case is taken; the birth keeps the database's spelling.
   const QByteArray& id = databaseSpelling(typed.zone);
   const ZoneOutcome zoned = resolveBirth(typed, id);
-  if (!zoned) return BirthOutcome{std::nullopt, zoned.problem};
-  typed.zone = id.toStdString();
-  return BirthOutcome{zentarile::drawUpBirth(typed, *zoned.reading, options), {}};
+  if (!zoned) return zoned.problem;
+  zentarile::drawUpBirthInto(typed, *zoned.reading, options, into);
+  into.typed.zone.assign(id.constData(), static_cast<std::size_t>(id.size()));
+  return std::nullopt;
+}
+
+BirthOutcome drawUpBirth(TypedBirth typed, const BirthChartOptions& options) {
+  BirthOutcome outcome;
+  outcome.chart.emplace();
+  if (std::optional<ZoneProblem> problem = drawUpBirthInto(typed, options, *outcome.chart)) {
+    outcome.chart.reset();
+    outcome.problem = std::move(*problem);
+  }
+  return outcome;
 }
 
 }  // namespace zentarile::zone
