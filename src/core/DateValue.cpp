@@ -16,8 +16,11 @@ std::int64_t roundedMilliseconds(double days) {
   constexpr double kLow = static_cast<double>(DateValue::kFirstDay) * kMsPerDay;
   constexpr double kHigh = (static_cast<double>(DateValue::kLastDay) + 1) * kMsPerDay - 1;
   double ms = days * static_cast<double>(kMsPerDay);
-  if (!(ms >= kLow)) ms = std::isnan(ms) ? 0 : kLow;
-  if (ms > kHigh) ms = kHigh;
+  // Marked unlikely: without it GCC takes the whole conversion for a cold
+  // path and divides (by a day's milliseconds, by 146097, ...) with div
+  // instructions instead of multiplications, several times slower.
+  if (!(ms >= kLow && ms <= kHigh)) [[unlikely]]
+    ms = std::isnan(ms) ? 0 : (ms < kLow ? kLow : kHigh);
   // Round half to even, as the classic routines do, without a library call:
   // adding and taking away 1.5 * 2^52 leaves the nearest integer for every
   // |ms| < 2^51, and the largest millisecond count here is below 2^48.
