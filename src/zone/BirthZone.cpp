@@ -65,11 +65,14 @@ const std::vector<qint64>& instantsShowing(ZoneClock& clock, qint64 readingMs) {
   return instants;
 }
 
-ShiftedBirth shiftedBirth(ZoneClock& clock, qint64 instantMs, qint64 readingMs,
-                          const Birth& typed) {
-  const int minutes = clock.summerMinutesAt(instantMs);
+ShiftedBirth shiftedBy(int minutes, qint64 readingMs, const Birth& typed) {
   if (minutes == 0) return ShiftedBirth{typed, 0};
   return ShiftedBirth{birthAt(readingMs - qint64(minutes) * 60000, typed), minutes};
+}
+
+ShiftedBirth shiftedBirth(ZoneClock& clock, qint64 instantMs, qint64 readingMs,
+                          const Birth& typed) {
+  return shiftedBy(clock.summerMinutesAt(instantMs), readingMs, typed);
 }
 
 // The clock of a zone of the database, or nothing. A batch asks about one
@@ -149,6 +152,10 @@ ZoneOutcome resolveBirth(const TypedBirth& typed, const QByteArray& zoneId) {
   // "Time not given": nothing to correct.
   if (!typed.timeGiven) return ZoneOutcome{noZoneReading(typed), {}};
   const qint64 reading = clockReading(typed.birth);
+  // Far from any change of the clocks, as most births are: one instant.
+  if (const std::optional<ZoneClock::Steady> steady = clock->steadyAround(reading, kSearchDays))
+    return ZoneOutcome{
+        ZoneReading{shiftedBy(steady->summerMinutes, reading, typed.birth), std::nullopt}, {}};
   const std::vector<qint64>& instants = instantsShowing(*clock, reading);
   if (instants.empty())
     return ZoneOutcome{std::nullopt,

@@ -68,6 +68,26 @@ int ZoneClock::summerMinutesAt(qint64 ms) {
   return stretchAt(year(ms), ms).summerMinutes;
 }
 
+std::optional<ZoneClock::Steady> ZoneClock::steadyAround(qint64 readingMs, int days) {
+  if (steadyFrom_ <= readingMs && readingMs < steadyTo_) return steady_;
+  // Without the rules' transitions the stretches do not hold summer time.
+  if (transitions_ == nullptr) return std::nullopt;
+  const Year& y = year(readingMs);
+  auto after = std::upper_bound(y.stretches.begin() + 1, y.stretches.end(), readingMs,
+                                [](qint64 t, const Stretch& s) { return t < s.atMs; });
+  const Stretch& s = *std::prev(after);
+  const qint64 end = after == y.stretches.end() ? y.endMs : after->atMs;
+  // Every instant within `days` of the reading inside the one stretch: the
+  // only offset there is its own, and the instant it gives (less than a day
+  // away) is inside too.
+  const qint64 margin = days * kMsPerDay;
+  steadyFrom_ = s.atMs + margin;
+  steadyTo_ = end - margin;
+  steady_ = Steady{s.offset, s.summerMinutes};
+  if (steadyFrom_ <= readingMs && readingMs < steadyTo_) return steady_;
+  return std::nullopt;
+}
+
 int ZoneClock::readSummerMinutes(qint64 ms) const {
   const QDateTime instant = utc(ms);
   const int offset = system_.offsetFromUtc(instant);  // seconds

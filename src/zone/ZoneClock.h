@@ -25,6 +25,7 @@
 #include <QTimeZone>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 U_NAMESPACE_BEGIN
@@ -60,6 +61,17 @@ class ZoneClock {
   // The same, read from both databases at that very instant.
   int readSummerMinutes(qint64 ms) const;
 
+  // Where the clocks stood still for `days` days either side of a clock
+  // reading (ms on a clock without a zone): they showed it once, at the
+  // reading less `offset`, with that much summer time. Nothing where the
+  // offset or the summer time changes within those days. Most births are
+  // far from any change; the last steady stretch answers them at once.
+  struct Steady {
+    int offset;  // seconds
+    int summerMinutes;
+  };
+  std::optional<Steady> steadyAround(qint64 readingMs, int days);
+
  private:
   // From atMs on, to the next stretch: the offset (seconds) and the
   // minutes of summer time in it.
@@ -88,6 +100,10 @@ class ZoneClock {
   const icu::BasicTimeZone* transitions_ = nullptr;
   std::map<int, Year> years_;  // nodes stay put, so last_ stays valid
   const Year* last_ = nullptr;
+  // The readings [steadyFrom_, steadyTo_) of the last steady stretch.
+  qint64 steadyFrom_ = 0;
+  qint64 steadyTo_ = 0;
+  Steady steady_{};
 };
 
 // The clock of a zone of the database, kept for the thread.

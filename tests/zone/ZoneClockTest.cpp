@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "zone/ZoneClock.h"
@@ -115,6 +116,40 @@ TEST(ZoneClock, KeptAnswersAreTheDatabasesOwnAtEveryChange) {
         if (++failures == 5) break;
       }
     }
+  }
+}
+
+// A steady reading is one the clocks showed once, as the offsets around it
+// and the kept answers at its instant say.
+TEST(ZoneClock, ASteadyReadingIsOneInstantWithItsStretchsSummerTime) {
+  for (const char* name : {"Europe/Moscow", "America/New_York", "Europe/London",
+                           "Australia/Lord_Howe", "Pacific/Apia", "Africa/Casablanca"}) {
+    SCOPED_TRACE(name);
+    const QByteArray zone(name);
+    ZoneClock clock(zone);
+    ZoneClock reference(zone);
+    std::vector<int> offsets;
+    int steady = 0, failures = 0;
+    // Readings on either side of every change, a day and two days away
+    // (where a steady stretch must end), and on the sweep between.
+    for (const qint64 r : instantsToAsk(zone, yearStart(1900), yearStart(2040))) {
+      for (const qint64 reading : {r, r - kMsPerDay, r + 2 * kMsPerDay, r - 2 * kMsPerDay - 1}) {
+        const std::optional<ZoneClock::Steady> s = clock.steadyAround(reading, 2);
+        if (!s) continue;
+        ++steady;
+        reference.offsetsAround(reading, 2, offsets);
+        const qint64 instant = reading - qint64(s->offset) * 1000;
+        if (offsets != std::vector<int>{s->offset} || reference.offsetAt(instant) != s->offset ||
+            reference.summerMinutesAt(instant) != s->summerMinutes) {
+          ADD_FAILURE() << QDateTime::fromMSecsSinceEpoch(reading, Qt::UTC)
+                               .toString(Qt::ISODateWithMs)
+                               .toStdString()
+                        << ": steady at " << s->offset << " with " << s->summerMinutes;
+          if (++failures == 5) break;
+        }
+      }
+    }
+    EXPECT_GT(steady, 1000);  // most readings are far from a change
   }
 }
 
