@@ -263,6 +263,7 @@ struct ShiftColumns {
   std::string_view zone;
   int summerTimeMinutes;
   Birth chart;
+  bool chartAsTyped;  // the chart's date and time are the row's own, read from its texts
 };
 
 // Room for what the chart was computed from, besides the zone: ",1",
@@ -289,11 +290,18 @@ void appendRow(BlockWriter& w, std::string_view date, std::string_view time, Out
       char* to = w.end();
       w.advanceTo(std::to_chars(to, to + kShiftBytes, shift->summerTimeMinutes).ptr);
     }
+    // A date or time as typed is written back as it was read, or formatted.
     w.put(',');
-    w.advanceTo(writeDate(w.end(), shift->chart.date.date()));
+    if (shift->chartAsTyped && isWrittenDate(date))
+      w.put(date);
+    else
+      w.advanceTo(writeDate(w.end(), shift->chart.date.date()));
     if (columns.zones) {
       w.put(',');
-      w.advanceTo(writeTime(w.end(), shift->chart.time));
+      if (shift->chartAsTyped && isWrittenTime(time))
+        w.put(time);
+      else
+        w.advanceTo(writeTime(w.end(), shift->chart.time));
     }
   } else {
     w.room(date.size() + time.size() + 1 + kChartTextBytes);
@@ -309,15 +317,19 @@ void appendRow(BlockWriter& w, std::string_view date, std::string_view time, Out
 // time taken off: oldStyle 0 and summer time 0), its zone that of the record.
 void writeRows(BlockWriter& w, std::string_view date, std::string_view time,
                const BirthChart& birth, OutputColumns columns, const BatchOptions& options) {
+  // The typed date of an old-style birth is not the chart's; any other birth
+  // without summer time taken off is charted as typed.
+  const bool asTyped = !birth.typed.oldStyle() && birth.chartBirth.date == birth.typed.birth.date &&
+                       birth.chartBirth.time == birth.typed.birth.time;
   const ShiftColumns own{birth.typed.oldStyle(), birth.typed.zone, birth.summerTimeMinutes,
-                         birth.chartBirth};
+                         birth.chartBirth, asTyped};
   appendRow(w, date, time, columns, &own, birth.chart);
   if (!options.candidates) return w.endRow();
   w.room(1);
   w.put(',');
   w.endRow();
   for (const BirthCandidate& c : birth.candidates) {
-    const ShiftColumns candidate{false, birth.typed.zone, 0, c.birth};
+    const ShiftColumns candidate{false, birth.typed.zone, 0, c.birth, false};
     appendRow(w, formatDate(c.birth.date), formatTime(c.birth.time), columns, &candidate, c.chart);
     const std::string_view kind = candidateKindName(c.kind);
     w.room(kind.size() + 1);
@@ -412,19 +424,20 @@ BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err,
     }
     // A record's own zone and mark, else the ones for all.
     const std::string_view ownZone = layout.field(fields, kZone);
-    const std::string recordZone = ownZone.empty() ? zone : std::string(ownZone);
+    const std::string_view recordZone = ownZone.empty() ? std::string_view(zone) : ownZone;
     const std::optional<bool> oldStyle =
         oldStyleMark(layout.field(fields, kOldStyle), options.oldStyle);
     if (!oldStyle) {
       reject("oldStyle is 1 or 0, not '" + terminalText(layout.field(fields, kOldStyle)) + "'");
       continue;
     }
-    const Expected<TypedBirth> typed = readTypedBirth(date, time, columns.zones ? recordZone : "",
-                                                      *oldStyle ? DateStyle::Old : DateStyle::New);
+    Expected<TypedBirth> typed =
+        readTypedBirth(date, time, {}, *oldStyle ? DateStyle::Old : DateStyle::New);
     if (!typed) {
       reject(typed.error());
       continue;
     }
+    if (columns.zones) typed.value().zone = recordZone;
     if (const std::optional<Error> problem =
             drawUpInto(*typed, {options.candidates ? options.nearMinutes : 0, false}, drawn)) {
       reject(problem->message);

@@ -143,6 +143,14 @@ char* writeTime(char* to, DateValue time) {
   return putDigits(to, t.second, 2);
 }
 
+bool isWrittenDate(std::string_view text) {
+  return isPlainDate(text);
+}
+
+bool isWrittenTime(std::string_view text) {
+  return isPlainTime(text);
+}
+
 std::string formatDate(DateValue date) {
   return formatDate(date.date());
 }

@@ -68,6 +68,16 @@ inline constexpr std::size_t kMaxTimeTextBytes = 8;  // "hh:mm:ss"
 char* writeDate(char* to, CivilDate date);
 char* writeTime(char* to, DateValue time);
 
+// A text that, read as a date (a time), is written back as it is: digits in
+// the form "dd.mm.yyyy" ("hh:mm"), nothing else. Output that repeats what
+// was read can then copy the text instead of formatting the value again.
+//
+//   isWrittenDate("06.08.2008")   // true
+//   isWrittenDate(" 6.8.2008")    // false: read as 06.08.2008
+//   isWrittenTime("12:30")        // true;  "12:30:00" is written "12:30"
+bool isWrittenDate(std::string_view text);
+bool isWrittenTime(std::string_view text);
+
 // The day, month and year of a date text, read as parseDate() reads them
 // but checked against no calendar: for a date of the old style (OldStyle.h),
 // which may name a day the new style does not have (29.02.1900). Nothing

@@ -1,6 +1,7 @@
 #include "zone/BirthRoad.h"
 
 #include <string>
+#include <string_view>
 
 #include "zone/ZoneIds.h"
 
@@ -32,7 +33,8 @@ std::optional<ZoneProblem> drawUpBirthInto(const TypedBirth& typed,
   const ZoneOutcome zoned = resolveBirth(typed, id);
   if (!zoned) return zoned.problem;
   zentarile::drawUpBirthInto(typed, *zoned.reading, options, into);
-  into.typed.zone.assign(id.constData(), static_cast<std::size_t>(id.size()));
+  const std::string_view spelled(id.constData(), static_cast<std::size_t>(id.size()));
+  if (into.typed.zone != spelled) into.typed.zone = spelled;
   return std::nullopt;
 }
 

@@ -80,7 +80,11 @@ ShiftedBirth shiftedBirth(ZoneClock& clock, qint64 instantMs, qint64 readingMs,
 ZoneClock* knownClock(const QByteArray& zoneId) {
   thread_local QByteArray lastId;
   thread_local ZoneClock* last = nullptr;
-  if (last != nullptr && zoneId == lastId) return last;
+  // The same id again is mostly the very same bytes (BirthRoad.cpp keeps the last one).
+  if (last != nullptr &&
+      ((zoneId.constData() == lastId.constData() && zoneId.size() == lastId.size()) ||
+       zoneId == lastId))
+    return last;
   // Only an id of the database gets a clock: a typo never fills the cache.
   if (!isKnownZone(zoneId)) return nullptr;
   last = &zoneClock(zoneId);
