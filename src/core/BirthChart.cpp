@@ -1,5 +1,6 @@
 #include "core/BirthChart.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace zentarile {
@@ -27,8 +28,10 @@ Expected<TypedBirth> readTypedBirth(std::string_view dateText, std::string_view 
 
 TypedBirth typedBirth(const Birth& birth, std::string zone) {
   // The time field's preset: a time of 00:00 means "time not given".
-  const TimeOfDay t = birth.time.timeOfDay();
-  const bool given = t.hour != 0 || t.minute != 0 || t.second != 0;
+  // A whole second or more into the day, as timeOfDay() reads it: an hour,
+  // a minute or a second other than 0.
+  const std::int64_t ms = birth.time.milliseconds() % DateValue::kMsPerDay;
+  const bool given = (ms < 0 ? -ms : ms) >= 1000;
   return TypedBirth{birth, given, std::move(zone), std::nullopt};
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 namespace chr = std::chrono;
 
-constexpr std::int64_t kMsPerDay = 86'400'000;
+constexpr std::int64_t kMsPerDay = DateValue::kMsPerDay;
 
 // Whole milliseconds of a value, saturated to the supported years so that
 // NaN, infinities and far-away values cannot overflow the conversions.
@@ -53,6 +53,10 @@ CivilDate DateValue::date() const {
   return CivilDate{static_cast<std::uint16_t>(static_cast<int>(ymd.year())),
                    static_cast<std::uint16_t>(static_cast<unsigned>(ymd.month())),
                    static_cast<std::uint16_t>(static_cast<unsigned>(ymd.day()))};
+}
+
+std::int64_t DateValue::milliseconds() const {
+  return roundedMilliseconds(days_);
 }
 
 TimeOfDay DateValue::timeOfDay() const {

@@ -30,9 +30,10 @@ std::optional<ZoneProblem> drawUpBirthInto(const TypedBirth& typed,
   }
   // Any letter case is taken; the birth keeps the database's spelling.
   const QByteArray& id = databaseSpelling(typed.zone);
-  const ZoneOutcome zoned = resolveBirth(typed, id);
-  if (!zoned) return zoned.problem;
-  zentarile::drawUpBirthInto(typed, *zoned.reading, options, into);
+  std::optional<ZoneProblem> problem;
+  const std::optional<ZoneReading> reading = resolveBirth(typed, id, problem);
+  if (!reading) return problem;
+  zentarile::drawUpBirthInto(typed, *reading, options, into);
   const std::string_view spelled(id.constData(), static_cast<std::size_t>(id.size()));
   if (into.typed.zone != spelled) into.typed.zone = spelled;
   return std::nullopt;

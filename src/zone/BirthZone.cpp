@@ -16,11 +16,11 @@ namespace {
 // A clock reading is kept as milliseconds since 1970 on a clock without a
 // zone: plain wall-clock arithmetic, no zone of the machine's own in the way.
 qint64 clockReading(const Birth& typed) {
-  const CivilDate d = typed.date.date();
-  const TimeOfDay t = typed.time.timeOfDay();
-  const std::chrono::sys_days day{std::chrono::year{d.year} / d.month / d.day};
-  return qint64(day.time_since_epoch().count()) * kMsPerDay +
-         ((qint64(t.hour) * 60 + t.minute) * 60 + t.second) * 1000 + t.millisecond;
+  // The day as date() takes it, the time of day as timeOfDay() does,
+  // without taking either apart.
+  const qint64 day = typed.date.milliseconds() / kMsPerDay - DateValue::kEpochOffset;
+  const qint64 inDay = typed.time.milliseconds() % kMsPerDay;  // (-kMsPerDay, kMsPerDay)
+  return day * kMsPerDay + (inDay < 0 ? -inDay : inDay);
 }
 
 QDateTime readingAsDateTime(qint64 readingMs) {
@@ -142,32 +142,41 @@ bool isKnownZone(const QByteArray& zoneId) {
   return std::binary_search(databaseZoneIds().begin(), databaseZoneIds().end(), zoneId);
 }
 
-ZoneOutcome resolveBirth(const TypedBirth& typed, const QByteArray& zoneId) {
+std::optional<ZoneReading> resolveBirth(const TypedBirth& typed, const QByteArray& zoneId,
+                                        std::optional<ZoneProblem>& problem) {
   ZoneClock* clock = knownClock(zoneId);
-  if (clock == nullptr || !clock->system().isValid()) {
-    ZoneProblem problem{ZoneProblem::Kind::UnknownZone,
-                        QString::fromUtf8(zoneId),
-                        suggestZone(QString::fromUtf8(zoneId)),
-                        {},
-                        {},
-                        {}};
-    return ZoneOutcome{std::nullopt, problem};
+  if (clock == nullptr || !clock->valid()) {
+    problem = ZoneProblem{ZoneProblem::Kind::UnknownZone,
+                          QString::fromUtf8(zoneId),
+                          suggestZone(QString::fromUtf8(zoneId)),
+                          {},
+                          {},
+                          {}};
+    return std::nullopt;
   }
   // "Time not given": nothing to correct.
-  if (!typed.timeGiven) return ZoneOutcome{noZoneReading(typed), {}};
+  if (!typed.timeGiven) return noZoneReading(typed);
   const qint64 reading = clockReading(typed.birth);
   // Far from any change of the clocks, as most births are: one instant.
   if (const std::optional<ZoneClock::Steady> steady = clock->steadyAround(reading, kSearchDays))
-    return ZoneOutcome{
-        ZoneReading{shiftedBy(steady->summerMinutes, reading, typed.birth), std::nullopt}, {}};
+    return ZoneReading{shiftedBy(steady->summerMinutes, reading, typed.birth), std::nullopt};
   const std::vector<qint64>& instants = instantsShowing(*clock, reading);
-  if (instants.empty())
-    return ZoneOutcome{std::nullopt,
-                       skippedProblem(clock->system(), readingAsDateTime(reading), zoneId)};
+  if (instants.empty()) {
+    problem = skippedProblem(clock->system(), readingAsDateTime(reading), zoneId);
+    return std::nullopt;
+  }
   ZoneReading result{shiftedBirth(*clock, instants.front(), reading, typed.birth), std::nullopt};
   if (instants.size() > 1)
     result.repeated = shiftedBirth(*clock, instants.back(), reading, typed.birth);
-  return ZoneOutcome{result, {}};
+  return result;
+}
+
+ZoneOutcome resolveBirth(const TypedBirth& typed, const QByteArray& zoneId) {
+  std::optional<ZoneProblem> problem;
+  ZoneOutcome outcome;
+  outcome.reading = resolveBirth(typed, zoneId, problem);
+  if (problem) outcome.problem = std::move(*problem);
+  return outcome;
 }
 
 QString problemText(const ZoneProblem& problem) {

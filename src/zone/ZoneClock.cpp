@@ -35,6 +35,7 @@ int yearOf(qint64 ms) {
 
 ZoneClock::ZoneClock(const QByteArray& zoneId)
     : system_(zoneId),
+      valid_(system_.isValid()),
       rules_(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zoneId.toStdString()))),
       transitions_(dynamic_cast<const icu::BasicTimeZone*>(rules_.get())) {}
 

@@ -46,6 +46,7 @@ class ZoneClock {
   ZoneClock& operator=(const ZoneClock&) = delete;
 
   const QTimeZone& system() const { return system_; }
+  bool valid() const { return valid_; }  // the system knows the zone
 
   // The system's offset from UTC (seconds) at an instant (ms since 1970).
   int offsetAt(qint64 ms);
@@ -94,6 +95,7 @@ class ZoneClock {
   Stretch readAt(qint64 ms) const;
 
   QTimeZone system_;
+  bool valid_;
   std::unique_ptr<icu::TimeZone> rules_;
   // The rules' transitions, when the rules can list them; without them every
   // instant is read afresh.
