@@ -356,7 +356,9 @@ BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err,
   BlockWriter writer(out);
   CsvInput input(in);
   CsvRecordView record;
-  BirthChart drawn;  // each record's, drawn up into the same value
+  // Each record's birth read into the same value, and drawn up into another.
+  TypedBirth typed;
+  BirthChart drawn;
 
   auto reject = [&](std::string_view message) {
     ++stats.rejected;
@@ -431,15 +433,15 @@ BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err,
       reject("oldStyle is 1 or 0, not '" + terminalText(layout.field(fields, kOldStyle)) + "'");
       continue;
     }
-    Expected<TypedBirth> typed =
-        readTypedBirth(date, time, {}, *oldStyle ? DateStyle::Old : DateStyle::New);
-    if (!typed) {
-      reject(typed.error());
+    if (const std::optional<Error> problem =
+            readTypedBirthInto(date, time, *oldStyle ? DateStyle::Old : DateStyle::New, typed)) {
+      reject(problem->message);
       continue;
     }
-    if (columns.zones) typed.value().zone = recordZone;
+    const std::string_view typedZone = columns.zones ? recordZone : std::string_view();
+    if (typed.zone != typedZone) typed.zone = typedZone;
     if (const std::optional<Error> problem =
-            drawUpInto(*typed, {options.candidates ? options.nearMinutes : 0, false}, drawn)) {
+            drawUpInto(typed, {options.candidates ? options.nearMinutes : 0, false}, drawn)) {
       reject(problem->message);
       continue;
     }

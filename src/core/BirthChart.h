@@ -78,6 +78,12 @@ enum class DateStyle { New, Old };
 Expected<TypedBirth> readTypedBirth(std::string_view dateText, std::string_view timeText,
                                     std::string zone = {}, DateStyle style = DateStyle::New);
 
+// The same into a typed birth the caller keeps, for records read row after
+// row: its date, time and mark replaced, its zone left as it is. The error,
+// or nothing when `into` holds the birth read.
+std::optional<Error> readTypedBirthInto(std::string_view dateText, std::string_view timeText,
+                                        DateStyle style, TypedBirth& into);
+
 // The typed birth of a date and time already read.
 TypedBirth typedBirth(const Birth& birth, std::string zone = {});
 // The typed birth of an old-style date and a time already read; the errors

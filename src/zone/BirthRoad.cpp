@@ -1,21 +1,27 @@
 #include "zone/BirthRoad.h"
 
 #include <string>
-#include <string_view>
 
 #include "zone/ZoneIds.h"
 
 namespace zentarile::zone {
 namespace {
 
-// The zone as the database spells it, or the text as given when it is none.
-// A batch gives one zone row after row: the last text answers at once.
-const QByteArray& databaseSpelling(const std::string& zone) {
+// The zone as the database spells it, or the text as given when it is none,
+// and whether the text was spelled so already. A batch gives one zone row
+// after row: the last text answers at once.
+struct Spelling {
+  QByteArray id;
+  bool asGiven = false;
+};
+
+const Spelling& databaseSpelling(const std::string& zone) {
   thread_local std::string lastText;
-  thread_local QByteArray last;
+  thread_local Spelling last;
   if (!lastText.empty() && zone == lastText) return last;
   const QString given = QString::fromStdString(zone);
-  last = canonicalZoneId(given).value_or(given.toUtf8());
+  last.id = canonicalZoneId(given).value_or(given.toUtf8());
+  last.asGiven = last.id == QByteArray::fromStdString(zone);
   lastText = zone;
   return last;
 }
@@ -29,13 +35,13 @@ std::optional<ZoneProblem> drawUpBirthInto(const TypedBirth& typed,
     return std::nullopt;
   }
   // Any letter case is taken; the birth keeps the database's spelling.
-  const QByteArray& id = databaseSpelling(typed.zone);
+  const Spelling& spelling = databaseSpelling(typed.zone);
   std::optional<ZoneProblem> problem;
-  const std::optional<ZoneReading> reading = resolveBirth(typed, id, problem);
+  const std::optional<ZoneReading> reading = resolveBirth(typed, spelling.id, problem);
   if (!reading) return problem;
   zentarile::drawUpBirthInto(typed, *reading, options, into);
-  const std::string_view spelled(id.constData(), static_cast<std::size_t>(id.size()));
-  if (into.typed.zone != spelled) into.typed.zone = spelled;
+  if (!spelling.asGiven)
+    into.typed.zone.assign(spelling.id.constData(), static_cast<std::size_t>(spelling.id.size()));
   return std::nullopt;
 }
 
