@@ -11,6 +11,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/card_pages_bench window sqlite:/tmp/cards.sqlite
 // scripts/bench-card-pages.sh makes both card files and runs it on each.
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
@@ -178,6 +179,30 @@ int window(const QString& url, const QString& shot) {
     sortedSearch.push_back(timed(window, [&] { window.searchBox()->setText(text); }));
   report("search keystroke, sorted", sortedSearch);
   (void)timed(window, [&] { window.searchBox()->clear(); });
+
+  // "Отношения": the relations of the first card to all others, on each
+  // sign; sorted by them, and searched for a relation's word.
+  (void)timed(window, [&] { window.table()->sortByColumn(-1, Qt::AscendingOrder); });
+  std::vector<Timing> related;
+  related.push_back(timed(window, [&] { window.showRelationsOfRow(0); }));
+  for (const char* sign : {"Месяц", "День", "Час", "Год"}) {
+    related.push_back(
+        timed(window, [&] { window.relationSignBox()->setCurrentText(QString::fromUtf8(sign)); }));
+  }
+  report("relations shown, or another sign", related);
+  const int relation = window.cards()->relationColumn(gui::CardTableModel::RelationColumn::AtoCard);
+  std::vector<Timing> relationSorts;
+  for (const Qt::SortOrder way : {Qt::AscendingOrder, Qt::DescendingOrder, Qt::AscendingOrder})
+    relationSorts.push_back(timed(window, [&] { window.table()->sortByColumn(relation, way); }));
+  report("header click, a relation", relationSorts);
+  (void)timed(window, [&] { window.table()->sortByColumn(-1, Qt::AscendingOrder); });
+  std::vector<Timing> relationSearch;
+  for (const QString& text : {QStringLiteral("к"), QStringLiteral("ко"), QStringLiteral("кор"),
+                              QStringLiteral("коро"), QStringLiteral("корол")})
+    relationSearch.push_back(timed(window, [&] { window.searchBox()->setText(text); }));
+  report("search keystroke, relations shown", relationSearch);
+  (void)timed(window, [&] { window.searchBox()->clear(); });
+  (void)timed(window, [&] { window.cards()->hideRelations(); });
 
   // What the user sees, under Xvfb: sorted by family name and searched.
   if (!shot.isEmpty()) {

@@ -7,8 +7,9 @@
 # large size within 1.5× of the small one (relations excepted, which relates
 # the card to every other one).
 # Then the import of the large file into an empty card file, against the
-# database's own bulk load of the same cards (sqlite3 .import, psql \copy)
-# into a table with the same index: the import within 1.5× of it.
+# database's own bulk load of the same rows (sqlite3 .import, psql \copy)
+# into a bare copy of the table, with the same indexes made afterwards: the
+# import within 1.5× of it.
 # Usage: scripts/bench-cards-one.sh [build-dir] [small] [large] [postgresql://user@host:port]
 # (the server's user must be allowed to create databases; two are made and dropped).
 set -euo pipefail
@@ -63,7 +64,7 @@ for count in "$small" "$large"; do make_csv "$work/cards-$count.csv" "$count"; d
 for backend in "${backends[@]}"; do
   for count in "$small" "$large"; do
     if [[ $backend == postgresql ]]; then
-      psql -q "$server/postgres" -c "DROP DATABASE IF EXISTS zentarile_bench_$count" \
+      psql -q "$server/postgres" -c "SET client_min_messages = warning" -c "DROP DATABASE IF EXISTS zentarile_bench_$count" \
         -c "CREATE DATABASE zentarile_bench_$count"
       databases+=("zentarile_bench_$count")
     fi
@@ -75,20 +76,27 @@ for backend in "${backends[@]}"; do
     relations=$(median_ms "$cli" cards relations "$newest" --relation КОРОЛЬ --store "$store")
     echo "$backend, $count cards: add ${add} ms, compare ${compare} ms, relations ${relations} ms; import of $count into an empty card file ${import} ms"
   done
-  # The bulk-load anchor: every column of the cards as export writes them,
-  # loaded by the database's own tool into a table indexed as ours is.
-  "$cli" cards export --store "$(store_url "$backend" "$large")" >"$work/export.csv"
+  # The bulk-load anchor: the very rows the import wrote, every column and
+  # the search text, loaded by the database's own tool into a bare copy of
+  # the table, with the same indexes and full-text index made afterwards.
+  large_store=$(store_url "$backend" "$large")
   if [[ $backend == sqlite ]]; then
-    bulk=$(ms_of sqlite3 "$work/bulk.sqlite" ".import --csv $work/export.csv bulk" \
-      "CREATE INDEX bulk_birth ON bulk (date, time)")
+    file=${large_store#sqlite:}
+    sqlite3 -csv "$file" "SELECT * FROM natal_cards" >"$work/rows.csv"
+    sqlite3 "$file" ".schema natal_cards" | grep '^CREATE TABLE' >"$work/table.sql"
+    { sqlite3 "$file" ".schema" | grep -E '^CREATE (INDEX|VIRTUAL TABLE|TRIGGER)' | sed '/;$/!s/$/;/'
+      echo "INSERT INTO natal_cards_search (natal_cards_search) VALUES ('rebuild');"; } >"$work/indexes.sql"
+    sqlite3 "$work/bulk.sqlite" <"$work/table.sql"
+    bulk=$(ms_of sh -c "sqlite3 '$work/bulk.sqlite' '.import --csv $work/rows.csv natal_cards' &&
+      { echo 'BEGIN;'; cat '$work/indexes.sql'; echo 'COMMIT;'; } | sqlite3 '$work/bulk.sqlite'")
   else
-    psql -q "$server/zentarile_bench_$small" -c "CREATE TABLE bulk (date TEXT, time TEXT, name TEXT,
-      family TEXT, comment TEXT, owner BOOLEAN, year TEXT, month TEXT, day TEXT, hour TEXT,
-      zodiac TEXT, avers TEXT, revers TEXT, stressR TEXT, position TEXT, altEgo TEXT, accept TEXT,
-      zone TEXT)"
-    bulk=$(ms_of psql -q "$server/zentarile_bench_$small" -c "\\copy bulk FROM '$work/export.csv' CSV HEADER" \
-      -c "CREATE INDEX bulk_birth ON bulk (date, time)")
+    psql -q "$large_store" -c "\\copy natal_cards TO '$work/rows.csv' CSV"
+    psql -qAt "$large_store" -c "SELECT replace(replace(indexdef, ' ON public.natal_cards ', ' ON bulk '),
+      'INDEX natal_cards_', 'INDEX bulk_') || ';' FROM pg_indexes WHERE tablename = 'natal_cards'
+      " >"$work/indexes.sql"
+    psql -q "$large_store" -c "SET client_min_messages = warning" -c "DROP TABLE IF EXISTS bulk" -c "CREATE TABLE bulk (LIKE natal_cards INCLUDING DEFAULTS)"
+    bulk=$(ms_of psql -q "$large_store" -c "\\copy bulk FROM '$work/rows.csv' CSV" -f "$work/indexes.sql")
   fi
-  echo "$backend: the database's own bulk load of the same $large cards ${bulk} ms"
+  echo "$backend: the database's own bulk load of the same $large cards ${bulk} ms; the import $(awk -v i="$import" -v b="$bulk" 'BEGIN { printf "%.2f", i / b }') times it (target <= 1.5)"
 done
 echo "machine load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"

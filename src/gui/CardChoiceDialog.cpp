@@ -24,16 +24,15 @@ constexpr QSize kInitialSize(900, 480);
 
 }  // namespace
 
-CardChoiceDialog::CardChoiceDialog(std::vector<store::NatalCard> oldestFirst, const QString& title,
+CardChoiceDialog::CardChoiceDialog(store::CardFileWorker* cards, const QString& title,
                                    QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("CardChoiceDialog"));
   setWindowTitle(title);
   resize(kInitialSize);
-  std::erase_if(oldestFirst, [](const store::NatalCard& card) { return !store::cardBirth(card); });
-  // No card file behind it: nothing here is edited.
-  cards_ = new CardTableModel(nullptr, this);
-  cards_->setCards(std::move(oldestFirst));
+  // Only chosen here: nothing is edited.
+  cards_ = new CardTableModel(cards, this);
+  cards_->setEditable(false);
   filter_ = new CardFilterModel(cards_, this);
 
   table_ = new QTableView(this);
@@ -59,9 +58,15 @@ CardChoiceDialog::CardChoiceDialog(std::vector<store::NatalCard> oldestFirst, co
   layout->addWidget(table_);
   layout->addWidget(buttons);
 
-  const auto choosable = [this] { choose_->setEnabled(table_->currentIndex().isValid()); };
+  // A row is taken once the rows of the latest search are in.
+  const auto choosable = [this] {
+    choose_->setEnabled(table_->currentIndex().isValid() && !cards_->awaitingFirstPage());
+  };
   connect(search_, &QLineEdit::textChanged, this, [this, choosable](const QString& text) {
     filter_->setSearch(text);
+    choosable();
+  });
+  connect(cards_, &CardTableModel::pageShown, this, [this, choosable] {
     // The first match is ready to be taken with Enter.
     if (filter_->rowCount() > 0) table_->setCurrentIndex(filter_->index(0, 0));
     choosable();
@@ -70,12 +75,18 @@ CardChoiceDialog::CardChoiceDialog(std::vector<store::NatalCard> oldestFirst, co
   connect(table_, &QTableView::doubleClicked, this,
           [this](const QModelIndex& index) { chooseRow(index.row()); });
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-    if (table_->currentIndex().isValid()) chooseRow(table_->currentIndex().row());
+    if (choose_->isEnabled()) chooseRow(table_->currentIndex().row());
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  if (filter_->rowCount() > 0) table_->setCurrentIndex(filter_->index(0, 0));
+  store::CardQuery offered;
+  offered.withBirth = true;
+  cards_->setQuery(std::move(offered));
   choosable();
   search_->setFocus();
+}
+
+bool CardChoiceDialog::reading() const {
+  return cards_->busy();
 }
 
 void CardChoiceDialog::chooseRow(int viewRow) {
@@ -88,17 +99,16 @@ bool CardChoiceDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == table_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      chooseRow(table_->currentIndex().row());
+      if (choose_->isEnabled()) chooseRow(table_->currentIndex().row());
       return true;
     }
   }
   return QDialog::eventFilter(watched, event);
 }
 
-std::optional<store::NatalCard> chooseCard(QWidget* parent,
-                                           std::vector<store::NatalCard> oldestFirst,
+std::optional<store::NatalCard> chooseCard(QWidget* parent, store::CardFileWorker* cards,
                                            const QString& title) {
-  CardChoiceDialog dialog(std::move(oldestFirst), title, parent);
+  CardChoiceDialog dialog(cards, title, parent);
   if (gAnswers != nullptr) {
     ++gAnswers->asked;
     if (gAnswers->answer) gAnswers->answer(dialog);

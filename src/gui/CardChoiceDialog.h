@@ -1,9 +1,11 @@
 // Picks one card of the card file: a search box over a read-only table of
 // the cards (the card-file window's columns, newest first), and "Выбрать" and
 // "Отмена". Double-click or Enter on a row chooses it. Only cards with birth
-// data are offered, as only they have a chart to compare.
+// data are offered, as only they have a chart to compare. The cards are asked
+// of the card file a page at a time, searched by it, as in "Картотека": a
+// card file of a million cards offers its first page at once.
 //
-//   std::optional<store::NatalCard> card = chooseCard(this, cards, tr("Сравнить с картой"));
+//   std::optional<store::NatalCard> card = chooseCard(this, worker, tr("Сравнить с картой"));
 //   if (card) ...;   // nothing: cancelled, or no card to offer
 //
 // Tests construct a CardChoiceAnswers: while it lives chooseCard() does not
@@ -14,13 +16,16 @@
 #include <QDialog>
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include "store/NatalCard.h"
 
 class QLineEdit;
 class QPushButton;
 class QTableView;
+
+namespace zentarile::store {
+class CardFileWorker;
+}
 
 namespace zentarile::gui {
 
@@ -31,14 +36,15 @@ class CardChoiceDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // `oldestFirst` as CardStore::cards() gives them.
-  CardChoiceDialog(std::vector<store::NatalCard> oldestFirst, const QString& title,
-                   QWidget* parent = nullptr);
+  // Over the open card file of `cards`.
+  CardChoiceDialog(store::CardFileWorker* cards, const QString& title, QWidget* parent = nullptr);
 
   // The card of the current row once accepted; nothing before or when cancelled.
   const std::optional<store::NatalCard>& chosen() const { return chosen_; }
   // Chooses the card of a row of the filtered table and closes the dialog.
   void chooseRow(int viewRow);
+  // The card file has not answered yet: rows or their count are on the way.
+  bool reading() const;
 
   QLineEdit* searchBox() const { return search_; }
   QTableView* table() const { return table_; }
@@ -57,8 +63,7 @@ class CardChoiceDialog : public QDialog {
 };
 
 // Runs the dialog; the chosen card, or nothing when cancelled.
-std::optional<store::NatalCard> chooseCard(QWidget* parent,
-                                           std::vector<store::NatalCard> oldestFirst,
+std::optional<store::NatalCard> chooseCard(QWidget* parent, store::CardFileWorker* cards,
                                            const QString& title);
 
 class CardChoiceAnswers {

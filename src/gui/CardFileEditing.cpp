@@ -146,7 +146,7 @@ std::optional<qint64> CardFileWindow::restoreCard(const store::NatalCard& card) 
 }
 
 bool CardFileWindow::reading() const {
-  return reading_ > 0 || cards_->busy();
+  return cards_->busy();
 }
 
 bool CardFileWindow::editNameOf(qint64 id) {
@@ -156,7 +156,7 @@ bool CardFileWindow::editNameOf(qint64 id) {
   activateWindow();
   // The search just cleared, or a read, is on its way: the card is named
   // when the cards come (cardsArrived()), not in rows about to be replaced.
-  if (reading_ > 0 || cards_->awaitingFirstPage()) {
+  if (cards_->awaitingFirstPage()) {
     pendingName_ = id;
     return false;
   }

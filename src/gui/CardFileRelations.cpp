@@ -187,7 +187,7 @@ void CardFileWindow::relationSignChosen() {
   if (!cards_->relationsShown()) return;
   const int current = currentSourceRow();
   const auto sign = static_cast<FieldId>(relationSign_->currentData().toInt());
-  cards_->showRelations(cards_->chosenRow(), sign);
+  cards_->showRelationsOf(cards_->chosenCard(), sign);
   setCurrentSourceRow(current);
 }
 

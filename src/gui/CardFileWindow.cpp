@@ -175,32 +175,12 @@ bool CardFileWindow::reload() {
   loadedWhileHidden_ = !isVisible();
   // The read runs on the card file's thread and may take long (a large card
   // file, a slow server): the window goes on taking input and says it is
-  // busy; the answer is used whenever it comes. Over the card file only the
-  // first page is read (cardsPaged()); with relations shown, every card.
+  // busy; the answer is used whenever it comes. Only the first page is read
+  // (cardsPaged()), relations shown or not.
   rememberCurrent();
-  if (!cards_->relationsShown()) {
-    cards_->requery();
-    showBusy();
-    return true;
-  }
-  ++reading_;
+  cards_->requery();
   showBusy();
-  store_->post<std::vector<NatalCard>>(
-      this, [](store::CardStore& cards) { return cards.cards(); },
-      [this](Expected<std::vector<NatalCard>> all) { cardsRead(std::move(all)); });
   return true;
-}
-
-void CardFileWindow::cardsRead(Expected<std::vector<NatalCard>> all) {
-  --reading_;
-  showBusy();
-  if (!all) {
-    ErrorDisplay::showError(fromUtf8(all.error()));
-    return;
-  }
-  rememberCurrent();
-  cards_->setCards(std::move(all.value()));
-  cardsArrived();
 }
 
 void CardFileWindow::rememberCurrent() {
@@ -222,7 +202,7 @@ void CardFileWindow::cardsArrived() {
   }
   // A card saved while the read was on its way is named now; when the
   // pages read so far do not hold it, it is shown first until the next read.
-  if (pendingName_ > 0 && reading_ == 0 && !cards_->awaitingFirstPage()) {
+  if (pendingName_ > 0 && !cards_->awaitingFirstPage()) {
     const qint64 id = std::exchange(pendingName_, 0);
     if (cards_->rowOfId(id) < 0 && savedCard_.id == id) cards_->prependCard(savedCard_);
     editNameOf(id);

@@ -153,7 +153,6 @@ class CardFileWindow : public QWidget {
   // Keys pressed on the table while no cell is edited; true when taken.
   bool tableKey(const QKeyEvent& key);
   void updateCount();
-  void cardsRead(Expected<std::vector<store::NatalCard>> all);
   // The card the user is on, to be selected again after a read.
   void rememberCurrent();
   // The cards of a read are in the table (a first page, or all of them).
@@ -201,7 +200,6 @@ class CardFileWindow : public QWidget {
   QAction* redoAction_;
   bool shownBefore_ = false;
   bool loadedWhileHidden_ = false;  // reload() ran for the coming show
-  int reading_ = 0;                 // reads under way
   qint64 pendingName_ = 0;          // a card to name once the read has come
   store::NatalCard savedCard_;      // the card saved last, shown first until read
   qint64 currentId_ = -1;           // rememberCurrent()

@@ -70,11 +70,17 @@ bool CardFilterModel::matches(int sourceRow) const {
 
 void CardFilterModel::sort(int column, Qt::SortOrder order) {
   if (column >= columnCount()) return;
-  // The card file sorts by a stored column; relations are sorted here.
+  // The card file sorts, by a stored column or a relation.
   store::CardQuery query = cards_->query();
-  const bool stored = column >= 0 && column < static_cast<int>(store::kTableColumns.size());
-  query.sortColumn =
-      stored ? std::optional<store::CardColumn>(tableColumnAt(column)) : std::nullopt;
+  const int stored = static_cast<int>(store::kTableColumns.size());
+  query.sortColumn = column >= 0 && column < stored
+                         ? std::optional<store::CardColumn>(tableColumnAt(column))
+                         : std::nullopt;
+  query.sortRelation.reset();
+  if (column >= stored && query.relations) {
+    query.sortRelation = column == stored ? store::CardRelations::Side::AToCard
+                                          : store::CardRelations::Side::CardToA;
+  }
   query.descending = order == Qt::DescendingOrder;
   if (cards_->paged()) {
     sortColumn_ = column;

@@ -28,21 +28,6 @@ bool isTyped(CardColumn column) {
 constexpr int kStoredColumns = static_cast<int>(store::kTableColumns.size());
 constexpr QChar kColumnSeparator(0x1F);  // no one types it, so no match spans two columns
 
-// The relation texts of 100,000 rows are a score of constants: each is
-// translated and lowered once per computation, not once per row.
-class RelationTexts {
- public:
-  const QString& lowered(std::string_view text) {
-    for (const auto& [russian, shown] : texts_) {
-      if (russian == text) return shown;
-    }
-    return texts_.emplace_back(text, lang::chartText(text).toLower()).second;
-  }
-
- private:
-  std::vector<std::pair<std::string_view, QString>> texts_;
-};
-
 }  // namespace
 
 QString columnHeader(CardColumn column) {
@@ -76,7 +61,7 @@ void CardTableModel::setQuery(store::CardQuery query) {
 }
 
 void CardTableModel::requery() {
-  paged_ = store_ != nullptr && chosen_ < 0;
+  paged_ = store_ != nullptr;
   setQuery(query_);
 }
 
@@ -152,6 +137,10 @@ void CardTableModel::pageRead(int generation, bool first, Expected<std::vector<N
     for (NatalCard& card : rows) {
       search_.push_back(makeSearchText(card));
       cards_.push_back(std::move(card));
+      if (related_) {
+        relations_.push_back(relationOf(cards_.back()));
+        searchWithRelations_.push_back(searchWithRelation(cards_.size() - 1));
+      }
     }
     endInsertRows();
   }
@@ -225,13 +214,12 @@ void CardTableModel::setRows(std::vector<NatalCard> rows) {
   search_.clear();
   search_.reserve(cards_.size());
   for (const NatalCard& card : cards_) search_.push_back(makeSearchText(card));
-  // The chosen card stays chosen when the card file still has it.
-  if (chosen_ >= 0) {
-    const qint64 id = chosenId_;
-    const auto at = std::find_if(cards_.begin(), cards_.end(),
-                                 [id](const NatalCard& c) { return id != 0 && c.id == id; });
-    chosen_ = at == cards_.end() ? -1 : static_cast<int>(at - cards_.begin());
-    if (chosen_ >= 0) computeRelations();
+  if (related_) {
+    chosen_ = rowOfId(chosenCard_.id);
+    // Cards held in memory without A: nothing to relate to. Over a card
+    // file A may simply be elsewhere than the rows read so far.
+    if (chosen_ < 0 && !paged_) endRelations();
+    computeRelations();
   }
   endResetModel();
 }
@@ -244,8 +232,8 @@ void CardTableModel::prependCard(NatalCard card) {
   beginInsertRows({}, 0, 0);
   search_.insert(search_.begin(), makeSearchText(card));
   cards_.insert(cards_.begin(), std::move(card));
-  if (chosen_ >= 0) {
-    ++chosen_;
+  if (related_) {
+    if (chosen_ >= 0) ++chosen_;
     relations_.insert(relations_.begin(), relationOf(cards_.front()));
     searchWithRelations_.insert(searchWithRelations_.begin(), searchWithRelation(0));
   }
@@ -264,8 +252,8 @@ void CardTableModel::insertCard(NatalCard card) {
   beginInsertRows({}, row, row);
   search_.insert(search_.begin() + place, makeSearchText(card));
   cards_.insert(cards_.begin() + place, std::move(card));
-  if (chosen_ >= 0) {
-    if (row <= chosen_) ++chosen_;
+  if (related_) {
+    if (chosen_ >= 0 && row <= chosen_) ++chosen_;
     relations_.insert(relations_.begin() + place,
                       relationOf(cards_[static_cast<std::size_t>(row)]));
     searchWithRelations_.insert(searchWithRelations_.begin() + place,
@@ -285,7 +273,7 @@ void CardTableModel::removeCardAt(int row) {
   beginRemoveRows({}, row, row);
   cards_.erase(cards_.begin() + row);
   search_.erase(search_.begin() + row);
-  if (chosen_ >= 0) {
+  if (related_) {
     relations_.erase(relations_.begin() + row);
     searchWithRelations_.erase(searchWithRelations_.begin() + row);
     if (row < chosen_) --chosen_;
@@ -296,82 +284,89 @@ void CardTableModel::removeCardAt(int row) {
 }
 
 bool CardTableModel::showRelations(int row, FieldId sign) {
-  if (row < 0 || row >= rowCount() || !isComparedSign(sign)) return false;
-  const std::optional<store::CardBirth> birth = store::cardBirth(card(row));
+  if (row < 0 || row >= rowCount()) return false;
+  const NatalCard a = card(row);  // a copy: the rows may be read anew
+  return relate(a, row, sign);
+}
+
+bool CardTableModel::showRelationsOf(const NatalCard& a, FieldId sign) {
+  return relate(a, rowOfId(a.id), sign);
+}
+
+bool CardTableModel::relate(const NatalCard& a, int row, FieldId sign) {
+  if (!isComparedSign(sign)) return false;
+  const std::optional<store::CardBirth> birth = store::cardBirth(a);
   if (!birth) return false;
-  if (paged_) {
-    // The relations are computed here, for every card: all of them are read,
-    // and searched and sorted in memory while the relations are shown.
-    const Expected<std::vector<NatalCard>> all =
-        store_->call<std::vector<NatalCard>>([](store::CardStore& cards) { return cards.cards(); });
-    if (!all) {
-      emit readFailed(QString::fromStdString(all.error()));
-      return false;
-    }
-    const qint64 id = card(row).id;
-    setCards(*all);  // pages still asked for are not wanted
-    row = rowOfId(id);
-    if (row < 0) return false;
-  }
   beginResetModel();
-  chosen_ = row;
-  chosenId_ = card(row).id;
+  related_ = true;
+  chosenCard_ = a;
   sign_ = sign;
-  chosenChart_ = computeChart(birth->date, birth->time);
+  // What each card relates as follows from its sign alone: one small table
+  // serves the rows held, and the card file's search and order.
+  relationTable_ = store::relationsOf(computeChart(birth->date, birth->time), a.id, sign,
+                                      [](std::string_view text) { return lang::chartText(text); });
+  chosen_ = row;
   computeRelations();
   endResetModel();
+  if (paged_) {
+    query_.relations = relationTable_;
+    setQuery(query_);
+  }
   return true;
 }
 
-void CardTableModel::hideRelations() {
-  if (chosen_ < 0) return;
-  beginResetModel();
+void CardTableModel::endRelations() {
+  related_ = false;
   chosen_ = -1;
+  chosenCard_ = {};
   relations_ = {};
   searchWithRelations_ = {};
+  query_.relations.reset();
+  query_.sortRelation.reset();
+}
+
+void CardTableModel::hideRelations() {
+  if (!related_) return;
+  beginResetModel();
+  endRelations();
   endResetModel();
-  // Back to asking the card file: the rows held stay until its answer.
-  if (store_ && !paged_) requery();
+  // Back to the card file's own columns: the rows held stay until its answer.
+  if (store_) requery();
 }
 
 int CardTableModel::relationColumn(RelationColumn column) const {
-  if (chosen_ < 0) return -1;
+  if (!related_) return -1;
   return kStoredColumns + (column == RelationColumn::AtoCard ? 0 : 1);
 }
 
-CardTableModel::Relation CardTableModel::relationOf(const NatalCard& other) const {
-  const std::optional<store::CardBirth> birth = store::cardBirth(other);
-  if (!birth) return {};
-  const ComparedSign row = compareSign(chosenChart_, computeChart(birth->date, birth->time), sign_);
-  return {row.ab, row.ba};
+store::CardRelations::Texts CardTableModel::relationOf(const NatalCard& other) const {
+  return relationTable_.of(other);
 }
 
 void CardTableModel::computeRelations() {
   const std::size_t count = cards_.size();
-  relations_.assign(count, Relation{});
-  for (std::size_t row = 0; row < count; ++row) {
-    if (static_cast<int>(row) != chosen_) relations_[row] = relationOf(cards_[row]);
-  }
-  RelationTexts texts;
+  relations_.clear();
   searchWithRelations_.clear();
+  if (!related_) return;
+  relations_.reserve(count);
   searchWithRelations_.reserve(count);
   for (std::size_t row = 0; row < count; ++row) {
-    const QString& aToCard = texts.lowered(relations_[row].aToCard);
-    const QString& cardToA = texts.lowered(relations_[row].cardToA);
-    QString text;
-    text.reserve(search_[row].size() + aToCard.size() + cardToA.size() + 1);
-    text += search_[row];
-    text += aToCard;
-    text += kColumnSeparator;
-    text += cardToA;
-    searchWithRelations_.push_back(std::move(text));
+    // A, even a card not yet stored, has no relation of its own.
+    relations_.push_back(static_cast<int>(row) == chosen_ ? store::CardRelations::Texts{}
+                                                          : relationOf(cards_[row]));
+    searchWithRelations_.push_back(searchWithRelation(row));
   }
 }
 
 QString CardTableModel::searchWithRelation(std::size_t row) const {
-  const Relation& r = relations_[row];
-  return search_[row] + lang::chartText(r.aToCard).toLower() + kColumnSeparator +
-         lang::chartText(r.cardToA).toLower();
+  const store::CardRelations::Texts& r = relations_[row];
+  QString text;
+  text.reserve(search_[row].size() + r.shownAToCard.size() + r.shownCardToA.size() + 1);
+  text += search_[row];
+  text += r.shownAToCard;
+  text += kColumnSeparator;
+  text += r.shownCardToA;
+  return text;
 }
 
 int CardTableModel::rowCount(const QModelIndex& parent) const {
@@ -380,20 +375,20 @@ int CardTableModel::rowCount(const QModelIndex& parent) const {
 
 int CardTableModel::columnCount(const QModelIndex& parent) const {
   if (parent.isValid()) return 0;
-  return chosen_ < 0 ? kStoredColumns : kStoredColumns + 2;
+  return related_ ? kStoredColumns + 2 : kStoredColumns;
 }
 
 QVariant CardTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   // The chosen card stays marked wherever the search or a sort puts it.
-  if (role == Qt::FontRole && index.row() == chosen_) {
+  if (role == Qt::FontRole && related_ && index.row() == chosen_) {
     QFont bold;
     bold.setBold(true);
     return bold;
   }
   if (index.column() >= kStoredColumns) {
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-    const Relation& r = relations_[static_cast<std::size_t>(index.row())];
+    const store::CardRelations::Texts& r = relations_[static_cast<std::size_t>(index.row())];
     return lang::chartText(index.column() == kStoredColumns ? r.aToCard : r.cardToA);
   }
   const NatalCard& c = card(index.row());
@@ -431,7 +426,8 @@ QVariant CardTableModel::headerData(int section, Qt::Orientation orientation, in
 
 Qt::ItemFlags CardTableModel::flags(const QModelIndex& index) const {
   Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-  if (!index.isValid() || index.column() >= kStoredColumns || !store_ || !store_->canEdit())
+  if (!index.isValid() || index.column() >= kStoredColumns || !store_ || !editable_ ||
+      !store_->canEdit())
     return flags;
   const CardColumn column = tableColumnAt(index.column());
   if (isTyped(column)) flags |= Qt::ItemIsEditable;
@@ -440,7 +436,7 @@ Qt::ItemFlags CardTableModel::flags(const QModelIndex& index) const {
 }
 
 bool CardTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (!index.isValid() || index.column() >= kStoredColumns || !store_) return false;
+  if (!index.isValid() || index.column() >= kStoredColumns || !store_ || !editable_) return false;
   const CardColumn column = tableColumnAt(index.column());
   QString text;
   if (column == CardColumn::Owner && role == Qt::CheckStateRole) {
@@ -482,7 +478,7 @@ bool CardTableModel::saveText(int row, CardColumn column, const QString& text) {
   c.setText(column, text);
   const auto at = static_cast<std::size_t>(row);
   search_[at] = makeSearchText(c);
-  if (chosen_ >= 0) searchWithRelations_[at] = searchWithRelation(at);
+  if (related_) searchWithRelations_[at] = searchWithRelation(at);
   const QModelIndex cell = index(row, cardTableColumn(column));
   emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole, Qt::CheckStateRole});
   return true;

@@ -16,9 +16,8 @@
 //   model.index(0, 0).data();                 // the newest Анна's name
 //   model.setData(model.index(0, 0), "Анна"); // saved, or false and saveFailed(why)
 //
-// Without a worker (the card choice), or while relations are shown, it
-// holds all the cards it is given (setCards()), and CardFilterModel searches
-// and sorts them in memory.
+// Without a worker (the card choice) it holds all the cards it is given
+// (setCards()), and CardFilterModel searches and sorts them in memory.
 //
 // The day column shows the day sign's name, which the card keeps as its
 // number. Each row also has a lower-case search text over all its columns,
@@ -26,10 +25,12 @@
 //
 // Relations: one card is chosen (A) and two more columns follow the stored
 // ones, "A → карта" and "карта → A": on one sign (Год by default), how A's
-// sign relates to each card's and back, computed once from the birth data of
-// both when the card or the sign is chosen. They are ordinary columns (shown,
-// searched and sorted like the others); the chosen card's row is bold and has
-// no relations of its own, nor has a card without birth data.
+// sign relates to each card's and back. A's chart is computed from its birth
+// data when the card or the sign is chosen; a card's relations then follow
+// from its stored sign alone (store::CardRelations), so that over a card file
+// the database searches and sorts by them, a page at a time like any column.
+// The chosen card's row is bold and has no relations of its own, nor has a
+// card without birth data.
 //
 //   model.showRelations(3, FieldId::Year);   // row 3 is A; columns 15 and 16 appear
 //   model.index(0, model.relationColumn(RelationColumn::AtoCard)).data();  // "Шут+"
@@ -76,6 +77,8 @@ class CardTableModel : public QAbstractTableModel {
   void setQuery(store::CardQuery query);
   void requery();
   const store::CardQuery& query() const { return query_; }
+  // A model that only shows (a choice of cards): nothing is edited in place.
+  void setEditable(bool editable) { editable_ = editable; }
   // True while the rows come from the card file page by page (a worker, no
   // relations shown); false while all cards are held.
   bool paged() const { return paged_; }
@@ -108,17 +111,22 @@ class CardTableModel : public QAbstractTableModel {
   // All of a row's texts, lower case, for the search box; the relations too
   // while they are shown.
   const QString& searchText(int row) const {
-    return (chosen_ < 0 ? search_ : searchWithRelations_)[static_cast<std::size_t>(row)];
+    return (related_ ? searchWithRelations_ : search_)[static_cast<std::size_t>(row)];
   }
 
   // Chooses the card of `row` as A and shows its relations on `sign` (Year,
   // Month, Day or Hour) to every other card; the model is reset once. False,
   // and nothing changes, when that card has no usable birth data.
   bool showRelations(int row, FieldId sign);
+  // The same for a card wherever it is (another sign for the chosen card).
+  bool showRelationsOf(const store::NatalCard& a, FieldId sign);
   void hideRelations();
-  bool relationsShown() const { return chosen_ >= 0; }
-  // The chosen card's row, -1 when no relations are shown; it follows the
-  // card when rows are added or removed above it.
+  bool relationsShown() const { return related_; }
+  // The chosen card, and its row: -1 when no relations are shown, or the
+  // rows held do not have it (over a card file, a search or the pages read
+  // so far may leave it out); it follows the card when rows are added or
+  // removed above it.
+  const store::NatalCard& chosenCard() const { return chosenCard_; }
   int chosenRow() const { return chosen_; }
   FieldId relationSign() const { return sign_; }
   // The table column of a relation; -1 while relations are not shown.
@@ -153,17 +161,16 @@ class CardTableModel : public QAbstractTableModel {
   void textSaved(qint64 id, store::CardColumn column, const QString& before, const QString& after);
 
  private:
-  struct Relation {
-    std::string_view aToCard;  // empty: no relation (A itself, no birth data)
-    std::string_view cardToA;
-  };
-
   static QString makeSearchText(const store::NatalCard& card);
   // Saves a column of a row's card and updates the row; false after saving failed.
   bool saveText(int row, store::CardColumn column, const QString& text);
   // Relates A's chart to every card and builds the search texts with them.
   void computeRelations();
-  Relation relationOf(const store::NatalCard& card) const;
+  store::CardRelations::Texts relationOf(const store::NatalCard& card) const;
+  // Chooses `a`, shown in `row` (or not held, -1), and relates it.
+  bool relate(const store::NatalCard& a, int row, FieldId sign);
+  // Forgets A and its relations (the caller resets the model).
+  void endRelations();
   QString searchWithRelation(std::size_t row) const;
 
   // Asks the card file for a page of the query from `offset` on; `first`
@@ -174,6 +181,7 @@ class CardTableModel : public QAbstractTableModel {
   void setRows(std::vector<store::NatalCard> rows);
 
   store::CardFileWorker* store_;
+  bool editable_ = true;
   bool paged_ = false;
   store::CardQuery query_;
   // Each query's number; a job whose query is no longer the latest is not run.
@@ -190,11 +198,12 @@ class CardTableModel : public QAbstractTableModel {
   std::vector<store::NatalCard> cards_;  // in the view's order: newest first, or the query's
   std::vector<QString> search_;
 
-  int chosen_ = -1;  // A's row; -1: no relations shown
-  qint64 chosenId_ = 0;
+  bool related_ = false;  // relations shown
+  int chosen_ = -1;       // A's row; -1: not among the rows held
+  store::NatalCard chosenCard_;
   FieldId sign_ = FieldId::Year;
-  Chart chosenChart_;
-  std::vector<Relation> relations_;  // by row, while shown
+  store::CardRelations relationTable_;                  // by the card's sign
+  std::vector<store::CardRelations::Texts> relations_;  // by row, while shown
   std::vector<QString> searchWithRelations_;
 };
 

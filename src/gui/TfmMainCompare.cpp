@@ -1,7 +1,6 @@
 // The chart window's "Сравнить…": the chart on screen (A) against a card
 // chosen from the card file (B), in a comparison window.
 #include <QPushButton>
-#include <algorithm>
 
 #include "gui/CardChoiceDialog.h"
 #include "gui/CardFileSession.h"
@@ -30,20 +29,22 @@ void TfmMain::installCompareButton() {
 ComparisonWindow* TfmMain::compareWithCard() {
   store::CardFileWorker* table = cards_->open();
   if (table == nullptr) return nullptr;
-  Expected<std::vector<store::NatalCard>> all = table->call<std::vector<store::NatalCard>>(
-      [](store::CardStore& cards) { return cards.cards(); });
-  if (!all) {
-    ErrorDisplay::showError(QString::fromStdString(all.error()));
+  // A card without birth data has no chart to compare: one with is enough
+  // to offer a choice, found without reading the others.
+  store::CardQuery born;
+  born.withBirth = true;
+  const Expected<std::vector<store::NatalCard>> any = table->call<std::vector<store::NatalCard>>(
+      [born](store::CardStore& cards) { return cards.cardPage(born, 0, 1); });
+  if (!any) {
+    ErrorDisplay::showError(QString::fromStdString(any.error()));
     return nullptr;
   }
-  // A card without birth data has no chart to compare.
-  if (std::none_of(all->begin(), all->end(),
-                   [](const store::NatalCard& c) { return store::cardBirth(c).has_value(); })) {
+  if (any->empty()) {
     ErrorDisplay::showError(tr("В картотеке нет карты с датой рождения, чтобы сравнить"));
     return nullptr;
   }
   const std::optional<store::NatalCard> card =
-      chooseCard(this, std::move(all.value()), tr("Сравнить с картой из картотеки"));
+      chooseCard(this, table, tr("Сравнить с картой из картотеки"));
   if (!card) return nullptr;
   Expected<BirthChart> birth = store::cardBirthChart(*card, {0, false});
   if (!birth) return nullptr;  // never offered

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "store/PostgresCopy.h"
 #include "store/StoreSql.h"
 
 namespace zentarile::store {
@@ -25,6 +26,13 @@ constexpr const char* kNotThereBefore =
     " WHERE NOT EXISTS (SELECT 1 FROM natal_cards AS n WHERE %1)";
 constexpr const char* kLastKey = "SELECT max(%1) FROM natal_cards";
 constexpr const char* kAnyCard = "SELECT 1 FROM natal_cards LIMIT 1";
+// An import this large, or a sixteenth of the cards already there if that is
+// more, writes faster with the window's indexes set aside and made again at
+// the end: keeping a dozen indexes and the full-text index up row by row
+// costs the import several times what making them afresh does.
+constexpr std::uint64_t kLargeImport = 1000;
+constexpr std::uint64_t kLargeShareOfBefore = 16;
+constexpr const char* kCopy = "COPY natal_cards (%1) FROM STDIN";
 constexpr const char* kDoing = "Cannot import the cards";
 constexpr const char* kNothingImported = "; nothing was imported.";
 
@@ -60,13 +68,50 @@ Expected<Done> CardImport::start() {
   const QString sql = store_.key_.isEmpty() ? QString::fromLatin1(kAnyCard)
                                             : QString::fromLatin1(kLastKey).arg(store_.key_);
   if (!execPatiently(last, sql)) return fail(last);
+  largeFrom_ = kLargeImport;
   if (last.next() && !last.value(0).isNull()) {
+    if (!store_.key_.isEmpty())
+      largeFrom_ = std::max<std::uint64_t>(
+          kLargeImport,
+          static_cast<std::uint64_t>(last.value(0).toLongLong()) / kLargeShareOfBefore);
     before_ = store_.key_.isEmpty()
                   ? QStringLiteral("1 = 1")
                   : QStringLiteral("n.%1 <= %2").arg(store_.key_).arg(last.value(0).toLongLong());
   }
   last.finish();
+  if (!store_.sqlite() && before_.isEmpty() && !store_.key_.isEmpty()) return startCopy();
   pending_.reserve(kRowsPerStatement);
+  return Done{};
+}
+
+Expected<Done> CardImport::startCopy() {
+  // Into an empty card file a server takes the cards by its own bulk load:
+  // there is nothing to compare them with, and the window's indexes are
+  // made once, at the end.
+  if (Expected<Done> aside = setIndexesAside(); !aside) return aside;
+  Expected<std::unique_ptr<PostgresCopy>> copy =
+      PostgresCopy::start(QSqlDatabase::database(store_.connection_, false),
+                          QString::fromLatin1(kCopy).arg(store_.insertColumns()));
+  if (!copy) return failBecause(QString::fromStdString(copy.error()));
+  copy_ = std::move(copy.value());  // none: inserted as anywhere else
+  if (!copy_) pending_.reserve(kRowsPerStatement);
+  return Done{};
+}
+
+Expected<Done> CardImport::copyRow(const NatalCard& card) {
+  store_.eachValue(card, [this](const QVariant& value) {
+    if (value.isNull()) {
+      copy_->null();
+    } else if (value.typeId() == QMetaType::Bool) {
+      copy_->flag(value.toBool());
+    } else {
+      copy_->text(value.toString());
+    }
+  });
+  copy_->endRow();
+  ++added_;
+  if (Expected<Done> sent = copy_->sendSome(); !sent)
+    return failBecause(QString::fromStdString(sent.error()));
   return Done{};
 }
 
@@ -100,6 +145,7 @@ QString CardImport::sameCardAsRow() const {
 Expected<Done> CardImport::add(const NatalCard& card) {
   if (!open_) return Error{"Cannot import the cards: the import is over"};
   if (Expected<Done> kept = store_.canKeep(card); !kept) return kept;
+  if (copy_) return copyRow(card);
   pending_.push_back(card);
   if (pending_.size() < kRowsPerStatement) return Done{};
   return flush();
@@ -145,12 +191,37 @@ Expected<Done> CardImport::flush() {
   added_ += written;
   skipped_ += pending_.size() - written;
   pending_.clear();
+  if (!askedAside_ && added_ >= largeFrom_) return setIndexesAside();
+  return Done{};
+}
+
+Expected<Done> CardImport::setIndexesAside() {
+  askedAside_ = true;
+  hadFullText_ = store_.fullText_;
+  const Expected<bool> aside =
+      store_.setWindowIndexesAside(QLatin1String(kDoing), QLatin1String(kNothingImported));
+  if (!aside) return failWith(Error{aside.error()});
+  setAside_ = *aside;
+  // Prepared while the full-text triggers were there.
+  full_.reset();
+  tail_.reset();
   return Done{};
 }
 
 Expected<Done> CardImport::commit() {
   if (!open_) return Error{"Cannot import the cards: the import is over"};
   if (Expected<Done> flushed = flush(); !flushed) return flushed;
+  if (copy_) {
+    const Expected<Done> copied = copy_->finish();
+    copy_.reset();
+    if (!copied) return failBecause(QString::fromStdString(copied.error()));
+  }
+  if (setAside_) {
+    if (Expected<Done> made =
+            store_.makeWindowIndexes(QLatin1String(kDoing), QLatin1String(kNothingImported));
+        !made)
+      return failWith(Error{made.error()});
+  }
   QSqlQuery commit(QSqlDatabase::database(store_.connection_, false));
   if (!execPatiently(commit, QLatin1String(kCommit))) return fail(commit);
   open_ = false;
@@ -159,7 +230,16 @@ Expected<Done> CardImport::commit() {
 
 Expected<Done> CardImport::fail(const QSqlQuery& query) {
   // The reason first: asking a lost connection later would see a rollback.
-  const Error error = store_.failure(QLatin1String(kDoing), query, QLatin1String(kNothingImported));
+  return failWith(store_.failure(QLatin1String(kDoing), query, QLatin1String(kNothingImported)));
+}
+
+Expected<Done> CardImport::failBecause(const QString& reason) {
+  return failWith(
+      sentence(QStringLiteral("%1: %2%3")
+                   .arg(QLatin1String(kDoing), reason, QLatin1String(kNothingImported))));
+}
+
+Expected<Done> CardImport::failWith(Error error) {
   rollback();
   added_ = 0;
   return error;
@@ -168,9 +248,13 @@ Expected<Done> CardImport::fail(const QSqlQuery& query) {
 void CardImport::rollback() {
   full_.reset();
   tail_.reset();
+  copy_.reset();  // ends a bulk load as failed, before the rollback
   if (!open_) return;
   open_ = false;
   QSqlQuery(QSqlDatabase::database(store_.connection_, false)).exec(QLatin1String(kRollback));
+  // The indexes set aside are back with the rollback.
+  if (setAside_) store_.fullText_ = hadFullText_;
+  setAside_ = false;
 }
 
 }  // namespace zentarile::store

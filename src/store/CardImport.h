@@ -26,7 +26,13 @@
 // where no row of the card file's first `before` keys equals it, looked up
 // on the index of birth dates and times that opening to write makes. So an
 // import costs what its own cards cost, however large the card file; nothing
-// is read into memory. Cards are written a few hundred to one prepared
+// is read into memory. Into a server's empty card file the cards go by the
+// server's own bulk load (COPY), there being nothing to compare them with.
+// A large import (1,000 cards, or a sixteenth of those
+// there before if more) drops the indexes and the full-text index that a
+// window searches and sorts on, and makes them afresh before it commits,
+// which costs far less than keeping them up row by row; on a server, other
+// sessions then wait for the import to end. Cards are written a few hundred to one prepared
 // statement, their values bound, so that 100,000 cards take seconds on
 // SQLite and PostgreSQL alike.
 #pragma once
@@ -43,6 +49,8 @@
 class QSqlQuery;
 
 namespace zentarile::store {
+
+class PostgresCopy;
 
 class CardImport {
  public:
@@ -67,6 +75,15 @@ class CardImport {
   Expected<Done> start();
   Expected<Done> flush();
   Expected<Done> fail(const QSqlQuery& query);
+  Expected<Done> failWith(Error error);
+  // The reason alone: "Cannot import the cards: REASON; nothing was imported."
+  Expected<Done> failBecause(const QString& reason);
+  // A server's empty card file takes the cards by COPY (PostgresCopy.h).
+  Expected<Done> startCopy();
+  Expected<Done> copyRow(const NatalCard& card);
+  // Drops the window's indexes for the rest of the import (commit() makes
+  // them again), once the import has turned out large.
+  Expected<Done> setIndexesAside();
   void rollback();
   // The condition on a row n of the card file that it was there before and
   // equals the row v being inserted.
@@ -80,10 +97,16 @@ class CardImport {
   // that nothing needs looking up.
   QString before_;
   std::vector<NatalCard> pending_;
-  std::unique_ptr<QSqlQuery> full_;  // for a whole batch of pending cards
-  std::unique_ptr<QSqlQuery> tail_;  // for the last, shorter one
+  std::unique_ptr<QSqlQuery> full_;     // for a whole batch of pending cards
+  std::unique_ptr<QSqlQuery> tail_;     // for the last, shorter one
+  std::unique_ptr<PostgresCopy> copy_;  // the bulk load under way, if any
   std::uint64_t added_ = 0;
   std::uint64_t skipped_ = 0;
+  // Cards written from which on the import counts as large.
+  std::uint64_t largeFrom_ = 0;
+  bool askedAside_ = false;   // setIndexesAside() was tried
+  bool setAside_ = false;     // the window's indexes are dropped until commit()
+  bool hadFullText_ = false;  // the store's full-text index before they were
 };
 
 }  // namespace zentarile::store

@@ -1,5 +1,6 @@
 #include "store/CardSearch.h"
 
+#include "core/Comparison.h"
 #include "core/Sign.h"
 
 namespace zentarile::store {
@@ -59,6 +60,65 @@ CardQuery CardQuery::of(const QString& typed) {
   for (const QString& word : foldForSearch(typed).simplified().split(u' ', Qt::SkipEmptyParts))
     query.terms.push_back(QStringList{word});
   return query;
+}
+
+CardRelations::Texts CardRelations::of(const NatalCard& card) const {
+  if ((chosen != 0 && card.id == chosen) || card.birthDate.isEmpty()) return {};
+  const QString text = card.text(sign);
+  for (const Texts& texts : bySign) {
+    if (texts.stored == text) return texts;
+  }
+  return otherwise;
+}
+
+CardRelations relationsOf(const Chart& a, qint64 chosen, FieldId sign,
+                          const std::function<QString(std::string_view)>& shown) {
+  CardRelations relations;
+  relations.chosen = chosen;
+  const auto texts = [&](const ComparedSign& row) {
+    CardRelations::Texts t;
+    t.aToCard = QString::fromUtf8(row.ab.data(), static_cast<qsizetype>(row.ab.size()));
+    t.cardToA = QString::fromUtf8(row.ba.data(), static_cast<qsizetype>(row.ba.size()));
+    t.shownAToCard = foldForSearch(shown(row.ab));
+    t.shownCardToA = foldForSearch(shown(row.ba));
+    return t;
+  };
+  // A card of each sign, as far as this sign goes.
+  for (int number = 1; number <= 12; ++number) {
+    const Sign s(number);
+    Chart b;
+    std::string_view stored = s.name();
+    switch (sign) {
+      case FieldId::Year:
+        b.yearSign = s;
+        relations.sign = CardColumn::Year;
+        break;
+      case FieldId::Month:
+        b.monthSign = s;
+        relations.sign = CardColumn::Month;
+        break;
+      case FieldId::Day:
+        b.daySign = s;
+        stored = cardDayText(b);  // the card keeps the day sign's number
+        relations.sign = CardColumn::Day;
+        break;
+      case FieldId::Hour:
+        b.hourSign = s;
+        relations.sign = CardColumn::Hour;
+        break;
+      default:
+        return {};
+    }
+    CardRelations::Texts t = texts(compareSign(a, b, sign));
+    t.stored = QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size()));
+    relations.bySign.push_back(std::move(t));
+  }
+  // Any other text: a card whose hour is not known.
+  Chart unknown;
+  unknown.hourSign.reset();
+  relations.otherwise = texts(compareSign(a, unknown, FieldId::Hour));
+  if (sign != FieldId::Hour) relations.otherwise = {};
+  return relations;
 }
 
 }  // namespace zentarile::store

@@ -18,9 +18,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
+#include "core/Chart.h"
+#include "core/ChartFields.h"
 #include "store/NatalCard.h"
 
 namespace zentarile::store {
@@ -35,13 +39,53 @@ QString foldForSearch(QString text);
 // spans two of them.
 QString cardSearchText(const NatalCard& card);
 
+// One chosen card's (A's) relations to the cards a query finds, on one sign.
+// How A relates to a card and back depends on the card's sign alone, which
+// its sign column holds: so the relations are given as a table from each
+// text that column holds to the two relations, and the database searches
+// and sorts by them like by any column. A itself and cards without birth
+// data have none (empty texts).
+struct CardRelations {
+  struct Texts {
+    QString stored;   // the column's text: "Крыса", or the day sign's number "9"
+    QString aToCard;  // as the card file's chart texts read: "ШУТ+"
+    QString cardToA;
+    // Folded as the window shows them, for the search and the order.
+    QString shownAToCard;
+    QString shownCardToA;
+    bool operator==(const Texts&) const = default;
+  };
+  enum class Side { AToCard, CardToA };
+
+  CardColumn sign = CardColumn::Year;  // Year, Month, Day or Hour
+  qint64 chosen = 0;                   // A's key
+  std::vector<Texts> bySign;           // one per sign
+  Texts otherwise;                     // any other text (no hour known)
+
+  // A card's two relations (`stored` empty): none for A or a card without
+  // birth data.
+  Texts of(const NatalCard& card) const;
+  bool operator==(const CardRelations&) const = default;
+};
+
+// A's relations (its chart, its key) on `sign` (Year, Month, Day or Hour),
+// the texts folded as `shown` gives them in the window's language.
+CardRelations relationsOf(const Chart& a, qint64 chosen, FieldId sign,
+                          const std::function<QString(std::string_view)>& shown);
+
 // The cards a window shows: those matching every term, in one order.
 struct CardQuery {
   // Each term is one or more folded words, any of which must occur.
   std::vector<QStringList> terms;
   // Sorted by this column; none: the newest card first.
   std::optional<CardColumn> sortColumn;
+  // Relations shown beside the cards: searched too, and sorted by instead
+  // of the column when sortRelation says so.
+  std::optional<CardRelations> relations;
+  std::optional<CardRelations::Side> sortRelation;
   bool descending = false;
+  // Only cards with birth data: those that have a chart to compare.
+  bool withBirth = false;
 
   // The query for what was typed into a search box, newest first.
   static CardQuery of(const QString& typed);

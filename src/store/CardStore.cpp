@@ -143,21 +143,26 @@ int CardStore::insertColumnCount() const {
   return static_cast<int>(columns) + (search_.isEmpty() ? 0 : 1);
 }
 
-void CardStore::bindCard(QSqlQuery& query, int first, const NatalCard& card) const {
-  int position = first;
+void CardStore::eachValue(const NatalCard& card,
+                          const std::function<void(const QVariant&)>& value) const {
   for (const CardColumnSpec& c : kCardColumnSpecs) {
     if (!writes(c)) continue;
     if (c.kind == ColumnKind::Owner) {
-      query.bindValue(position++, QVariant(card.owner));
+      value(QVariant(card.owner));
     } else if (c.kind == ColumnKind::Style) {
-      query.bindValue(position++, QVariant(card.oldStyle));
+      value(QVariant(card.oldStyle));
     } else if (c.kind == ColumnKind::Zone && (card.*c.text).isEmpty()) {
-      query.bindValue(position++, QVariant(QMetaType(QMetaType::QString)));  // no place: NULL
+      value(QVariant(QMetaType(QMetaType::QString)));  // no place: NULL
     } else {
-      query.bindValue(position++, textValue(card.*c.text));
+      value(textValue(card.*c.text));
     }
   }
-  if (!search_.isEmpty()) query.bindValue(position, QVariant(cardSearchText(card)));
+  if (!search_.isEmpty()) value(QVariant(cardSearchText(card)));
+}
+
+void CardStore::bindCard(QSqlQuery& query, int first, const NatalCard& card) const {
+  int position = first;
+  eachValue(card, [&](const QVariant& value) { query.bindValue(position++, value); });
 }
 
 Expected<Done> CardStore::canKeep(const NatalCard& card) const {

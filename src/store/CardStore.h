@@ -178,6 +178,15 @@ class CardStore {
   // done once, in one transaction, when a card file is opened to save cards.
   void prepareSearch(OpenMode mode);
   Expected<Done> makeSearchReady(bool hasColumn);
+  // The full-text index and the indexes a window sorts by, made where they
+  // are missing (in the caller's transaction).
+  Expected<Done> makeWindowIndexes(const QString& doing, const QString& outcome = {});
+  // Drops them inside the caller's transaction, so that a large import
+  // writes its rows into the table alone and has them indexed at once by
+  // makeWindowIndexes() before it commits; false when there are none, or a
+  // server could not have them dropped now (the import then keeps them up).
+  // The birth index, which finds the cards already there, stays.
+  Expected<bool> setWindowIndexesAside(const QString& doing, const QString& outcome);
   // The search text a row has after `column` became `value`; empty when the
   // card file keeps none or the row is gone.
   QString searchTextAfter(qint64 id, const std::function<void(NatalCard&)>& change);
@@ -190,7 +199,15 @@ class CardStore {
   QString fullTextMatch(const CardQuery& query) const;
   bool indexedTerm(const QStringList& term) const;
   QString whereOf(const CardQuery& query, QVariantList* values, FullText use) const;
-  QString orderOf(const CardQuery& query) const;
+  QString orderOf(const CardQuery& query, QVariantList* values) const;
+  // Relations shown (CardRelations): the rows that have none; one side's
+  // text, folded as shown, for the order; the rows whose relations contain
+  // a word of `term` (empty when no relation does).
+  QString withoutRelations(const CardRelations& relations, QVariantList* values) const;
+  QString relationText(const CardRelations& relations, CardRelations::Side side,
+                       QVariantList* values) const;
+  QString relationMatch(const CardRelations& relations, const QStringList& term,
+                        QVariantList* values) const;
   // A column folded by the database as foldForSearch() folds (SqliteFold.h).
   QString foldedColumn(const QString& column) const;
   QString findReadOnly() const;
@@ -202,6 +219,9 @@ class CardStore {
   // The columns an insert sets, quoted and joined, and how many they are.
   QString insertColumns() const;
   int insertColumnCount() const;
+  // One card's values, in the order of insertColumns(): a bool for a flag,
+  // a null QString for NULL, else its text.
+  void eachValue(const NatalCard& card, const std::function<void(const QVariant&)>& value) const;
   // Binds one card's values from position `first` on.
   void bindCard(QSqlQuery& query, int first, const NatalCard& card) const;
   Expected<Done> readyToAppend() const;

@@ -65,11 +65,30 @@ constexpr const char* kTrigramIndex =
     "gin_trgm_ops)";
 constexpr const char* kTrigramRelease = "RELEASE SAVEPOINT trigrams";
 constexpr const char* kTrigramRollback = "ROLLBACK TO SAVEPOINT trigrams";
+constexpr const char* kDropTrigramIndex = "DROP INDEX IF EXISTS natal_cards_search_trgm";
+
+// Set aside for a large import; a server's other sessions then wait for it.
+constexpr const char* kDropSavepoint = "SAVEPOINT set_aside";
+constexpr const char* kDropRelease = "RELEASE SAVEPOINT set_aside";
+constexpr const char* kDropRollback = "ROLLBACK TO SAVEPOINT set_aside";
+constexpr const char* kDropFullText[] = {
+    "DROP TRIGGER IF EXISTS natal_cards_search_insert",
+    "DROP TRIGGER IF EXISTS natal_cards_search_delete",
+    "DROP TRIGGER IF EXISTS natal_cards_search_update",
+    "DROP TABLE IF EXISTS natal_cards_search",
+};
+constexpr const char* kDropIndex = "DROP INDEX IF EXISTS %1";
 
 // SQLite's indexes end with the rowid of their own accord, and name it nowhere.
 constexpr const char* kSortIndex = "CREATE INDEX IF NOT EXISTS %1 ON natal_cards (%2%3)";
 constexpr const char* kCreateUnsearched =
     "CREATE INDEX IF NOT EXISTS natal_cards_unsearched ON natal_cards (%1) WHERE %1 IS NULL";
+
+// The index that sorts by a column: natal_cards_by_familyname.
+QString sortIndexName(const CardColumnSpec& column) {
+  return QStringLiteral("natal_cards_by_%1")
+      .arg(QString::fromLatin1(column.name).toLower().remove(u' '));
+}
 
 }  // namespace
 
@@ -151,6 +170,16 @@ Expected<Done> CardStore::makeSearchReady(bool hasColumn) {
       if (!execPatiently(update)) return failure(doing, update);
     }
   }
+  return makeWindowIndexes(doing);
+}
+
+Expected<Done> CardStore::makeWindowIndexes(const QString& doing, const QString& outcome) {
+  QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  QSqlQuery run(db);
+  const auto exec = [&](const QString& sql) -> Expected<Done> {
+    if (!execPatiently(run, sql)) return failure(doing, run, outcome);
+    return Done{};
+  };
   // The search's index.
   const QString keyName = key_.startsWith(u'"') ? key_.mid(1, key_.size() - 2) : key_;
   if (sqlite() && !fullText_) {
@@ -163,7 +192,7 @@ Expected<Done> CardStore::makeSearchReady(bool hasColumn) {
       if (auto filled = exec(QLatin1String(kFillFullText)); !filled) return filled;
       fullText_ = true;
     } else if (!create.lastError().databaseText().contains(QLatin1String("fts5"))) {
-      return failure(doing, create);
+      return failure(doing, create, outcome);
     }
   } else if (!sqlite()) {
     if (auto saved = exec(QLatin1String(kTrigramSavepoint)); !saved) return saved;
@@ -176,8 +205,7 @@ Expected<Done> CardStore::makeSearchReady(bool hasColumn) {
   // An index per column the window sorts by, equal keys newest first.
   for (const CardColumnSpec& c : kCardColumnSpecs) {
     if (quoted(c.column).isEmpty()) continue;
-    const QString name =
-        QStringLiteral("natal_cards_by_%1").arg(QString::fromLatin1(c.name).toLower().remove(u' '));
+    const QString name = sortIndexName(c);
     const QString tail =
         key_ == QLatin1String("rowid") ? QString() : QStringLiteral(", %1 DESC").arg(key_);
     if (auto made = exec(QString::fromLatin1(kSortIndex)
@@ -186,6 +214,37 @@ Expected<Done> CardStore::makeSearchReady(bool hasColumn) {
       return made;
   }
   return exec(QString::fromLatin1(kCreateUnsearched).arg(search_));
+}
+
+Expected<bool> CardStore::setWindowIndexesAside(const QString& doing, const QString& outcome) {
+  if (search_.isEmpty() || key_.isEmpty()) return false;
+  QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  QSqlQuery run(db);
+  QStringList drops;
+  if (sqlite()) {
+    if (fullText_)
+      for (const char* drop : kDropFullText) drops << QLatin1String(drop);
+  } else {
+    drops << QLatin1String(kDropTrigramIndex);
+  }
+  for (const CardColumnSpec& c : kCardColumnSpecs) {
+    if (!quoted(c.column).isEmpty()) drops << QString::fromLatin1(kDropIndex).arg(sortIndexName(c));
+  }
+  // A server's table that others are reading waits for them, and one that
+  // is not ours to change refuses: the import then goes on with the indexes.
+  if (!sqlite() && !execPatiently(run, QLatin1String(kDropSavepoint)))
+    return failure(doing, run, outcome);
+  for (const QString& drop : drops) {
+    if (execPatiently(run, drop)) continue;
+    if (sqlite()) return failure(doing, run, outcome);  // the transaction is still whole: say why
+    QSqlQuery undo(db);
+    if (!execPatiently(undo, QLatin1String(kDropRollback))) return failure(doing, run, outcome);
+    return false;
+  }
+  if (!sqlite() && !execPatiently(run, QLatin1String(kDropRelease)))
+    return failure(doing, run, outcome);
+  fullText_ = false;
+  return true;
 }
 
 }  // namespace zentarile::store

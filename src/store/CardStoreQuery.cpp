@@ -40,6 +40,32 @@ QString containing(QString word) {
   return QLatin1Char('%') + word + QLatin1Char('%');
 }
 
+// True when a word of `term` occurs in a relation of `texts`.
+bool relationHas(const CardRelations::Texts& texts, const QStringList& term) {
+  return std::any_of(term.begin(), term.end(), [&texts](const QString& word) {
+    return texts.shownAToCard.contains(word) || texts.shownCardToA.contains(word);
+  });
+}
+
+// A term that some relation text answers is searched apart from the others,
+// by LIKE: the relations' words are the roles', which most cards have in
+// their own columns too, so that a read in the order asked soon has a page,
+// where the full-text index would first gather hundreds of thousands.
+bool findsRelations(const CardQuery& query, const QStringList& term) {
+  if (!query.relations) return false;
+  const CardRelations& r = *query.relations;
+  return relationHas(r.otherwise, term) ||
+         std::any_of(r.bySign.begin(), r.bySign.end(),
+                     [&term](const CardRelations::Texts& t) { return relationHas(t, term); });
+}
+
+// "?, ?, ?" for n values.
+QString places(qsizetype n) {
+  QStringList marks;
+  for (qsizetype i = 0; i < n; ++i) marks << QStringLiteral("?");
+  return marks.join(QLatin1String(", "));
+}
+
 // A word as an FTS5 phrase, which the trigram index finds anywhere.
 QString phrase(QString word) {
   word.replace(QLatin1String("\""), QLatin1String("\"\""));
@@ -60,7 +86,7 @@ QString CardStore::fullTextMatch(const CardQuery& query) const {
   if (!fullText_) return {};
   QStringList terms;
   for (const QStringList& term : query.terms) {
-    if (!indexedTerm(term)) continue;
+    if (!indexedTerm(term) || findsRelations(query, term)) continue;
     QStringList phrases;
     for (const QString& word : term) phrases << phrase(word);
     terms << QLatin1Char('(') + phrases.join(QLatin1String(" OR ")) + QLatin1Char(')');
@@ -82,7 +108,9 @@ QString CardStore::whereOf(const CardQuery& query, QVariantList* values, FullTex
     *values << fullTextMatch(query);
   }
   for (const QStringList& term : query.terms) {
-    if (term.isEmpty() || (use != FullText::None && indexedTerm(term))) continue;
+    const bool related = findsRelations(query, term);
+    if (term.isEmpty() || (use != FullText::None && indexedTerm(term) && !related)) continue;
+    QStringList alternatives;
     // Without a search text (a card file opened only to be read before it
     // had one), each column by itself, folded by the database.
     QStringList searched;
@@ -94,14 +122,19 @@ QString CardStore::whereOf(const CardQuery& query, QVariantList* values, FullTex
           searched << foldedColumn(quoted(c.column));
       }
     }
-    QStringList alternatives;
     for (const QString& word : term) {
       for (const QString& column : searched) {
         alternatives << QString::fromLatin1(kLike).arg(column);
         *values << containing(word);
       }
     }
+    if (related) alternatives << relationMatch(*query.relations, term, values);
     conditions << QLatin1Char('(') + alternatives.join(QLatin1String(" OR ")) + QLatin1Char(')');
+  }
+  if (query.withBirth) {
+    conditions << (hasBirthColumns() ? QStringLiteral("COALESCE(natal_cards.%1, '') <> ''")
+                                           .arg(quoted(CardColumn::BirthDate))
+                                     : QStringLiteral("1 = 0"));
   }
   if (conditions.isEmpty()) return {};
   return QStringLiteral(" WHERE ") + conditions.join(QLatin1String(" AND "));
@@ -112,7 +145,8 @@ CardStore::FullText CardStore::fullTextFor(const CardQuery& query) {
   if (match.isEmpty()) return FullText::None;
   // Newest first is the full-text index's own order: it hands over matches
   // a page at a time, however many there are.
-  if (!query.sortColumn && key_ != QLatin1String("rowid")) return FullText::Joined;
+  if (!query.sortColumn && !query.sortRelation && key_ != QLatin1String("rowid"))
+    return FullText::Joined;
   // Sorted: a few matches are found on the index and sorted; many are
   // found faster walking the sort's index, the first page soon complete.
   QSqlQuery probe(QSqlDatabase::database(connection_, false));
@@ -123,15 +157,68 @@ CardStore::FullText CardStore::fullTextFor(const CardQuery& query) {
   return probe.value(0).toInt() < kFewMatchesLimit ? FullText::In : FullText::None;
 }
 
-QString CardStore::orderOf(const CardQuery& query) const {
+QString CardStore::orderOf(const CardQuery& query, QVariantList* values) const {
   if (key_.isEmpty()) return {};  // rows without a key come in the table's order
-  if (!query.sortColumn || quoted(*query.sortColumn).isEmpty())
-    return QStringLiteral(" ORDER BY %1 DESC").arg(key_);
   // Equal keys newest first, as the index has them; the other way, oldest first.
   const QString direction = query.descending ? QStringLiteral("DESC") : QStringLiteral("ASC");
+  const QString keyDirection = query.descending ? QStringLiteral("ASC") : QStringLiteral("DESC");
+  if (query.relations && query.sortRelation) {
+    // No index has them: the database sorts the matches as it reads them.
+    const QString text = relationText(*query.relations, *query.sortRelation, values);
+    return QStringLiteral(" ORDER BY %1 %2, %3 %4").arg(text, direction, key_, keyDirection);
+  }
+  if (!query.sortColumn || quoted(*query.sortColumn).isEmpty())
+    return QStringLiteral(" ORDER BY %1 DESC").arg(key_);
   return QStringLiteral(" ORDER BY %1, %2 %3")
       .arg(sortExpression(quoted(*query.sortColumn), *query.sortColumn, direction), key_,
-           query.descending ? QStringLiteral("ASC") : QStringLiteral("DESC"));
+           keyDirection);
+}
+
+QString CardStore::withoutRelations(const CardRelations& relations, QVariantList* values) const {
+  // A table without birth data relates no card.
+  if (!hasBirthColumns()) return QStringLiteral("(1 = 1)");
+  QString none =
+      QStringLiteral("COALESCE(natal_cards.%1, '') = ''").arg(quoted(CardColumn::BirthDate));
+  if (key_.isEmpty()) return QLatin1Char('(') + none + QLatin1Char(')');
+  *values << relations.chosen;
+  return QStringLiteral("(natal_cards.%1 = ? OR %2)").arg(key_, none);
+}
+
+QString CardStore::relationText(const CardRelations& relations, CardRelations::Side side,
+                                QVariantList* values) const {
+  const auto shown = [side](const CardRelations::Texts& t) {
+    return side == CardRelations::Side::AToCard ? t.shownAToCard : t.shownCardToA;
+  };
+  const QString none = withoutRelations(relations, values);
+  QString text = QStringLiteral("CASE WHEN %1 THEN '' ELSE CASE natal_cards.%2")
+                     .arg(none, quoted(relations.sign));
+  for (const CardRelations::Texts& t : relations.bySign) {
+    text += QLatin1String(" WHEN ? THEN ?");
+    *values << t.stored << shown(t);
+  }
+  *values << shown(relations.otherwise);
+  return text + QLatin1String(" ELSE ? END END");
+}
+
+QString CardStore::relationMatch(const CardRelations& relations, const QStringList& term,
+                                 QVariantList* values) const {
+  const QString none = withoutRelations(relations, values);
+  const QString sign = QStringLiteral("natal_cards.") + quoted(relations.sign);
+  QStringList signs;
+  for (const CardRelations::Texts& t : relations.bySign) {
+    if (relationHas(t, term)) signs << t.stored;
+  }
+  QStringList matches;
+  if (!signs.isEmpty()) {
+    matches << QStringLiteral("%1 IN (%2)").arg(sign, places(signs.size()));
+    for (const QString& stored : signs) *values << stored;
+  }
+  if (relationHas(relations.otherwise, term)) {
+    matches << QStringLiteral("%1 IS NULL OR %1 NOT IN (%2)")
+                   .arg(sign, places(relations.bySign.size()));
+    for (const CardRelations::Texts& t : relations.bySign) *values << t.stored;
+  }
+  return QStringLiteral("(NOT %1 AND (%2))").arg(none, matches.join(QLatin1String(" OR ")));
 }
 
 Expected<qint64> CardStore::countCards(const CardQuery& query) {
@@ -158,7 +245,7 @@ Expected<std::vector<NatalCard>> CardStore::cardPage(const CardQuery& query, qin
   QString sql = selectColumns(&present);
   if (use == FullText::Joined) sql += QString::fromLatin1(kJoinFullText).arg(key_);
   sql += whereOf(query, &values, use);
-  sql += use == FullText::Joined ? QLatin1String(kFullTextOrder) : orderOf(query);
+  sql += use == FullText::Joined ? QString::fromLatin1(kFullTextOrder) : orderOf(query, &values);
   sql += QString::fromLatin1(kPage).arg(limit).arg(offset);
   QSqlQuery page(QSqlDatabase::database(connection_, false));
   page.setForwardOnly(true);

@@ -39,7 +39,8 @@ using SetNoticeProcessor = NoticeProcessor (*)(void* connection, NoticeProcessor
 
 void ignoreNotice(void*, const char*) {}
 
-// The libpq connection under a PostgreSQL connection of Qt's, or nullptr.
+}  // namespace
+
 void* postgresConnection(const QSqlDatabase& db) {
   const QVariant handle = db.driver()->handle();
   // libpq's PGconn is its struct pg_conn, and Qt names the type either way.
@@ -60,8 +61,6 @@ void* libpqFunction(const char* name) {
   }
   return symbol;
 }
-
-}  // namespace
 
 void silenceServerNotices(const QSqlDatabase& db) {
   void* connection = postgresConnection(db);

@@ -74,6 +74,11 @@ bool isBusy(const QSqlError& error);
 // terminating connection due to administrator command" arrives between
 // statements): what they mean comes back from the next statement instead.
 void silenceServerNotices(const QSqlDatabase& db);
+// The libpq connection (PGconn*) under a PostgreSQL connection of Qt's, or
+// nullptr; and a function of the libpq that Qt's driver loaded, by name
+// (libpq-fe.h declares them), so that the store needs no libpq of its own.
+void* postgresConnection(const QSqlDatabase& db);
+void* libpqFunction(const char* name);
 
 // The database's own words for an error, first line only, without the
 // driver's additions ("Unable to fetch row", "QPSQL: ...").

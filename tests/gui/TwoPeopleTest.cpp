@@ -24,6 +24,7 @@
 #include "gui/ComparisonWindow.h"
 #include "gui/TfmMain.h"
 #include "lang/ChartTexts.h"
+#include "store/CardFileWorker.h"
 #include "store/CardStore.h"
 #include "store/NatalCard.h"
 
@@ -164,6 +165,7 @@ class TwoPeopleTest : public QObject {
     // column of the three holds this text.
     window->relationSignBox()->setCurrentText(QStringLiteral("Месяц"));
     window->searchBox()->setText(QStringLiteral("вн.вектор"));
+    QVERIFY(QTest::qWaitFor([window] { return !window->reading(); }));  // the card file searches
     QCOMPARE(rows->rowCount(), 1);
     QCOMPARE(cellText(rows, 0, cardTableColumn(CardColumn::Name)), QStringLiteral("Борис"));
     window->searchBox()->clear();
@@ -172,6 +174,7 @@ class TwoPeopleTest : public QObject {
     // columns then ends that sort.
     window->relationSignBox()->setCurrentText(QStringLiteral("Год"));
     table->sortByColumn(ab, Qt::AscendingOrder);
+    QVERIFY(QTest::qWaitFor([window] { return !window->reading(); }));  // and sorts
     QStringList sorted;
     for (int row = 0; row < rows->rowCount(); ++row) sorted << cellText(rows, row, ab);
     QStringList expected = sorted;
@@ -253,8 +256,13 @@ class TwoPeopleTest : public QObject {
     CardChoiceAnswers answers;
     int offered = 0;
     answers.answer = [&offered](CardChoiceDialog& dialog) {
+      // The card file answers beside the dialog.
+      QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.reading(); }));
       offered = dialog.table()->model()->rowCount();
       dialog.searchBox()->setText(QStringLiteral("борис"));
+      QTest::keyClick(dialog.table(), Qt::Key_Return);  // not until the search has its rows
+      QVERIFY(!dialog.chosen());
+      QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.reading(); }));
       QTest::keyClick(dialog.table(), Qt::Key_Return);
     };
     QTest::mouseClick(fmMain->CompareButton, Qt::LeftButton);
@@ -273,15 +281,27 @@ class TwoPeopleTest : public QObject {
 
   void choiceDialogOffersOnlyCardsWithBirthData() {
     store::NatalCard stored = cardOf("Без даты", "01.01.2000", "10:00");
-    stored.birthDate = stored.birthTime = QString();
-    CardChoiceDialog dialog({cardOf("Анна", "06.08.2008", "12:30"), stored}, QStringLiteral("t"));
+    stored.birthDate = stored.birthTime = QString();  // as a fifteen-column table gives it
+    const QString url = QStringLiteral("sqlite:") + dir_->filePath("choice.sqlite");
+    store::CardFileWorker cards(*store::StoreUrl::parse(url));
+    QVERIFY(cards.open(store::OpenMode::MayCreateFile));
+    for (const store::NatalCard& card : {cardOf("Анна", "06.08.2008", "12:30"), stored}) {
+      QVERIFY(cards.call<qint64>([card](store::CardStore& s) { return s.append(card); }));
+    }
+    CardChoiceDialog dialog(&cards, QStringLiteral("t"));
+    QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.reading(); }));
     QCOMPARE(dialog.table()->model()->rowCount(), 1);
     QVERIFY(dialog.chooseButton()->isEnabled());  // the first row is ready for Enter
+    // Nothing in the table is changed here, the owner's tick included.
+    const QModelIndex owner = dialog.table()->model()->index(0, cardTableColumn(CardColumn::Owner));
+    QVERIFY(!(owner.flags() & (Qt::ItemIsUserCheckable | Qt::ItemIsEditable)));
     dialog.searchBox()->setText(QStringLiteral("никого"));
+    QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.reading(); }));
     QVERIFY(!dialog.chooseButton()->isEnabled());
     QTest::mouseClick(dialog.chooseButton(), Qt::LeftButton);
     QVERIFY(!dialog.chosen());
     dialog.searchBox()->clear();
+    QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.reading(); }));
     QTest::mouseClick(dialog.chooseButton(), Qt::LeftButton);
     QCOMPARE(dialog.chosen()->name, QStringLiteral("Анна"));
     QCOMPARE(dialog.result(), int(QDialog::Accepted));

@@ -7,6 +7,7 @@
 #include "TestCards.h"
 #include "TestDatabase.h"
 #include "store/CardImport.h"
+#include "store/CardSearch.h"
 #include "store/CardStore.h"
 
 namespace zentarile::store {
@@ -52,6 +53,39 @@ class CardImportTest : public test::BackendTest {
     }
     if (Expected<Done> committed = (*import)->commit(); !committed) return Error{committed.error()};
     return import;
+  }
+
+  // The names of the cards a search finds, sorted by name.
+  QStringList found(const QString& typed) {
+    CardQuery query = CardQuery::of(typed);
+    query.sortColumn = CardColumn::Name;
+    const Expected<std::vector<NatalCard>> page = store_->cardPage(query, 0, 10);
+    EXPECT_TRUE(page) << page.error();
+    QStringList names;
+    if (page)
+      for (const NatalCard& card : *page) names << card.name;
+    return names;
+  }
+
+  // The indexes, tables and triggers of the card file, by name.
+  QStringList schema() {
+    test::Connection other(db_->url());
+    QSqlQuery rows = other.run(
+        GetParam() == Backend::Sqlite
+            ? QStringLiteral("SELECT name FROM sqlite_master ORDER BY name")
+            : QStringLiteral("SELECT indexname FROM pg_indexes WHERE tablename = 'natal_cards' "
+                             "ORDER BY indexname"));
+    QStringList names;
+    while (rows.next()) names << rows.value(0).toString();
+    return names;
+  }
+
+  // Cards with names that sort backwards: "Карта 2999" is the first imported.
+  static std::vector<NatalCard> manyCards(int count) {
+    std::vector<NatalCard> cards;
+    for (int i = count - 1; i >= 0; --i)
+      cards.push_back(personCard("06.08.2008", "12:30", ("Карта " + std::to_string(i)).c_str()));
+    return cards;
   }
 
   std::unique_ptr<CardStore> store_;
@@ -188,6 +222,97 @@ TEST_P(CardImportTest, CardsComeOneAtATimeInEitherOrder) {
   EXPECT_EQ(firstTwo, (std::vector<qint64>{newest[0].id, newest[1].id}));
   // A stopped reading leaves the connection ready for the next statement.
   EXPECT_TRUE(store_->append(chartCard("06.08.2008", "12:30")));
+}
+
+TEST_P(CardImportTest, AnEmptyCardFileGetsEveryCardAsItWas) {
+  // A server's empty card file takes them by its bulk load: texts that its
+  // format must escape come back as they were.
+  const auto with = [](const char* name, auto change) {
+    NatalCard card = personCard("06.08.2008", "12:30", name);
+    change(card);
+    return card;
+  };
+  const std::vector<NatalCard> cards = {
+      with("Анна", [](NatalCard&) {}),
+      with("Таб\tи\nслэш\\", [](NatalCard& c) { c.comment = QStringLiteral("a\tb\nc\\N"); }),
+      with("Строки", [](NatalCard& c) { c.comment = QStringLiteral("раз\tдва\nтри\r\n"); }),
+      with("Пустое",
+           [](NatalCard& c) {
+             c.familyName = QString();
+             c.comment = QStringLiteral("");
+           }),
+      with("Хозяйка", [](NatalCard& c) { c.owner = true; }),
+      with("Москва", [](NatalCard& c) { c.birthZone = QStringLiteral("Europe/Moscow"); }),
+      with("Старый стиль",
+           [](NatalCard& c) {
+             c.birthDate = QStringLiteral("1900-02-29");
+             c.oldStyle = true;
+           }),
+  };
+  const auto imported = import(cards);
+  ASSERT_TRUE(imported) << imported.error();
+  EXPECT_EQ((*imported)->added(), cards.size());
+  const std::vector<NatalCard> stored = readAll();
+  ASSERT_EQ(stored.size(), cards.size());
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    NatalCard expected = cards[i];
+    expected.id = stored[i].id;
+    EXPECT_EQ(stored[i], expected) << "card " << i;
+  }
+}
+
+TEST_P(CardImportTest, ARefusalInAnEmptyCardFileImportsNothingAndSaysWhy) {
+  db_->exec(QStringLiteral("DROP TABLE natal_cards"));
+  db_->createCardTable(test::allColumnNames(), QStringLiteral("CHECK (\"Name\" <> 'Яд')"));
+  if (GetParam() == Backend::Postgres)
+    db_->exec(QStringLiteral("ALTER TABLE natal_cards ADD COLUMN id SERIAL PRIMARY KEY"));
+  ASSERT_TRUE(store_->open());
+  std::vector<NatalCard> cards(1500, personCard("06.08.2008", "12:30", "Анна"));
+  cards[1200].name = QStringLiteral("Яд");
+  const auto imported = import(cards);
+  ASSERT_FALSE(imported);
+  EXPECT_EQ(imported.error().rfind("Cannot import the cards: ", 0), 0u) << imported.error();
+  // The database's own words name the rule.
+  EXPECT_NE(QString::fromStdString(imported.error()).toLower().indexOf(QStringLiteral("check")), -1)
+      << imported.error();
+  EXPECT_TRUE(imported.error().ends_with("; nothing was imported.")) << imported.error();
+  EXPECT_EQ(db_->rowCount(), 0);
+  // The card file works on as before.
+  EXPECT_TRUE(store_->append(personCard("06.08.2008", "12:30", "Анна")));
+  EXPECT_EQ(db_->rowCount(), 1);
+}
+
+TEST_P(CardImportTest, ALargeImportIsSearchedAndSortedLikeCardsSavedOneByOne) {
+  // Large enough for the import to index its cards at the end, in one go.
+  ASSERT_TRUE(store_->append(personCard("15.03.1985", "09:05", "Борис")));
+  const QStringList before = schema();
+  const auto imported = import(manyCards(3000));
+  ASSERT_TRUE(imported) << imported.error();
+  EXPECT_EQ((*imported)->added(), 3000u);
+  EXPECT_EQ(schema(), before);
+  EXPECT_EQ(found(QStringLiteral("карта 2999")), QStringList{QStringLiteral("Карта 2999")});
+  EXPECT_EQ(found(QStringLiteral("борис")), QStringList{QStringLiteral("Борис")});
+  EXPECT_EQ(found(QStringLiteral("карта")).mid(0, 3),
+            (QStringList{QStringLiteral("Карта 0"), QStringLiteral("Карта 1"),
+                         QStringLiteral("Карта 10")}));
+  // Cards saved afterwards are found as before.
+  ASSERT_TRUE(store_->append(personCard("06.08.2008", "12:30", "Вероника")));
+  EXPECT_EQ(found(QStringLiteral("вероник")), QStringList{QStringLiteral("Вероника")});
+}
+
+TEST_P(CardImportTest, ALargeImportGivenUpLeavesTheCardFileAsItWas) {
+  ASSERT_TRUE(store_->append(personCard("15.03.1985", "09:05", "Борис")));
+  const QStringList before = schema();
+  {
+    Expected<std::unique_ptr<CardImport>> import = CardImport::begin(*store_);
+    ASSERT_TRUE(import) << import.error();
+    for (const NatalCard& card : manyCards(3000)) ASSERT_TRUE((*import)->add(card));
+  }
+  EXPECT_EQ(db_->rowCount(), 1);
+  EXPECT_EQ(schema(), before);
+  ASSERT_TRUE(store_->append(personCard("06.08.2008", "12:30", "Вероника")));
+  EXPECT_EQ(found(QStringLiteral("вероник")), QStringList{QStringLiteral("Вероника")});
+  EXPECT_EQ(found(QStringLiteral("борис")), QStringList{QStringLiteral("Борис")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CardImportTest,

@@ -8,12 +8,14 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
+#include <algorithm>
 #include <limits>
 #include <memory>
 
 #include "BackendTest.h"
 #include "TestCards.h"
 #include "TestDatabase.h"
+#include "core/Comparison.h"
 #include "store/CardSearch.h"
 #include "store/CardStore.h"
 
@@ -219,6 +221,75 @@ TEST_P(CardQueryTest, AnOldCardFileGainsItsSearchTextWhenOpenedToSave) {
   EXPECT_EQ(found(*store, CardQuery::of(QStringLiteral("чужая"))).size(), 0);
   store = openStore();
   EXPECT_EQ(found(*store, CardQuery::of(QStringLiteral("чужая"))).size(), 1);
+}
+
+TEST_P(CardQueryTest, RelationsToAChosenCardAreSearchedAndSortedByTheDatabase) {
+  auto store = openStore();
+  saveFive(*store);
+  NatalCard unborn = person("Безымянный", "", "06.08.2008");
+  unborn.birthDate.clear();
+  unborn.birthTime.clear();
+  ASSERT_TRUE(store->append(unborn));
+  const std::vector<NatalCard> newestFirst = *store->cardPage(CardQuery{}, 0, 100);
+  const NatalCard& anna = newestFirst.back();
+  const auto chartOf = [](const NatalCard& card) {
+    const std::optional<CardBirth> birth = cardBirth(card);
+    return computeChart(birth->date, birth->time);
+  };
+  const auto shown = [](std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  };
+
+  bool foundByRelationAlone = false;
+  for (const FieldId sign : kComparedSigns) {
+    CardQuery query;
+    query.relations = relationsOf(chartOf(anna), anna.id, sign, shown);
+    // Each card relates as its own chart, computed afresh, does; A and a
+    // card without birth data not at all.
+    std::vector<std::pair<QString, QString>> expected;  // newest first
+    for (const NatalCard& card : newestFirst) {
+      const CardRelations::Texts texts = query.relations->of(card);
+      if (card.id == anna.id || card.birthDate.isEmpty()) {
+        expected.emplace_back();
+      } else {
+        const ComparedSign row = compareSign(chartOf(anna), chartOf(card), sign);
+        expected.emplace_back(shown(row.ab), shown(row.ba));
+      }
+      EXPECT_EQ(texts.aToCard, expected.back().first) << card.name.toStdString();
+      EXPECT_EQ(texts.cardToA, expected.back().second) << card.name.toStdString();
+    }
+    // A relation's word finds the cards related so, besides those with the
+    // word in their own columns (a role of their own chart).
+    const auto someone = std::find_if(expected.begin(), expected.end(),
+                                      [](const auto& e) { return !e.first.isEmpty(); });
+    ASSERT_NE(someone, expected.end());
+    const QString word = foldForSearch(someone->first).split(u' ').front();
+    ASSERT_FALSE(word.isEmpty());
+    QStringList related;
+    for (std::size_t i = 0; i < newestFirst.size(); ++i) {
+      if (foldForSearch(expected[i].first).contains(word) ||
+          foldForSearch(expected[i].second).contains(word) ||
+          cardSearchText(newestFirst[i]).contains(word)) {
+        related << newestFirst[i].name;
+        foundByRelationAlone |= !cardSearchText(newestFirst[i]).contains(word);
+      }
+    }
+    query.terms = {{word}};
+    EXPECT_EQ(found(*store, query), related)
+        << word.toStdString() << ": " << related.join(u',').toStdString();
+    // Sorted by a relation: its text, then the newer card first.
+    query.terms.clear();
+    query.sortRelation = CardRelations::Side::CardToA;
+    std::vector<std::size_t> order(newestFirst.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t l, std::size_t r) {
+      return foldForSearch(expected[l].second) < foldForSearch(expected[r].second);
+    });
+    QStringList sorted;
+    for (const std::size_t i : order) sorted << newestFirst[i].name;
+    EXPECT_EQ(found(*store, query), sorted);
+  }
+  EXPECT_TRUE(foundByRelationAlone);
 }
 
 TEST_P(CardQueryTest, AClosedStoreRefusesToBeAsked) {
