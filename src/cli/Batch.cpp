@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <istream>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -17,6 +19,7 @@
 #include "cli/CsvInput.h"
 #include "core/ChartFields.h"
 #include "core/Csv.h"
+#include "core/DateTimeText.h"
 #include "core/TerminalText.h"
 
 namespace zentarile::cli {
@@ -133,6 +136,24 @@ class PaddedTexts {
   std::array<Text, std::size_t{1} << kSlotBits> slots_{};
 };
 
+// The place of birth as a CSV field. A batch gives one zone row after row,
+// or a few: the last one's field answers without quoting it again.
+class ZoneField {
+ public:
+  std::string_view of(std::string_view zone) {
+    if (zone != zone_) [[unlikely]] {
+      zone_.assign(zone);
+      field_.clear();
+      appendCsvField(field_, zone);
+    }
+    return field_;
+  }
+
+ private:
+  std::string zone_;
+  std::string field_;
+};
+
 // Collects output and hands it to the stream in large blocks. A row is
 // formatted straight into the block: room() makes space for its longest
 // form, put() copies without a check per piece.
@@ -156,6 +177,7 @@ class BlockWriter {
   char* end() { return block_.data() + used_; }
   void advanceTo(const char* to) { used_ = static_cast<std::size_t>(to - block_.data()); }
   PaddedTexts& texts() { return texts_; }
+  ZoneField& zoneField() { return zoneField_; }
   // Appends through a string for the rare pieces that need CSV quoting.
   void putField(std::string_view field) {
     scratch_.clear();
@@ -179,6 +201,7 @@ class BlockWriter {
   std::size_t used_ = 0;
   std::string scratch_;
   PaddedTexts texts_;
+  ZoneField zoneField_;
 };
 
 // What the chart was computed from follows the birth as typed: the mark of
@@ -240,7 +263,13 @@ struct ShiftColumns {
   std::string_view zone;
   int summerTimeMinutes;
   Birth chart;
+  bool chartAsTyped;  // the chart's date and time are the row's own, read from its texts
 };
+
+// Room for what the chart was computed from, besides the zone: ",1",
+// the summer time's minutes, the chart's date and time, each after a comma.
+constexpr std::size_t kShiftBytes =
+    2 + 1 + std::numeric_limits<int>::digits10 + 2 + 1 + kDateTextBytes + 1 + kMaxTimeTextBytes;
 
 // A row without its line end: the caller adds the column "near" if wanted.
 // The date and time are texts that were read as a date and a time, so they
@@ -248,21 +277,32 @@ struct ShiftColumns {
 void appendRow(BlockWriter& w, std::string_view date, std::string_view time, OutputColumns columns,
                const ShiftColumns* shift, const Chart& chart) {
   if (shift && columns.any()) {
-    w.room(date.size() + time.size() + 2);
+    const std::string_view zone = columns.zones ? w.zoneField().of(shift->zone) : "";
+    w.room(date.size() + time.size() + 1 + zone.size() + kShiftBytes + kChartTextBytes);
     w.put(date);
     w.put(',');
     w.put(time);
     if (columns.oldStyle) w.put(shift->oldStyle ? std::string_view(",1") : std::string_view(",0"));
-    std::string rest;
     if (columns.zones) {
       w.put(',');
-      w.putField(shift->zone);
-      rest += ',' + std::to_string(shift->summerTimeMinutes);
+      w.put(zone);
+      w.put(',');
+      char* to = w.end();
+      w.advanceTo(std::to_chars(to, to + kShiftBytes, shift->summerTimeMinutes).ptr);
     }
-    rest += ',' + formatDate(shift->chart.date);
-    if (columns.zones) rest += ',' + formatTime(shift->chart.time);
-    w.room(rest.size() + kChartTextBytes);
-    w.put(rest);
+    // A date or time as typed is written back as it was read, or formatted.
+    w.put(',');
+    if (shift->chartAsTyped && isWrittenDate(date))
+      w.put(date);
+    else
+      w.advanceTo(writeDate(w.end(), shift->chart.date.date()));
+    if (columns.zones) {
+      w.put(',');
+      if (shift->chartAsTyped && isWrittenTime(time))
+        w.put(time);
+      else
+        w.advanceTo(writeTime(w.end(), shift->chart.time));
+    }
   } else {
     w.room(date.size() + time.size() + 1 + kChartTextBytes);
     w.put(date);
@@ -277,15 +317,19 @@ void appendRow(BlockWriter& w, std::string_view date, std::string_view time, Out
 // time taken off: oldStyle 0 and summer time 0), its zone that of the record.
 void writeRows(BlockWriter& w, std::string_view date, std::string_view time,
                const BirthChart& birth, OutputColumns columns, const BatchOptions& options) {
+  // The typed date of an old-style birth is not the chart's; any other birth
+  // without summer time taken off is charted as typed.
+  const bool asTyped = !birth.typed.oldStyle() && birth.chartBirth.date == birth.typed.birth.date &&
+                       birth.chartBirth.time == birth.typed.birth.time;
   const ShiftColumns own{birth.typed.oldStyle(), birth.typed.zone, birth.summerTimeMinutes,
-                         birth.chartBirth};
+                         birth.chartBirth, asTyped};
   appendRow(w, date, time, columns, &own, birth.chart);
   if (!options.candidates) return w.endRow();
   w.room(1);
   w.put(',');
   w.endRow();
   for (const BirthCandidate& c : birth.candidates) {
-    const ShiftColumns candidate{false, birth.typed.zone, 0, c.birth};
+    const ShiftColumns candidate{false, birth.typed.zone, 0, c.birth, false};
     appendRow(w, formatDate(c.birth.date), formatTime(c.birth.time), columns, &candidate, c.chart);
     const std::string_view kind = candidateKindName(c.kind);
     w.room(kind.size() + 1);
@@ -312,6 +356,9 @@ BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err,
   BlockWriter writer(out);
   CsvInput input(in);
   CsvRecordView record;
+  // Each record's birth read into the same value, and drawn up into another.
+  TypedBirth typed;
+  BirthChart drawn;
 
   auto reject = [&](std::string_view message) {
     ++stats.rejected;
@@ -379,25 +426,26 @@ BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err,
     }
     // A record's own zone and mark, else the ones for all.
     const std::string_view ownZone = layout.field(fields, kZone);
-    const std::string recordZone = ownZone.empty() ? zone : std::string(ownZone);
+    const std::string_view recordZone = ownZone.empty() ? std::string_view(zone) : ownZone;
     const std::optional<bool> oldStyle =
         oldStyleMark(layout.field(fields, kOldStyle), options.oldStyle);
     if (!oldStyle) {
       reject("oldStyle is 1 or 0, not '" + terminalText(layout.field(fields, kOldStyle)) + "'");
       continue;
     }
-    const Expected<TypedBirth> typed = readTypedBirth(date, time, columns.zones ? recordZone : "",
-                                                      *oldStyle ? DateStyle::Old : DateStyle::New);
-    if (!typed) {
-      reject(typed.error());
+    if (const std::optional<Error> problem =
+            readTypedBirthInto(date, time, *oldStyle ? DateStyle::Old : DateStyle::New, typed)) {
+      reject(problem->message);
       continue;
     }
-    const Expected<BirthChart> birth =
-        drawUp(*typed, {options.candidates ? options.nearMinutes : 0, false});
-    if (!birth) {
-      reject(birth.error());
+    const std::string_view typedZone = columns.zones ? recordZone : std::string_view();
+    if (typed.zone != typedZone) typed.zone = typedZone;
+    if (const std::optional<Error> problem =
+            drawUpInto(typed, {options.candidates ? options.nearMinutes : 0, false}, drawn)) {
+      reject(problem->message);
       continue;
     }
+    const BirthChart* birth = &drawn;
     if (birth->hourRepeated())
       err << problemAt(record, std::string(time) +
                                    " was shown twice (the clocks went back): the chart is of the "

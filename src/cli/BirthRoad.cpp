@@ -11,4 +11,11 @@ Expected<BirthChart> drawUp(const TypedBirth& typed, const BirthChartOptions& op
   return std::move(*outcome.chart);
 }
 
+std::optional<Error> drawUpInto(const TypedBirth& typed, const BirthChartOptions& options,
+                                BirthChart& into) {
+  if (const std::optional<zone::ZoneProblem> problem = zone::drawUpBirthInto(typed, options, into))
+    return Error{zone::problemMessage(*problem).toStdString()};
+  return std::nullopt;
+}
+
 }  // namespace zentarile::cli

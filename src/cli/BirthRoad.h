@@ -10,11 +10,19 @@
 //   // error "unknown time zone 'Moscow'; did you mean 'Europe/Moscow'?"
 #pragma once
 
+#include <optional>
+
 #include "core/BirthChart.h"
 #include "core/Expected.h"
 
 namespace zentarile::cli {
 
 Expected<BirthChart> drawUp(const TypedBirth& typed, const BirthChartOptions& options = {});
+
+// The same into a value the caller keeps, for a batch drawing up row after
+// row without a new value each time: the error, or nothing when `into`
+// holds the birth drawn up.
+std::optional<Error> drawUpInto(const TypedBirth& typed, const BirthChartOptions& options,
+                                BirthChart& into);
 
 }  // namespace zentarile::cli

@@ -9,4 +9,11 @@ Expected<BirthChart> drawUp(const TypedBirth& typed, const BirthChartOptions& op
   return drawUpBirth(typed, noZoneReading(typed), options);
 }
 
+std::optional<Error> drawUpInto(const TypedBirth& typed, const BirthChartOptions& options,
+                                BirthChart& into) {
+  if (!typed.zone.empty()) return Error{"this build of zentarile-cli cannot read time zones"};
+  drawUpBirthInto(typed, noZoneReading(typed), options, into);
+  return std::nullopt;
+}
+
 }  // namespace zentarile::cli

@@ -78,6 +78,12 @@ enum class DateStyle { New, Old };
 Expected<TypedBirth> readTypedBirth(std::string_view dateText, std::string_view timeText,
                                     std::string zone = {}, DateStyle style = DateStyle::New);
 
+// The same into a typed birth the caller keeps, for records read row after
+// row: its date, time and mark replaced, its zone left as it is. The error,
+// or nothing when `into` holds the birth read.
+std::optional<Error> readTypedBirthInto(std::string_view dateText, std::string_view timeText,
+                                        DateStyle style, TypedBirth& into);
+
 // The typed birth of a date and time already read.
 TypedBirth typedBirth(const Birth& birth, std::string zone = {});
 // The typed birth of an old-style date and a time already read; the errors
@@ -140,6 +146,11 @@ struct BirthChart {
 // The one road from a typed birth and its clock reading to everything shown.
 BirthChart drawUpBirth(const TypedBirth& typed, const ZoneReading& reading,
                        const BirthChartOptions& options = {});
+// The same into a value the caller keeps, every part of it replaced: a
+// batch drawing up row after row reuses the value's storage instead of
+// moving a new one out for every row.
+void drawUpBirthInto(const TypedBirth& typed, const ZoneReading& reading,
+                     const BirthChartOptions& options, BirthChart& into);
 
 // The chart of one of `birth`'s candidates as a value of its own, to show in
 // place of the chart as typed: the same typed birth, the candidate's date and

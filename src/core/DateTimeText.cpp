@@ -117,41 +117,52 @@ std::optional<DateValue> readTime(std::string_view text) {
   return DateValue::fromTime(*hour, *minute, second);
 }
 
-// `value` in `width` digits, zeros first.
-void appendDigits(std::string& out, unsigned value, int width) {
-  std::string digits(static_cast<std::size_t>(width), '0');
-  for (int i = width - 1; i >= 0 && value > 0; --i, value /= 10)
-    digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
-  out += digits;
+// `value` in `width` digits, zeros first (its last `width` digits if it has more).
+char* putDigits(char* to, unsigned value, int width) {
+  for (int i = width - 1; i >= 0; --i, value /= 10) to[i] = static_cast<char>('0' + value % 10);
+  return to + width;
 }
 
 }  // namespace
+
+char* writeDate(char* to, CivilDate d) {
+  to = putDigits(to, d.day, 2);
+  *to++ = '.';
+  to = putDigits(to, d.month, 2);
+  *to++ = '.';
+  return putDigits(to, d.year, 4);
+}
+
+char* writeTime(char* to, DateValue time) {
+  const TimeOfDay t = time.timeOfDay();
+  to = putDigits(to, t.hour, 2);
+  *to++ = ':';
+  to = putDigits(to, t.minute, 2);
+  if (t.second == 0) return to;
+  *to++ = ':';
+  return putDigits(to, t.second, 2);
+}
+
+bool isWrittenDate(std::string_view text) {
+  return isPlainDate(text);
+}
+
+bool isWrittenTime(std::string_view text) {
+  return isPlainTime(text);
+}
 
 std::string formatDate(DateValue date) {
   return formatDate(date.date());
 }
 
 std::string formatDate(CivilDate d) {
-  std::string text;
-  appendDigits(text, d.day, 2);
-  text += '.';
-  appendDigits(text, d.month, 2);
-  text += '.';
-  appendDigits(text, d.year, 4);
-  return text;
+  char text[kDateTextBytes];
+  return std::string(text, writeDate(text, d));
 }
 
 std::string formatTime(DateValue time) {
-  const TimeOfDay t = time.timeOfDay();
-  std::string text;
-  appendDigits(text, t.hour, 2);
-  text += ':';
-  appendDigits(text, t.minute, 2);
-  if (t.second != 0) {
-    text += ':';
-    appendDigits(text, t.second, 2);
-  }
-  return text;
+  char text[kMaxTimeTextBytes];
+  return std::string(text, writeTime(text, time));
 }
 
 std::string invalidDateMessage(std::string_view text) {

@@ -20,6 +20,7 @@
 // message cannot disturb the terminal it is shown on.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,26 @@ Expected<Birth> readBirth(std::string_view dateText, std::string_view timeText);
 std::string formatDate(DateValue date);
 std::string formatDate(CivilDate date);
 std::string formatTime(DateValue time);
+
+// The same texts written in place, for output formatted straight into a
+// buffer with room for them: the end of the text comes back.
+//
+//   char text[kDateTextBytes];
+//   std::string_view(text, writeDate(text, {2008, 8, 6}) - text)   // "06.08.2008"
+inline constexpr std::size_t kDateTextBytes = 10;    // "dd.mm.yyyy"
+inline constexpr std::size_t kMaxTimeTextBytes = 8;  // "hh:mm:ss"
+char* writeDate(char* to, CivilDate date);
+char* writeTime(char* to, DateValue time);
+
+// A text that, read as a date (a time), is written back as it is: digits in
+// the form "dd.mm.yyyy" ("hh:mm"), nothing else. Output that repeats what
+// was read can then copy the text instead of formatting the value again.
+//
+//   isWrittenDate("06.08.2008")   // true
+//   isWrittenDate(" 6.8.2008")    // false: read as 06.08.2008
+//   isWrittenTime("12:30")        // true;  "12:30:00" is written "12:30"
+bool isWrittenDate(std::string_view text);
+bool isWrittenTime(std::string_view text);
 
 // The day, month and year of a date text, read as parseDate() reads them
 // but checked against no calendar: for a date of the old style (OldStyle.h),

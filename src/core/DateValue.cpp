@@ -8,7 +8,7 @@ namespace {
 
 namespace chr = std::chrono;
 
-constexpr std::int64_t kMsPerDay = 86'400'000;
+constexpr std::int64_t kMsPerDay = DateValue::kMsPerDay;
 
 // Whole milliseconds of a value, saturated to the supported years so that
 // NaN, infinities and far-away values cannot overflow the conversions.
@@ -16,8 +16,11 @@ std::int64_t roundedMilliseconds(double days) {
   constexpr double kLow = static_cast<double>(DateValue::kFirstDay) * kMsPerDay;
   constexpr double kHigh = (static_cast<double>(DateValue::kLastDay) + 1) * kMsPerDay - 1;
   double ms = days * static_cast<double>(kMsPerDay);
-  if (!(ms >= kLow)) ms = std::isnan(ms) ? 0 : kLow;
-  if (ms > kHigh) ms = kHigh;
+  // Marked unlikely: without it GCC takes the whole conversion for a cold
+  // path and divides (by a day's milliseconds, by 146097, ...) with div
+  // instructions instead of multiplications, several times slower.
+  if (!(ms >= kLow && ms <= kHigh)) [[unlikely]]
+    ms = std::isnan(ms) ? 0 : (ms < kLow ? kLow : kHigh);
   // Round half to even, as the classic routines do, without a library call:
   // adding and taking away 1.5 * 2^52 leaves the nearest integer for every
   // |ms| < 2^51, and the largest millisecond count here is below 2^48.
@@ -50,6 +53,10 @@ CivilDate DateValue::date() const {
   return CivilDate{static_cast<std::uint16_t>(static_cast<int>(ymd.year())),
                    static_cast<std::uint16_t>(static_cast<unsigned>(ymd.month())),
                    static_cast<std::uint16_t>(static_cast<unsigned>(ymd.day()))};
+}
+
+std::int64_t DateValue::milliseconds() const {
+  return roundedMilliseconds(days_);
 }
 
 TimeOfDay DateValue::timeOfDay() const {

@@ -77,6 +77,12 @@ class DateValue {
   // truncated toward zero and the time of day taken from the magnitude.
   CivilDate date() const;
   TimeOfDay timeOfDay() const;
+  // The value in whole milliseconds, rounded as date() and timeOfDay()
+  // round it: the day part is this over kMsPerDay (truncated toward zero),
+  // the time of day the remainder's magnitude. For arithmetic on instants
+  // that need not take the date apart.
+  static constexpr std::int64_t kMsPerDay = 86'400'000;
+  std::int64_t milliseconds() const;
 
   friend constexpr bool operator==(DateValue, DateValue) = default;
 

@@ -29,4 +29,10 @@ struct BirthOutcome {
 
 BirthOutcome drawUpBirth(TypedBirth typed, const BirthChartOptions& options = {});
 
+// The same into a value the caller keeps (core's drawUpBirthInto), for a
+// batch drawing up row after row: the problem, or nothing when `into` holds
+// the birth drawn up.
+std::optional<ZoneProblem> drawUpBirthInto(const TypedBirth& typed,
+                                           const BirthChartOptions& options, BirthChart& into);
+
 }  // namespace zentarile::zone

@@ -1,115 +1,26 @@
 #include "zone/BirthZone.h"
 
-#include <unicode/timezone.h>
-#include <unicode/unistr.h>
-
 #include <QCoreApplication>
 #include <QTimeZone>
 #include <algorithm>
 #include <chrono>
-#include <map>
-#include <memory>
 #include <vector>
 
 #include "core/TerminalText.h"
+#include "zone/ZoneClock.h"
 #include "zone/ZoneIds.h"
 
 namespace zentarile::zone {
 namespace {
 
-constexpr qint64 kMsPerDay = 24 * 60 * 60 * 1000;
-
-// One zone as both databases know it, made once per zone and thread: a
-// batch of births in one place, or a window recomputing, asks again and
-// again. The system's offsets are read a year at a time and kept, so that a
-// birth costs a search in a short list, not a walk through the zone's file.
-class ZoneClock {
- public:
-  explicit ZoneClock(const QByteArray& zoneId)
-      : system_(zoneId),
-        rules_(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zoneId.toStdString()))) {}
-
-  const QTimeZone& system() const { return system_; }
-  const icu::TimeZone* rules() const { return rules_.get(); }
-
-  // The system's offset from UTC (seconds) at an instant (ms since 1970).
-  int offsetAt(qint64 ms) {
-    const Year& y = year(ms);
-    auto after = std::upper_bound(y.changes.begin(), y.changes.end(), ms,
-                                  [](qint64 t, const Change& c) { return t < c.atMs; });
-    return after == y.changes.begin() ? y.before : std::prev(after)->offset;
-  }
-
-  // Every offset in force within `days` days either side of an instant,
-  // into `offsets` (cleared first; a birth reuses its buffer).
-  void offsetsAround(qint64 ms, int days, std::vector<int>& offsets) {
-    offsets.assign(1, offsetAt(ms - days * kMsPerDay));
-    for (qint64 t = ms - days * kMsPerDay; t <= ms + days * kMsPerDay;) {
-      const Year& y = year(t);
-      for (const Change& c : y.changes) {
-        if (c.atMs > ms - days * kMsPerDay && c.atMs <= ms + days * kMsPerDay)
-          offsets.push_back(c.offset);
-      }
-      t = y.endMs;
-    }
-  }
-
- private:
-  struct Change {
-    qint64 atMs;
-    int offset;
-  };
-  // The changes of one calendar year (UTC) and the offset before the first.
-  struct Year {
-    qint64 startMs = 0;
-    qint64 endMs = 0;
-    int before = 0;
-    std::vector<Change> changes;
-  };
-
-  const Year& year(qint64 ms) {
-    // A birth asks about a few instants of one year: no calendar arithmetic then.
-    if (last_ != nullptr && last_->startMs <= ms && ms < last_->endMs) return *last_;
-    const int y = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).date().year();
-    auto it = years_.find(y);
-    if (it == years_.end()) it = years_.emplace(y, read(y)).first;
-    last_ = &it->second;
-    return *last_;
-  }
-
-  Year read(int y) const {
-    const QDateTime start(QDate(y, 1, 1), QTime(0, 0), Qt::UTC);
-    const QDateTime end(QDate(y + 1, 1, 1), QTime(0, 0), Qt::UTC);
-    Year year;
-    year.startMs = start.toMSecsSinceEpoch();
-    year.endMs = end.toMSecsSinceEpoch();
-    year.before = system_.offsetFromUtc(start.addMSecs(-1));
-    for (const QTimeZone::OffsetData& t : system_.transitions(start.addMSecs(-1), end.addMSecs(-1)))
-      year.changes.push_back({t.atUtc.toMSecsSinceEpoch(), t.offsetFromUtc});
-    return year;
-  }
-
-  QTimeZone system_;
-  std::unique_ptr<icu::TimeZone> rules_;
-  std::map<int, Year> years_;  // nodes stay put, so last_ stays valid
-  const Year* last_ = nullptr;
-};
-
-ZoneClock& zoneClock(const QByteArray& zoneId) {
-  thread_local std::map<QByteArray, ZoneClock> clocks;
-  auto it = clocks.find(zoneId);
-  if (it == clocks.end()) it = clocks.try_emplace(zoneId, zoneId).first;
-  return it->second;
-}
-
 // A clock reading is kept as milliseconds since 1970 on a clock without a
 // zone: plain wall-clock arithmetic, no zone of the machine's own in the way.
 qint64 clockReading(const Birth& typed) {
-  const CivilDate d = typed.date.date();
-  const TimeOfDay t = typed.time.timeOfDay();
-  const std::chrono::sys_days day{std::chrono::year{d.year} / d.month / d.day};
-  return qint64(day.time_since_epoch().count()) * kMsPerDay +
-         ((qint64(t.hour) * 60 + t.minute) * 60 + t.second) * 1000 + t.millisecond;
+  // The day as date() takes it, the time of day as timeOfDay() does,
+  // without taking either apart.
+  const qint64 day = typed.date.milliseconds() / kMsPerDay - DateValue::kEpochOffset;
+  const qint64 inDay = typed.time.milliseconds() % kMsPerDay;  // (-kMsPerDay, kMsPerDay)
+  return day * kMsPerDay + (inDay < 0 ? -inDay : inDay);
 }
 
 QDateTime readingAsDateTime(qint64 readingMs) {
@@ -154,29 +65,14 @@ const std::vector<qint64>& instantsShowing(ZoneClock& clock, qint64 readingMs) {
   return instants;
 }
 
-// The minutes of summer time in the zone's offset at `instant` (ms since 1970).
-int summerMinutes(ZoneClock& clock, qint64 ms) {
-  const int offset = clock.offsetAt(ms);  // seconds
-  if (clock.rules()) {
-    UErrorCode status = U_ZERO_ERROR;
-    int32_t standard = 0, saved = 0;  // milliseconds
-    clock.rules()->getOffset(static_cast<UDate>(ms), false, standard, saved, status);
-    // Both databases agree on where the clocks stood: the saved part is the rules'.
-    if (U_SUCCESS(status) && standard + saved == offset * 1000) return std::max(0, saved / 60000);
-  }
-  // They disagree (a change of rules newer than ICU's copy): summer time
-  // only where the system marks it, and as much as the clocks are ahead of
-  // the standard time it names.
-  const QDateTime instant = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
-  if (!clock.system().isDaylightTime(instant)) return 0;
-  return std::max(0, (offset - clock.system().standardTimeOffset(instant)) / 60);
+ShiftedBirth shiftedBy(int minutes, qint64 readingMs, const Birth& typed) {
+  if (minutes == 0) return ShiftedBirth{typed, 0};
+  return ShiftedBirth{birthAt(readingMs - qint64(minutes) * 60000, typed), minutes};
 }
 
 ShiftedBirth shiftedBirth(ZoneClock& clock, qint64 instantMs, qint64 readingMs,
                           const Birth& typed) {
-  const int minutes = summerMinutes(clock, instantMs);
-  if (minutes == 0) return ShiftedBirth{typed, 0};
-  return ShiftedBirth{birthAt(readingMs - qint64(minutes) * 60000, typed), minutes};
+  return shiftedBy(clock.summerMinutesAt(instantMs), readingMs, typed);
 }
 
 // The clock of a zone of the database, or nothing. A batch asks about one
@@ -184,7 +80,11 @@ ShiftedBirth shiftedBirth(ZoneClock& clock, qint64 instantMs, qint64 readingMs,
 ZoneClock* knownClock(const QByteArray& zoneId) {
   thread_local QByteArray lastId;
   thread_local ZoneClock* last = nullptr;
-  if (last != nullptr && zoneId == lastId) return last;
+  // The same id again is mostly the very same bytes (BirthRoad.cpp keeps the last one).
+  if (last != nullptr &&
+      ((zoneId.constData() == lastId.constData() && zoneId.size() == lastId.size()) ||
+       zoneId == lastId))
+    return last;
   // Only an id of the database gets a clock: a typo never fills the cache.
   if (!isKnownZone(zoneId)) return nullptr;
   last = &zoneClock(zoneId);
@@ -242,28 +142,41 @@ bool isKnownZone(const QByteArray& zoneId) {
   return std::binary_search(databaseZoneIds().begin(), databaseZoneIds().end(), zoneId);
 }
 
-ZoneOutcome resolveBirth(const TypedBirth& typed, const QByteArray& zoneId) {
+std::optional<ZoneReading> resolveBirth(const TypedBirth& typed, const QByteArray& zoneId,
+                                        std::optional<ZoneProblem>& problem) {
   ZoneClock* clock = knownClock(zoneId);
-  if (clock == nullptr || !clock->system().isValid()) {
-    ZoneProblem problem{ZoneProblem::Kind::UnknownZone,
-                        QString::fromUtf8(zoneId),
-                        suggestZone(QString::fromUtf8(zoneId)),
-                        {},
-                        {},
-                        {}};
-    return ZoneOutcome{std::nullopt, problem};
+  if (clock == nullptr || !clock->valid()) {
+    problem = ZoneProblem{ZoneProblem::Kind::UnknownZone,
+                          QString::fromUtf8(zoneId),
+                          suggestZone(QString::fromUtf8(zoneId)),
+                          {},
+                          {},
+                          {}};
+    return std::nullopt;
   }
   // "Time not given": nothing to correct.
-  if (!typed.timeGiven) return ZoneOutcome{noZoneReading(typed), {}};
+  if (!typed.timeGiven) return noZoneReading(typed);
   const qint64 reading = clockReading(typed.birth);
+  // Far from any change of the clocks, as most births are: one instant.
+  if (const std::optional<ZoneClock::Steady> steady = clock->steadyAround(reading, kSearchDays))
+    return ZoneReading{shiftedBy(steady->summerMinutes, reading, typed.birth), std::nullopt};
   const std::vector<qint64>& instants = instantsShowing(*clock, reading);
-  if (instants.empty())
-    return ZoneOutcome{std::nullopt,
-                       skippedProblem(clock->system(), readingAsDateTime(reading), zoneId)};
+  if (instants.empty()) {
+    problem = skippedProblem(clock->system(), readingAsDateTime(reading), zoneId);
+    return std::nullopt;
+  }
   ZoneReading result{shiftedBirth(*clock, instants.front(), reading, typed.birth), std::nullopt};
   if (instants.size() > 1)
     result.repeated = shiftedBirth(*clock, instants.back(), reading, typed.birth);
-  return ZoneOutcome{result, {}};
+  return result;
+}
+
+ZoneOutcome resolveBirth(const TypedBirth& typed, const QByteArray& zoneId) {
+  std::optional<ZoneProblem> problem;
+  ZoneOutcome outcome;
+  outcome.reading = resolveBirth(typed, zoneId, problem);
+  if (problem) outcome.problem = std::move(*problem);
+  return outcome;
 }
 
 QString problemText(const ZoneProblem& problem) {

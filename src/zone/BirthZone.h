@@ -72,6 +72,10 @@ bool isKnownZone(const QByteArray& zoneId);
 // The clock reading `typed` in zone `zoneId`, an id of the database as it
 // spells it (ZoneIds.h); anything else is UnknownZone.
 ZoneOutcome resolveBirth(const TypedBirth& typed, const QByteArray& zoneId);
+// The same without an outcome to carry, for births drawn up row after row:
+// the reading, or nothing and the problem put in `problem`.
+std::optional<ZoneReading> resolveBirth(const TypedBirth& typed, const QByteArray& zoneId,
+                                        std::optional<ZoneProblem>& problem);
 
 // The problem in words, through Qt's translation (Russian source):
 //   "Времени 03:30 27.03.2005 в Europe/Kiev не было: часы перевели с 03:00 на 04:00"

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "CliRunner.h"
 
@@ -298,6 +301,68 @@ TEST(ZoneCommand, BatchTakesAZoneColumnOrAZoneForAll) {
     EXPECT_EQ(rows, c.rows);
     EXPECT_EQ(r.err, c.err);
   }
+}
+
+// A batch keeps what its rows share (the zone's spelling and field, the
+// zone's clock, the value each record is drawn up into): whatever came
+// before, each row is what the chart command gives for its record alone.
+TEST(ZoneCommand, BatchRowsAreEachRecordsOwnChartWhateverCameBefore) {
+  const struct {
+    const char* date;
+    const char* time;
+    const char* zone;
+  } kRecords[] = {
+      {"01.07.1985", "12:30", "Europe/Moscow"},
+      {"29.09.1985", "02:30", "Europe/Moscow"},     // repeated hour: the first time
+      {"01.07.1985", "12:30", "europe/moscow"},     // any case, the database's spelling
+      {"31.03.1991", "12:00", "Europe/Moscow"},     // summer time on the standard offset
+      {"27.03.2011", "02:30", "Europe/Moscow"},     // skipped: a bad record
+      {"27.03.2011", "03:30", "Europe/Moscow"},     // just after, a year-round offset
+      {"26.10.2014", "01:30", "Europe/Moscow"},     // repeated, an hour back for good
+      {"14.03.2021", "02:30", "America/New_York"},  // skipped
+      {"07.11.2021", "01:30", "America/New_York"},  // repeated
+      {"07.11.2021", "01:30", ""},                  // no zone between zones
+      {"07.11.2021", "01:30", "Moscow"},            // unknown: a bad record
+      {"01.07.1985", "00:30", "Europe/Moscow"},     // back past midnight
+      {" 1.7.1985", "12:30:00", "Europe/Moscow"},   // texts read, then written as read
+      {"01.07.1985", "", "Europe/Moscow"},          // time not given: never moved
+      {"01.01.0001", "00:30", "Europe/Moscow"},     // the calendar's first day
+      {"31.12.9999", "23:30", "America/New_York"},  // its last
+      {"01.07.1985", "12:30", "Europe/Moscow"},     // the first record again
+  };
+  std::string input = "date,time,zone\n";
+  for (const auto& r : kRecords) input += std::string(r.date) + ',' + r.time + ',' + r.zone + '\n';
+  const auto batch = runCli({"batch"}, input);
+  std::istringstream out(batch.out);
+  std::string row;
+  std::getline(out, row);  // the header
+  for (const auto& r : kRecords) {
+    SCOPED_TRACE(std::string(r.date) + " " + r.time + " " + r.zone);
+    std::vector<std::string> args = {"chart", r.date};
+    if (*r.time) args.push_back(r.time);
+    if (*r.zone) args.insert(args.end(), {"--zone", r.zone});
+    args.push_back("--json");
+    const auto chart = runCli(args);
+    if (chart.status != 0) continue;  // a bad record has no row
+    const auto j = nlohmann::json::parse(chart.out);
+    std::string want = std::string(r.date) + ',' + r.time;
+    const auto text = [&](const char* key) {
+      return j[key].is_string() ? j[key].get<std::string>() : j[key].dump();
+    };
+    if (*r.zone) {
+      for (const char* key : {"zone", "summerTimeMinutes", "chartDate", "chartTime"})
+        want += ',' + text(key);
+    } else {
+      want += ",,0," + text("date") + ',' + text("time");
+    }
+    for (const char* key : {"day", "year", "zodiac", "month", "hour", "avers", "revers", "stressR",
+                            "position", "altEgo", "accept"})
+      want += ',' + text(key);
+    ASSERT_TRUE(std::getline(out, row));
+    EXPECT_EQ(row, want);
+  }
+  EXPECT_FALSE(std::getline(out, row)) << row;
+  EXPECT_EQ(batch.status, 1);  // the bad records
 }
 
 TEST(ZoneCommand, CompareTakesAZoneForBothOrForEach) {

@@ -2,6 +2,7 @@
 // place of birth and with a clock reading handed in as the zone room would.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ TEST(BirthChart, TimeNotGivenIsWhatWasTyped) {
       {"", false},                                            // no time typed
       {"00:00", false},                                       // the field's preset
       {"00:00:00", false}, {"00:01", true}, {"14:00", true},  // on a boundary, but typed
+      {"00:00:01", true},                                     // a second is a time
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.time);
@@ -55,6 +57,53 @@ TEST(BirthChart, CarriesTheChartAndItsCandidates) {
   const BirthChart plain = drawUpBirth(typed, noZoneReading(typed), {0, false});
   EXPECT_TRUE(plain.candidates.empty());
   EXPECT_FALSE(plain.trace.has_value());
+}
+
+// A batch reads every record into one typed birth and draws each up into
+// one value: whatever the value held before, it ends as a fresh one would.
+TEST(BirthChart, AKeptValueEndsAsAFreshOne) {
+  const struct {
+    const char* date;
+    const char* time;
+    DateStyle style;
+    BirthChartOptions options;
+  } kRecords[] = {
+      {"06.08.2008", "15:50", DateStyle::New, {15, true}},  // candidates and a trace
+      {"26.05.1799", "12:00", DateStyle::Old, {0, false}},  // then old style, neither
+      {"06.08.2008", "", DateStyle::New, {15, false}},      // then no time, no mark
+      {"31.02.2000", "", DateStyle::New, {0, false}},       // a bad date: the value untouched
+      {"29.02.1900", "23:55", DateStyle::Old, {15, true}},
+  };
+  TypedBirth typed;
+  typed.zone = "Europe/Moscow";  // reading leaves the zone as it is
+  BirthChart kept;
+  for (const auto& r : kRecords) {
+    SCOPED_TRACE(std::string(r.date) + " " + r.time);
+    const Expected<TypedBirth> fresh = readTypedBirth(r.date, r.time, "Europe/Moscow", r.style);
+    const std::optional<Error> error = readTypedBirthInto(r.date, r.time, r.style, typed);
+    ASSERT_EQ(error.has_value(), !fresh);
+    if (error) {
+      EXPECT_EQ(error->message, fresh.error());
+      continue;
+    }
+    EXPECT_EQ(typed.birth.date, fresh->birth.date);
+    EXPECT_EQ(typed.birth.time, fresh->birth.time);
+    EXPECT_EQ(typed.timeGiven, fresh->timeGiven);
+    EXPECT_EQ(typed.oldStyleDate, fresh->oldStyleDate);
+    EXPECT_EQ(typed.zone, "Europe/Moscow");
+
+    const BirthChart want = drawUpBirth(typed, noZoneReading(typed), r.options);
+    drawUpBirthInto(typed, noZoneReading(typed), r.options, kept);
+    EXPECT_EQ(kept.typed.birth.date, want.typed.birth.date);
+    EXPECT_EQ(kept.typed.oldStyleDate, want.typed.oldStyleDate);
+    EXPECT_EQ(kept.chartBirth.date, want.chartBirth.date);
+    EXPECT_EQ(kept.chartBirth.time, want.chartBirth.time);
+    EXPECT_EQ(kept.chart.hourText, want.chart.hourText);
+    EXPECT_EQ(kept.chart.accept, want.chart.accept);
+    EXPECT_EQ(described(kept), described(want));
+    EXPECT_EQ(kept.trace.has_value(), want.trace.has_value());
+    EXPECT_FALSE(kept.candidate.has_value());
+  }
 }
 
 // A reading that summer time takes to 00:00 was typed as 01:00: the hour is

@@ -150,5 +150,35 @@ TEST(DateTimeText, FormatsWhatItReadsBack) {
   }
 }
 
+// A text said to be written back as it is, is: formatting what it reads
+// gives the text again.
+TEST(DateTimeText, AWrittenTextIsWhatFormattingGivesBack) {
+  const struct {
+    const char* text;
+    bool date;  // isWrittenDate
+    bool time;  // isWrittenTime
+  } kCases[] = {
+      {"06.08.2008", true, false},  {"01.01.0001", true, false},    // the first day, zeros kept
+      {"31.12.9999", true, false},                                  // the last
+      {" 6.08.2008", false, false},                                 // read as 06.08.2008
+      {"6.8.2008", false, false},   {"06.08.2008 ", false, false},  // a trailing space
+      {"12:30", false, true},       {"00:00", false, true},
+      {"23:59", false, true},       {"12:30:00", false, false},  // written "12:30"
+      {"9:05", false, false},                                    // written "09:05"
+      {"12:30 ", false, false},     {"", false, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(isWrittenDate(c.text), c.date);
+    EXPECT_EQ(isWrittenTime(c.text), c.time);
+    if (c.date) {
+      EXPECT_EQ(formatDate(*parseDate(c.text)), c.text);
+    }
+    if (c.time) {
+      EXPECT_EQ(formatTime(*parseTime(c.text)), c.text);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zentarile

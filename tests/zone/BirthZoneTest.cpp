@@ -78,6 +78,10 @@ TEST(BirthZone, SummerTimeIsTakenOffWhereAndWhenItWasInForce) {
       // A typed 01:00 that summer time takes to midnight stays a given time
       // (the road then treats 00:00 as a band boundary, BirthChartTest).
       {"Europe/Moscow", "01.07.1985", "01:00", {"01.07.1985", "00:00", 60}},
+      // The first year past the zone file's table, where its rule takes
+      // over: Qt's list of transitions misses the spring one here, its
+      // offsets do not. Two hours saved since 28 March.
+      {"Antarctica/Troll", "31.03.2038", "12:00", {"31.03.2038", "10:00", 120}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.zone) + " " + c.date + " " + c.time);
