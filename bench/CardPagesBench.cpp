@@ -201,6 +201,12 @@ int window(const QString& url, const QString& shot) {
                               QStringLiteral("коро"), QStringLiteral("корол")})
     relationSearch.push_back(timed(window, [&] { window.searchBox()->setText(text); }));
   report("search keystroke, relations shown", relationSearch);
+  if (!shot.isEmpty()) {
+    window.resize(1200, 640);
+    QApplication::processEvents();
+    window.grab().save(
+        QString(shot).replace(QLatin1String(".png"), QLatin1String("-relations.png")));
+  }
   (void)timed(window, [&] { window.searchBox()->clear(); });
   (void)timed(window, [&] { window.cards()->hideRelations(); });
 
