@@ -17,11 +17,18 @@ namespace {
 // enough that the round trips no longer count.
 constexpr std::size_t kRowsPerStatement = 200;
 
-// Each row of VALUES starts with its place in the import, so that the cards
-// keep their order whatever plan the database picks; the card's own values
-// follow. A row equal to one there before is left out.
+// Each row of VALUES (or of the table the rows were copied to) starts with
+// its place in the import, so that the cards keep their order whatever plan
+// the database picks; the card's own values follow. A row equal to one there
+// before is left out.
 constexpr const char* kInsert =
-    "INSERT INTO natal_cards (%1) SELECT %2 FROM (VALUES %3) AS v%4 ORDER BY v.column1";
+    "INSERT INTO natal_cards (%1) SELECT %2 FROM %3 AS v%4 ORDER BY v.column1";
+// A server's card file that has cards takes the new ones first into a table
+// of the transaction's own, by COPY, and from there in one statement.
+constexpr const char* kStaging = "natal_cards_import";
+constexpr const char* kCreateStaging =
+    "CREATE TEMP TABLE natal_cards_import (column1 BIGINT, %1) ON COMMIT DROP";
+constexpr const char* kCopyStaging = "COPY natal_cards_import FROM STDIN";
 constexpr const char* kNotThereBefore =
     " WHERE NOT EXISTS (SELECT 1 FROM natal_cards AS n WHERE %1)";
 constexpr const char* kLastKey = "SELECT max(%1) FROM natal_cards";
@@ -79,26 +86,50 @@ Expected<Done> CardImport::start() {
                   : QStringLiteral("n.%1 <= %2").arg(store_.key_).arg(last.value(0).toLongLong());
   }
   last.finish();
-  if (!store_.sqlite() && before_.isEmpty() && !store_.key_.isEmpty()) return startCopy();
+  if (!store_.sqlite() && !store_.key_.isEmpty()) return startCopy();
   pending_.reserve(kRowsPerStatement);
   return Done{};
 }
 
 Expected<Done> CardImport::startCopy() {
-  // Into an empty card file a server takes the cards by its own bulk load:
-  // there is nothing to compare them with, and the window's indexes are
-  // made once, at the end.
-  if (Expected<Done> aside = setIndexesAside(); !aside) return aside;
-  Expected<std::unique_ptr<PostgresCopy>> copy =
-      PostgresCopy::start(QSqlDatabase::database(store_.connection_, false),
-                          QString::fromLatin1(kCopy).arg(store_.insertColumns()));
+  QSqlDatabase db = QSqlDatabase::database(store_.connection_, false);
+  QString copying = QString::fromLatin1(kCopy).arg(store_.insertColumns());
+  if (before_.isEmpty()) {
+    // Into an empty card file the cards go straight into the table: there
+    // is nothing to compare them with, and the window's indexes are made
+    // once, at the end.
+    if (Expected<Done> aside = setIndexesAside(); !aside) return aside;
+  } else {
+    QStringList columns;
+    int position = 0;
+    for (const CardColumnSpec& c : kCardColumnSpecs) {
+      if (!store_.writes(c)) continue;
+      const bool flag = c.kind == ColumnKind::Owner || c.kind == ColumnKind::Style;
+      columns << QStringLiteral("column%1 %2").arg(position++ + 2).arg(flag ? "BOOLEAN" : "TEXT");
+    }
+    if (store_.hasSearchText()) columns << QStringLiteral("column%1 TEXT").arg(position + 2);
+    QSqlQuery create(db);
+    if (!execPatiently(create,
+                       QString::fromLatin1(kCreateStaging).arg(columns.join(QLatin1String(", ")))))
+      return fail(create);
+    create.finish();
+    copying = QLatin1String(kCopyStaging);
+    staged_ = true;
+  }
+  Expected<std::unique_ptr<PostgresCopy>> copy = PostgresCopy::start(db, copying);
   if (!copy) return failBecause(QString::fromStdString(copy.error()));
-  copy_ = std::move(copy.value());  // none: inserted as anywhere else
-  if (!copy_) pending_.reserve(kRowsPerStatement);
+  copy_ = std::move(copy.value());
+  if (!copy_) {  // no libpq to be had: inserted as anywhere else
+    staged_ = false;
+    pending_.reserve(kRowsPerStatement);
+  }
   return Done{};
 }
 
 Expected<Done> CardImport::copyRow(const NatalCard& card) {
+  // Counted as added until the card file says which were there before.
+  ++added_;
+  if (staged_) copy_->text(QString::number(added_));
   store_.eachValue(card, [this](const QVariant& value) {
     if (value.isNull()) {
       copy_->null();
@@ -109,7 +140,6 @@ Expected<Done> CardImport::copyRow(const NatalCard& card) {
     }
   });
   copy_->endRow();
-  ++added_;
   if (Expected<Done> sent = copy_->sendSome(); !sent)
     return failBecause(QString::fromStdString(sent.error()));
   return Done{};
@@ -167,15 +197,31 @@ QSqlQuery* CardImport::statementFor(std::size_t rows) {
   const QString row = places.join(QLatin1String(", "));
   QStringList values;
   for (std::size_t i = 0; i < rows; ++i) values << QStringLiteral("(%1, %2)").arg(i + 1).arg(row);
+  statement = std::make_unique<QSqlQuery>(QSqlDatabase::database(store_.connection_, false));
+  statement->prepare(
+      insertFrom(QStringLiteral("(VALUES %1)").arg(values.join(QLatin1String(", ")))));
+  return statement.get();
+}
+
+QString CardImport::insertFrom(const QString& rows) const {
   QStringList selected;
   for (int i = 0; i < store_.insertColumnCount(); ++i) selected << valuesColumn(i);
   const QString where =
       before_.isEmpty() ? QString() : QString::fromLatin1(kNotThereBefore).arg(sameCardAsRow());
-  statement = std::make_unique<QSqlQuery>(QSqlDatabase::database(store_.connection_, false));
-  statement->prepare(QString::fromLatin1(kInsert).arg(store_.insertColumns(),
-                                                      selected.join(QLatin1String(", ")),
-                                                      values.join(QLatin1String(", ")), where));
-  return statement.get();
+  return QString::fromLatin1(kInsert).arg(store_.insertColumns(),
+                                          selected.join(QLatin1String(", ")), rows, where);
+}
+
+Expected<Done> CardImport::insertStaged() {
+  const std::uint64_t staged = added_;
+  if (!askedAside_ && staged >= largeFrom_) {
+    if (Expected<Done> aside = setIndexesAside(); !aside) return aside;
+  }
+  QSqlQuery insert(QSqlDatabase::database(store_.connection_, false));
+  if (!execPatiently(insert, insertFrom(QLatin1String(kStaging)))) return fail(insert);
+  added_ = static_cast<std::uint64_t>(std::max(0, insert.numRowsAffected()));
+  skipped_ = staged - added_;
+  return Done{};
 }
 
 Expected<Done> CardImport::flush() {
@@ -215,6 +261,9 @@ Expected<Done> CardImport::commit() {
     const Expected<Done> copied = copy_->finish();
     copy_.reset();
     if (!copied) return failBecause(QString::fromStdString(copied.error()));
+  }
+  if (staged_) {
+    if (Expected<Done> inserted = insertStaged(); !inserted) return inserted;
   }
   if (setAside_) {
     if (Expected<Done> made =

@@ -26,8 +26,9 @@
 // where no row of the card file's first `before` keys equals it, looked up
 // on the index of birth dates and times that opening to write makes. So an
 // import costs what its own cards cost, however large the card file; nothing
-// is read into memory. Into a server's empty card file the cards go by the
-// server's own bulk load (COPY), there being nothing to compare them with.
+// is read into memory. On a server the cards go by its own bulk load (COPY):
+// into an empty card file straight, else first into a table of the
+// transaction's own, from which one statement takes those not there before.
 // A large import (1,000 cards, or a sixteenth of those
 // there before if more) drops the indexes and the full-text index that a
 // window searches and sorts on, and makes them afresh before it commits,
@@ -78,9 +79,15 @@ class CardImport {
   Expected<Done> failWith(Error error);
   // The reason alone: "Cannot import the cards: REASON; nothing was imported."
   Expected<Done> failBecause(const QString& reason);
-  // A server's empty card file takes the cards by COPY (PostgresCopy.h).
+  // A server takes the cards by COPY (PostgresCopy.h): an empty card file
+  // straight into its table, else into a table of the transaction's own,
+  // from which insertStaged() takes those not there before.
   Expected<Done> startCopy();
   Expected<Done> copyRow(const NatalCard& card);
+  Expected<Done> insertStaged();
+  // The INSERT of the rows of `rows` (VALUES or the staged table), leaving
+  // out those there before.
+  QString insertFrom(const QString& rows) const;
   // Drops the window's indexes for the rest of the import (commit() makes
   // them again), once the import has turned out large.
   Expected<Done> setIndexesAside();
@@ -100,6 +107,7 @@ class CardImport {
   std::unique_ptr<QSqlQuery> full_;     // for a whole batch of pending cards
   std::unique_ptr<QSqlQuery> tail_;     // for the last, shorter one
   std::unique_ptr<PostgresCopy> copy_;  // the bulk load under way, if any
+  bool staged_ = false;                 // copying to the transaction's own table
   std::uint64_t added_ = 0;
   std::uint64_t skipped_ = 0;
   // Cards written from which on the import counts as large.
