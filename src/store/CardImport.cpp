@@ -29,6 +29,8 @@ constexpr const char* kStaging = "natal_cards_import";
 constexpr const char* kCreateStaging =
     "CREATE TEMP TABLE natal_cards_import (column1 BIGINT, %1) ON COMMIT DROP";
 constexpr const char* kCopyStaging = "COPY natal_cards_import FROM STDIN";
+constexpr const char* kDropThereBefore =
+    "DELETE FROM natal_cards_import AS v WHERE EXISTS (SELECT 1 FROM natal_cards AS n WHERE %1)";
 constexpr const char* kNotThereBefore =
     " WHERE NOT EXISTS (SELECT 1 FROM natal_cards AS n WHERE %1)";
 constexpr const char* kLastKey = "SELECT max(%1) FROM natal_cards";
@@ -199,28 +201,35 @@ QSqlQuery* CardImport::statementFor(std::size_t rows) {
   for (std::size_t i = 0; i < rows; ++i) values << QStringLiteral("(%1, %2)").arg(i + 1).arg(row);
   statement = std::make_unique<QSqlQuery>(QSqlDatabase::database(store_.connection_, false));
   statement->prepare(
-      insertFrom(QStringLiteral("(VALUES %1)").arg(values.join(QLatin1String(", ")))));
+      insertFrom(QStringLiteral("(VALUES %1)").arg(values.join(QLatin1String(", "))), true));
   return statement.get();
 }
 
-QString CardImport::insertFrom(const QString& rows) const {
+QString CardImport::insertFrom(const QString& rows, bool leaveOutThereBefore) const {
   QStringList selected;
   for (int i = 0; i < store_.insertColumnCount(); ++i) selected << valuesColumn(i);
-  const QString where =
-      before_.isEmpty() ? QString() : QString::fromLatin1(kNotThereBefore).arg(sameCardAsRow());
+  const QString where = before_.isEmpty() || !leaveOutThereBefore
+                            ? QString()
+                            : QString::fromLatin1(kNotThereBefore).arg(sameCardAsRow());
   return QString::fromLatin1(kInsert).arg(store_.insertColumns(),
                                           selected.join(QLatin1String(", ")), rows, where);
 }
 
 Expected<Done> CardImport::insertStaged() {
+  QSqlDatabase db = QSqlDatabase::database(store_.connection_, false);
+  // Those there before go first, so that the indexes are set aside only
+  // when many cards are new.
   const std::uint64_t staged = added_;
-  if (!askedAside_ && staged >= largeFrom_) {
+  QSqlQuery there(db);
+  if (!execPatiently(there, QString::fromLatin1(kDropThereBefore).arg(sameCardAsRow())))
+    return fail(there);
+  skipped_ = static_cast<std::uint64_t>(std::max(0, there.numRowsAffected()));
+  added_ = staged - skipped_;
+  if (!askedAside_ && added_ >= largeFrom_) {
     if (Expected<Done> aside = setIndexesAside(); !aside) return aside;
   }
-  QSqlQuery insert(QSqlDatabase::database(store_.connection_, false));
-  if (!execPatiently(insert, insertFrom(QLatin1String(kStaging)))) return fail(insert);
-  added_ = static_cast<std::uint64_t>(std::max(0, insert.numRowsAffected()));
-  skipped_ = staged - added_;
+  QSqlQuery insert(db);
+  if (!execPatiently(insert, insertFrom(QLatin1String(kStaging), false))) return fail(insert);
   return Done{};
 }
 

@@ -86,8 +86,8 @@ class CardImport {
   Expected<Done> copyRow(const NatalCard& card);
   Expected<Done> insertStaged();
   // The INSERT of the rows of `rows` (VALUES or the staged table), leaving
-  // out those there before.
-  QString insertFrom(const QString& rows) const;
+  // out those there before when asked to.
+  QString insertFrom(const QString& rows, bool leaveOutThereBefore) const;
   // Drops the window's indexes for the rest of the import (commit() makes
   // them again), once the import has turned out large.
   Expected<Done> setIndexesAside();
