@@ -15,6 +15,7 @@
 #include "store/CardFileWorker.h"
 #include "store/CardImport.h"
 #include "store/CardStore.h"
+#include "store/StoreUrl.h"
 
 namespace zentarile::store {
 namespace {
@@ -43,6 +44,33 @@ class StoreConflictTest : public test::BackendTest {
 
   bool sqlite() const { return GetParam() == Backend::Sqlite; }
 
+  // Another program takes the card file for its own writes until it rolls
+  // back: SQLite's write lock, or on a server a lock on the table that lets
+  // others read but not write.
+  static void holdTheWriteLock(Connection& other, Backend backend) {
+    if (backend == Backend::Sqlite) {
+      other.run(QStringLiteral("BEGIN IMMEDIATE"));
+    } else {
+      other.run(QStringLiteral("BEGIN"));
+      other.run(QStringLiteral("LOCK TABLE natal_cards IN EXCLUSIVE MODE"));
+    }
+  }
+
+  // The reason a change gives up on a lock held all through its wait.
+  std::string busyAfterWaiting(const char* doing) const {
+    if (sqlite()) {
+      return QStringLiteral("%1: %2%3")
+          .arg(QLatin1String(doing), QString::fromLatin1(kBusy).arg(db_->path()),
+               QLatin1String(kNothingChanged))
+          .toStdString();
+    }
+    return QStringLiteral(
+               "%1: the card file on %2 is busy (locked by another session); nothing "
+               "was changed")
+        .arg(QLatin1String(doing), StoreUrl::parse(db_->url())->host)
+        .toStdString();
+  }
+
   std::vector<NatalCard> readAll() { return BackendTest::readAll(*store_); }
 
   // Three cards; the id of each.
@@ -65,6 +93,9 @@ struct Change {
   std::function<Expected<Done>(CardStore&, qint64 id)> run;
   const char* doing;  // the start of its error sentence
   std::function<void(std::vector<NatalCard>&, qint64 id)> effect;
+  // On a server, when it differs: there the statement itself waits, not
+  // the transaction's start.
+  const char* serverDoing = nullptr;
 };
 
 const Change kChanges[] = {
@@ -77,7 +108,8 @@ const Change kChanges[] = {
      "Cannot write to the card file",
      [](std::vector<NatalCard>& cards, qint64) {
        cards.push_back(chartCard("06.08.2008", "12:30"));
-     }},
+     },
+     "Cannot save the card"},
     {"setText",
      [](CardStore& store, qint64 id) {
        return store.setText(id, CardColumn::Name, QStringLiteral("Анна"));
@@ -102,11 +134,10 @@ void takeNewIds(std::vector<NatalCard>& expected, const std::vector<NatalCard>& 
   }
 }
 
-// SQLite lets one writer at a time in; the others wait for it. (PostgreSQL
-// locks rows: the file is never busy there, and a writer waits for a row
-// as long as the other holds it.)
+// SQLite lets one writer at a time in; the others wait for it. A server's
+// writer waits for a lock another session holds on the table, as long as the
+// lock timeout lets it.
 TEST_P(StoreConflictTest, WriterWaitsForAnotherWritersLockAndGoesOnWhenItIsReleased) {
-  if (!sqlite()) GTEST_SKIP() << "PostgreSQL has no lock on the whole card file";
   for (const Change& c : kChanges) {
     db_->exec(QStringLiteral("DELETE FROM natal_cards"));
     const qint64 middle = addThreeCards()[1];
@@ -114,7 +145,7 @@ TEST_P(StoreConflictTest, WriterWaitsForAnotherWritersLockAndGoesOnWhenItIsRelea
     c.effect(expected, middle);
 
     Connection other(db_->url());
-    other.run(QStringLiteral("BEGIN IMMEDIATE"));
+    holdTheWriteLock(other, GetParam());
     // The worker lets the test go on while the change waits for the lock:
     // its "still working" answer is the sign that the change is waiting.
     CardFileWorker worker(*StoreUrl::parse(db_->url()), kShortPatience);
@@ -138,23 +169,18 @@ TEST_P(StoreConflictTest, WriterWaitsForAnotherWritersLockAndGoesOnWhenItIsRelea
 }
 
 TEST_P(StoreConflictTest, WriterGivesUpOnALockThatIsNotReleasedAndChangesNothing) {
-  if (!sqlite()) GTEST_SKIP() << "PostgreSQL has no lock on the whole card file";
   for (const Change& c : kChanges) {
     db_->exec(QStringLiteral("DELETE FROM natal_cards"));
     const qint64 middle = addThreeCards()[1];
     const std::vector<NatalCard> before = readAll();
 
     Connection other(db_->url());
-    other.run(QStringLiteral("BEGIN IMMEDIATE"));
+    holdTheWriteLock(other, GetParam());
     // Held all through the store's wait.
     const Expected<Done> done = c.run(*store_, middle);
     other.run(QStringLiteral("ROLLBACK"));
     ASSERT_FALSE(done) << c.what;
-    EXPECT_EQ(done.error(),
-              QStringLiteral("%1: %2%3")
-                  .arg(QLatin1String(c.doing), QString::fromLatin1(kBusy).arg(db_->path()),
-                       QLatin1String(kNothingChanged))
-                  .toStdString());
+    EXPECT_EQ(done.error(), busyAfterWaiting(sqlite() || !c.serverDoing ? c.doing : c.serverDoing));
     EXPECT_EQ(readAll(), before) << c.what;
   }
 }
