@@ -177,6 +177,8 @@ class CardStore {
   // Gives the table its search text and indexes (CardStoreIndexes.cpp):
   // done once, in one transaction, when a card file is opened to save cards.
   void prepareSearch(OpenMode mode);
+  // Whether the card file has the index (or, on SQLite, the table) `name`.
+  bool indexExists(const char* name) const;
   Expected<Done> makeSearchReady(bool hasColumn);
   // The full-text index and the indexes a window sorts by, made where they
   // are missing (in the caller's transaction).

@@ -100,15 +100,17 @@ QString sortExpression(const QString& quotedColumn, CardColumn column, const QSt
   return quotedColumn + suffix;
 }
 
+bool CardStore::indexExists(const char* name) const {
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare(QLatin1String(sqlite() ? kIndexExists : kIndexExistsPostgres));
+  query.addBindValue(QLatin1String(name));
+  return execPatiently(query) && query.next() && query.value(0).toInt() > 0;
+}
+
 void CardStore::prepareSearch(OpenMode mode) {
   fullText_ = false;
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
-  const auto exists = [&](const char* name) {
-    QSqlQuery query(db);
-    query.prepare(QLatin1String(sqlite() ? kIndexExists : kIndexExistsPostgres));
-    query.addBindValue(QLatin1String(name));
-    return execPatiently(query) && query.next() && query.value(0).toInt() > 0;
-  };
+  const auto exists = [this](const char* name) { return indexExists(name); };
   if (sqlite()) fullText_ = exists(kFullTextTable);
   // Opened to be read, or not ours to change: searched as it is.
   if (mode == OpenMode::Existing || !readOnly_.isEmpty() || key_.isEmpty()) return;

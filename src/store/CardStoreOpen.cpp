@@ -51,8 +51,7 @@ constexpr const char* kProbeColumns = "SELECT * FROM natal_cards WHERE 1 = 0";
 constexpr const char* kAddColumn = "ALTER TABLE natal_cards ADD COLUMN \"%1\" %2";
 constexpr const char* kBirthIndex =
     "CREATE INDEX IF NOT EXISTS natal_cards_birth ON natal_cards (%1, %2)";
-constexpr const char* kPostgresBirthIndexThere =
-    "SELECT to_regclass('natal_cards_birth') IS NOT NULL";
+constexpr const char* kBirthIndexName = "natal_cards_birth";
 
 constexpr const char* kSqliteTables = "SELECT count(*) FROM sqlite_master WHERE type = 'table'";
 constexpr const char* kSqliteNoTable = "no such table";
@@ -260,9 +259,7 @@ Expected<Done> CardStore::openTable(OpenMode mode) {
   // so the index is looked for first.
   if (mode != OpenMode::Existing && hasBirthColumns()) {
     QSqlQuery index(db);
-    const bool there = !sqlite() && execPatiently(index, QLatin1String(kPostgresBirthIndexThere)) &&
-                       index.next() && index.value(0).toBool();
-    if (!there)
+    if (sqlite() || !indexExists(kBirthIndexName))
       execPatiently(index, QString::fromLatin1(kBirthIndex)
                                .arg(quoted(CardColumn::BirthDate), quoted(CardColumn::BirthTime)));
   }
