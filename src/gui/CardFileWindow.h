@@ -79,9 +79,11 @@ class CardFileWindow : public QWidget {
  public:
   explicit CardFileWindow(store::CardFileWorker* store, QWidget* parent = nullptr);
 
-  // Starts reading every card from the card file again; when they come
+  // Starts reading the first page of the card file again; when it comes
   // (cardsShown()), the selected card stays selected, or an error is shown.
   bool reload();
+  // The card file the window shows, whose worker tells of others' changes.
+  store::CardFileWorker* cardFile() const { return store_; }
   // A read is under way.
   bool reading() const;
   // A card just saved, while the window is up: the new first row.

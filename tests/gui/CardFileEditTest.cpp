@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
@@ -24,6 +25,7 @@
 #include "gui/MaskedEdit.h"
 #include "gui/TForm1.h"
 #include "gui/TfmMain.h"
+#include "store/CardFileWorker.h"
 #include "store/CardStore.h"
 #include "store/StoreUrl.h"
 #include "support/SmallDisk.h"
@@ -498,8 +500,11 @@ class CardFileEditTest : public QObject {
     table->setFocus();
     QTest::keyClick(table, Qt::Key_F2);
     QVERIFY(editingCell(table));
+    QSignalSpy news(window->cardFile(), &store::CardFileWorker::changedElsewhere);
     QVERIFY(other.remove(added).ok());
-    QTest::qWait(1500);  // well past the card file's next look
+    QVERIFY(news.wait(5000));
+    // The window heard the same news, queued before the spy's.
+    QCoreApplication::sendPostedEvents();
     QVERIFY(editingCell(table));
     QCOMPARE(window->filter()->rowCount(), 2);
     QWidget* editor = QApplication::focusWidget();
