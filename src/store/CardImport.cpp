@@ -45,9 +45,21 @@ constexpr const char* kCopy = "COPY natal_cards (%1) FROM STDIN";
 constexpr const char* kDoing = "Cannot import the cards";
 constexpr const char* kNothingImported = "; nothing was imported.";
 
-// v.columnN, the VALUES column of the card's value at `position` (from 0).
+// columnN, the name of the VALUES (or staged) column of the card's value at
+// `position` (from 0); column1 is the row's place in the import.
+QString valuesName(int position) {
+  return QStringLiteral("column%1").arg(position + 2);
+}
+
+// A yes-or-no column: a server takes a bound value or a copied column as
+// text unless told it is a boolean.
+bool isFlag(const CardColumnSpec& c) {
+  return c.kind == ColumnKind::Owner || c.kind == ColumnKind::Style;
+}
+
+// v.columnN, the same column in the statement that inserts the rows.
 QString valuesColumn(int position) {
-  return QStringLiteral("v.column%1").arg(position + 2);
+  return QStringLiteral("v.") + valuesName(position);
 }
 
 }  // namespace
@@ -106,10 +118,11 @@ Expected<Done> CardImport::startCopy() {
     int position = 0;
     for (const CardColumnSpec& c : kCardColumnSpecs) {
       if (!store_.writes(c)) continue;
-      const bool flag = c.kind == ColumnKind::Owner || c.kind == ColumnKind::Style;
-      columns << QStringLiteral("column%1 %2").arg(position++ + 2).arg(flag ? "BOOLEAN" : "TEXT");
+      const bool flag = isFlag(c);
+      columns << valuesName(position++) +
+                     (flag ? QLatin1String(" BOOLEAN") : QLatin1String(" TEXT"));
     }
-    if (store_.hasSearchText()) columns << QStringLiteral("column%1 TEXT").arg(position + 2);
+    if (store_.hasSearchText()) columns << valuesName(position) + QLatin1String(" TEXT");
     QSqlQuery create(db);
     if (!execPatiently(create,
                        QString::fromLatin1(kCreateStaging).arg(columns.join(QLatin1String(", ")))))
@@ -191,7 +204,7 @@ QSqlQuery* CardImport::statementFor(std::size_t rows) {
   QStringList places;
   for (const CardColumnSpec& c : kCardColumnSpecs) {
     if (!store_.writes(c)) continue;
-    const bool flag = c.kind == ColumnKind::Owner || c.kind == ColumnKind::Style;
+    const bool flag = isFlag(c);
     places << (flag && !store_.sqlite() ? QStringLiteral("CAST(? AS BOOLEAN)")
                                         : QStringLiteral("?"));
   }

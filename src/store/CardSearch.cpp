@@ -1,5 +1,7 @@
 #include "store/CardSearch.h"
 
+#include <algorithm>
+
 #include "core/Comparison.h"
 #include "core/Sign.h"
 
@@ -83,6 +85,12 @@ CardRelations relationsOf(const Chart& a, qint64 chosen, FieldId sign,
     t.shownCardToA = foldForSearch(shown(row.ba));
     return t;
   };
+  // The card's column that holds the sign.
+  const auto column = std::find_if(
+      kCardColumnSpecs.begin(), kCardColumnSpecs.end(),
+      [sign](const CardColumnSpec& c) { return c.kind == ColumnKind::Chart && c.field == sign; });
+  if (!isComparedSign(sign) || column == kCardColumnSpecs.end()) return {};
+  relations.sign = column->column;
   // A card of each sign, as far as this sign goes.
   for (int number = 1; number <= 12; ++number) {
     const Sign s(number);
@@ -91,23 +99,16 @@ CardRelations relationsOf(const Chart& a, qint64 chosen, FieldId sign,
     switch (sign) {
       case FieldId::Year:
         b.yearSign = s;
-        relations.sign = CardColumn::Year;
         break;
       case FieldId::Month:
         b.monthSign = s;
-        relations.sign = CardColumn::Month;
         break;
       case FieldId::Day:
         b.daySign = s;
         stored = cardDayText(b);  // the card keeps the day sign's number
-        relations.sign = CardColumn::Day;
-        break;
-      case FieldId::Hour:
-        b.hourSign = s;
-        relations.sign = CardColumn::Hour;
         break;
       default:
-        return {};
+        b.hourSign = s;
     }
     CardRelations::Texts t = texts(compareSign(a, b, sign));
     t.stored = QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size()));

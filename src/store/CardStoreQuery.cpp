@@ -59,13 +59,6 @@ bool findsRelations(const CardQuery& query, const QStringList& term) {
                      [&term](const CardRelations::Texts& t) { return relationHas(t, term); });
 }
 
-// "?, ?, ?" for n values.
-QString places(qsizetype n) {
-  QStringList marks;
-  for (qsizetype i = 0; i < n; ++i) marks << QStringLiteral("?");
-  return marks.join(QLatin1String(", "));
-}
-
 // A word as an FTS5 phrase, which the trigram index finds anywhere.
 QString phrase(QString word) {
   word.replace(QLatin1String("\""), QLatin1String("\"\""));
@@ -210,12 +203,12 @@ QString CardStore::relationMatch(const CardRelations& relations, const QStringLi
   }
   QStringList matches;
   if (!signs.isEmpty()) {
-    matches << QStringLiteral("%1 IN (%2)").arg(sign, places(signs.size()));
+    matches << QStringLiteral("%1 IN (%2)").arg(sign, placeholders(static_cast<int>(signs.size())));
     for (const QString& stored : signs) *values << stored;
   }
   if (relationHas(relations.otherwise, term)) {
     matches << QStringLiteral("%1 IS NULL OR %1 NOT IN (%2)")
-                   .arg(sign, places(relations.bySign.size()));
+                   .arg(sign, placeholders(static_cast<int>(relations.bySign.size())));
     for (const CardRelations::Texts& t : relations.bySign) *values << t.stored;
   }
   return QStringLiteral("(NOT %1 AND (%2))").arg(none, matches.join(QLatin1String(" OR ")));

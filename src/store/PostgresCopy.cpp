@@ -11,15 +11,6 @@ namespace {
 // libpq's C interface, as libpq-fe.h declares it.
 enum : int { kConnectionBad = 1 };           // ConnStatusType
 enum : int { kCommandOk = 1, kCopyIn = 4 };  // ExecStatusType
-using Exec = void* (*)(void* connection, const char* query);
-using ResultStatus = int (*)(const void* result);
-using Clear = void (*)(void* result);
-using PutCopyData = int (*)(void* connection, const char* buffer, int bytes);
-using PutCopyEnd = int (*)(void* connection, const char* error);
-using GetResult = void* (*)(void* connection);
-using ErrorMessage = char* (*)(const void* connection);
-using ResultErrorMessage = char* (*)(const void* result);
-using Status = int (*)(const void* connection);
 
 template <class F>
 F function(const char* name) {
@@ -35,23 +26,29 @@ constexpr std::size_t kSendAt = 256 * 1024;
 Expected<std::unique_ptr<PostgresCopy>> PostgresCopy::start(const QSqlDatabase& db,
                                                             const QString& statement) {
   void* connection = postgresConnection(db);
-  const auto exec = function<Exec>("PQexec");
-  const auto status = function<ResultStatus>("PQresultStatus");
-  const auto clear = function<Clear>("PQclear");
-  if (connection == nullptr || !exec || !status || !clear ||
-      !function<PutCopyData>("PQputCopyData") || !function<PutCopyEnd>("PQputCopyEnd") ||
-      !function<GetResult>("PQgetResult") || !function<ErrorMessage>("PQerrorMessage") ||
-      !function<ResultErrorMessage>("PQresultErrorMessage") || !function<Status>("PQstatus"))
+  const Libpq pq{
+      function<Libpq::Exec>("PQexec"),
+      function<Libpq::ResultStatus>("PQresultStatus"),
+      function<Libpq::Clear>("PQclear"),
+      function<Libpq::PutCopyData>("PQputCopyData"),
+      function<Libpq::PutCopyEnd>("PQputCopyEnd"),
+      function<Libpq::GetResult>("PQgetResult"),
+      function<Libpq::ErrorMessage>("PQerrorMessage"),
+      function<Libpq::ResultErrorMessage>("PQresultErrorMessage"),
+      function<Libpq::Status>("PQstatus"),
+  };
+  if (connection == nullptr || !pq.exec || !pq.resultStatus || !pq.clear || !pq.putCopyData ||
+      !pq.putCopyEnd || !pq.getResult || !pq.errorMessage || !pq.resultErrorMessage || !pq.status)
     return std::unique_ptr<PostgresCopy>();
-  std::unique_ptr<PostgresCopy> copy(new PostgresCopy(connection));
-  void* result = exec(connection, statement.toUtf8().constData());
-  if (result == nullptr || status(result) != kCopyIn) {
+  std::unique_ptr<PostgresCopy> copy(new PostgresCopy(connection, pq));
+  void* result = pq.exec(connection, statement.toUtf8().constData());
+  if (result == nullptr || pq.resultStatus(result) != kCopyIn) {
     copy->open_ = false;
     const QString reason = copy->failureReason(result);
-    if (result) clear(result);
+    if (result) pq.clear(result);
     return Error{reason.toStdString()};
   }
-  clear(result);
+  pq.clear(result);
   return copy;
 }
 
@@ -59,9 +56,8 @@ PostgresCopy::~PostgresCopy() {
   if (!open_) return;
   // Ended as failed: the server throws the rows away and the transaction
   // is aborted, for the caller's rollback.
-  if (function<PutCopyEnd>("PQputCopyEnd")(connection_, "not finished") == 1) {
-    while (void* result = function<GetResult>("PQgetResult")(connection_))
-      function<Clear>("PQclear")(result);
+  if (pq_.putCopyEnd(connection_, "not finished") == 1) {
+    while (void* result = pq_.getResult(connection_)) pq_.clear(result);
   }
 }
 
@@ -117,8 +113,7 @@ Expected<Done> PostgresCopy::send() {
   if (buffer_.empty()) return Done{};
   if (buffer_.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
     return Error{"Too many rows at once"};
-  if (function<PutCopyData>("PQputCopyData")(connection_, buffer_.data(),
-                                             static_cast<int>(buffer_.size())) != 1) {
+  if (pq_.putCopyData(connection_, buffer_.data(), static_cast<int>(buffer_.size())) != 1) {
     open_ = false;
     return Error{failureReason(nullptr).toStdString()};
   }
@@ -130,25 +125,23 @@ Expected<Done> PostgresCopy::finish() {
   if (!open_) return Error{failureReason(nullptr).toStdString()};
   if (Expected<Done> sent = send(); !sent) return sent;
   open_ = false;
-  if (function<PutCopyEnd>("PQputCopyEnd")(connection_, nullptr) != 1)
-    return Error{failureReason(nullptr).toStdString()};
+  if (pq_.putCopyEnd(connection_, nullptr) != 1) return Error{failureReason(nullptr).toStdString()};
   // The server's verdict on the rows, then nothing more: the connection is
   // the caller's again.
   QString refused;
-  while (void* result = function<GetResult>("PQgetResult")(connection_)) {
-    if (function<ResultStatus>("PQresultStatus")(result) != kCommandOk && refused.isEmpty())
+  while (void* result = pq_.getResult(connection_)) {
+    if (pq_.resultStatus(result) != kCommandOk && refused.isEmpty())
       refused = failureReason(result);
-    function<Clear>("PQclear")(result);
+    pq_.clear(result);
   }
   if (!refused.isEmpty()) return Error{refused.toStdString()};
   return Done{};
 }
 
 QString PostgresCopy::failureReason(void* result) const {
-  if (function<Status>("PQstatus")(connection_) == kConnectionBad)
+  if (pq_.status(connection_) == kConnectionBad)
     return QCoreApplication::translate("CardFile", "the connection to the server was lost");
-  const char* message = result ? function<ResultErrorMessage>("PQresultErrorMessage")(result)
-                               : function<ErrorMessage>("PQerrorMessage")(connection_);
+  const char* message = result ? pq_.resultErrorMessage(result) : pq_.errorMessage(connection_);
   return withoutSeverity(QString::fromUtf8(message).trimmed());
 }
 

@@ -48,13 +48,36 @@ class PostgresCopy {
   Expected<Done> finish();
 
  private:
-  explicit PostgresCopy(void* connection) : connection_(connection) {}
+  // The functions of libpq it calls, looked up once in the libpq Qt loaded.
+  struct Libpq {
+    using Exec = void* (*)(void* connection, const char* query);
+    using ResultStatus = int (*)(const void* result);
+    using Clear = void (*)(void* result);
+    using PutCopyData = int (*)(void* connection, const char* buffer, int bytes);
+    using PutCopyEnd = int (*)(void* connection, const char* error);
+    using GetResult = void* (*)(void* connection);
+    using ErrorMessage = char* (*)(const void* connection);
+    using ResultErrorMessage = char* (*)(const void* result);
+    using Status = int (*)(const void* connection);
+    Exec exec;
+    ResultStatus resultStatus;
+    Clear clear;
+    PutCopyData putCopyData;
+    PutCopyEnd putCopyEnd;
+    GetResult getResult;
+    ErrorMessage errorMessage;
+    ResultErrorMessage resultErrorMessage;
+    Status status;
+  };
+
+  PostgresCopy(void* connection, const Libpq& pq) : connection_(connection), pq_(pq) {}
   Expected<Done> send();
   // The reason of the last failure: the connection's state, or the result's words.
   QString failureReason(void* result) const;
   void separate();
 
-  void* connection_;    // libpq's PGconn
+  void* connection_;  // libpq's PGconn
+  Libpq pq_;
   std::string buffer_;  // rows in COPY's text format, not yet sent
   bool rowStarted_ = false;
   bool open_ = true;  // the server still expects rows
