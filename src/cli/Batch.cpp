@@ -25,7 +25,7 @@
 namespace zentarile::cli {
 namespace {
 
-constexpr std::size_t kBlockBytes = 1 << 16;
+constexpr std::size_t kBlockBytes = 1 << 20;
 // The columns a first record may name, in the order records give them when
 // no header names them.
 constexpr std::array<std::string_view, 4> kInputColumns = {"date", "time", "zone", "oldStyle"};
@@ -359,6 +359,7 @@ BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err,
   // Each record's birth read into the same value, and drawn up into another.
   TypedBirth typed;
   BirthChart drawn;
+  BirthParts parts;  // the same for a row without a place
 
   auto reject = [&](std::string_view message) {
     ++stats.rejected;
@@ -414,12 +415,11 @@ BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err,
     // drawn up is the chart of the birth as typed, so the row comes straight
     // from it, without the road's value for every row of millions.
     if (!columns.any() && !options.candidates) {
-      const Expected<Birth> birth = readBirth(date, time);
-      if (!birth) {
-        reject(birth.error());
+      if (const std::optional<Error> problem = readBirthPartsInto(date, time, parts)) {
+        reject(problem->message);
         continue;
       }
-      appendRow(writer, date, time, columns, nullptr, computeChart(birth->date, birth->time));
+      appendRow(writer, date, time, columns, nullptr, computeChart(parts.date, parts.time));
       writer.endRow();
       ++stats.accepted;
       continue;

@@ -1,5 +1,7 @@
 #include "core/Chart.h"
 
+#include <chrono>
+
 #include "core/DaySign.h"
 #include "core/HourSign.h"
 #include "core/SignRelation.h"
@@ -14,20 +16,14 @@ constexpr std::array<std::string_view, 12> kNumberTexts = {"1", "2", "3", "4",  
 
 // Both overloads in one body. kRecord chooses at compile time whether the
 // steps are recorded: the plain chart, which every row of a batch and every
-// card computes, carries no test for a trace it was not asked for.
+// card computes, carries no test for a trace it was not asked for. The date
+// comes both as a value and taken apart, the time taken apart.
 template <bool kRecord>
-Chart chartOf(DateValue birthDate, DateValue birthTime, [[maybe_unused]] ChartTrace* trace) {
-  // The order follows the chart window's activation: time and date split
-  // first, then day, year, zodiac and month, the three roles that need no
-  // hour, the hour, and last the three hour-based roles.
-  const TimeOfDay time = birthTime.timeOfDay();
-  const CivilDate date = birthDate.date();
-
-  if constexpr (kRecord) {
-    trace->birthDate = birthDate;
-    trace->birthTime = birthTime;
-    trace->date = date;
-  }
+Chart chartOf(DateValue birthDate, CivilDate date, TimeOfDay time,
+              [[maybe_unused]] ChartTrace* trace) {
+  // The order follows the chart window's activation: day, year, zodiac and
+  // month, then the hour, and the roles.
+  if constexpr (kRecord) trace->date = date;
   // The relation of a role, recorded in the trace's row for it.
   const auto relation = [&](TracedRole role, Sign first, Sign second) {
     if constexpr (kRecord)
@@ -45,56 +41,52 @@ Chart chartOf(DateValue birthDate, DateValue birthTime, [[maybe_unused]] ChartTr
     return text;
   };
 
-  Chart c;
   const DaySignResult day = [&] {
     if constexpr (kRecord)
       return daySign(birthDate, trace->day);
     else
       return daySign(birthDate);
   }();
-  c.daySign = day.sign;
-  c.dayText = day.text;
-
-  c.yearSign = [&] {
+  const Sign year = [&] {
     if constexpr (kRecord)
       return yearSign(date, trace->year);
     else
       return yearSign(date);
   }();
-  c.yearText = c.yearSign.name();
-
   const ZodiacMonthResult zm = [&] {
     if constexpr (kRecord)
       return zodiacMonth(date, trace->zodiac);
     else
       return zodiacMonth(date);
   }();
-  c.zodiacText = zm.zodiac;
-  c.monthSign = zm.monthSign;
-  c.monthText = c.monthSign.name();
-
-  c.revers = relation(TracedRole::Revers, c.yearSign, c.daySign);
-  c.avers = relation(TracedRole::Avers, c.yearSign, c.monthSign);
-  c.stressR = relation(TracedRole::StressR, c.monthSign, c.daySign);
-
-  c.hourSign = [&] {
+  const Sign month = zm.monthSign;
+  const std::optional<Sign> hour = [&] {
     if constexpr (kRecord)
       return hourSign(time, trace->hour);
     else
       return hourSign(time);
   }();
-  if (c.hourSign) {
-    c.hourText = c.hourSign->name();
-    c.position = relation(TracedRole::Position, *c.hourSign, c.daySign);
-    c.altEgo = relation(TracedRole::AltEgo, *c.hourSign, c.monthSign);
-    c.accept = relation(TracedRole::Accept, *c.hourSign, c.yearSign);
-  } else {
-    c.hourText = kUndeterminedHourText;
-    c.position = undetermined(TracedRole::Position, kUndeterminedPositionText);
-    c.altEgo = undetermined(TracedRole::AltEgo, kUndeterminedAltEgoText);
-    c.accept = undetermined(TracedRole::Accept, kUndeterminedAcceptText);
-  }
-  return c;
+  // Built whole in one go, not filled with defaults first and then assigned.
+  return Chart{
+      .daySign = day.sign,
+      .yearSign = year,
+      .monthSign = month,
+      .hourSign = hour,
+      .dayText = day.text,
+      .yearText = year.name(),
+      .zodiacText = zm.zodiac,
+      .monthText = month.name(),
+      .hourText = hour ? hour->name() : kUndeterminedHourText,
+      .revers = relation(TracedRole::Revers, year, day.sign),
+      .avers = relation(TracedRole::Avers, year, month),
+      .stressR = relation(TracedRole::StressR, month, day.sign),
+      .position = hour ? relation(TracedRole::Position, *hour, day.sign)
+                       : undetermined(TracedRole::Position, kUndeterminedPositionText),
+      .altEgo = hour ? relation(TracedRole::AltEgo, *hour, month)
+                     : undetermined(TracedRole::AltEgo, kUndeterminedAltEgoText),
+      .accept = hour ? relation(TracedRole::Accept, *hour, year)
+                     : undetermined(TracedRole::Accept, kUndeterminedAcceptText),
+  };
 }
 
 }  // namespace
@@ -103,11 +95,23 @@ Chart chartOf(DateValue birthDate, DateValue birthTime, [[maybe_unused]] ChartTr
 // calls is folded into it, as it was before the traced overload shared its
 // helpers and made the compiler keep them out of line.
 [[gnu::flatten]] Chart computeChart(DateValue birthDate, DateValue birthTime) {
-  return chartOf<false>(birthDate, birthTime, nullptr);
+  return chartOf<false>(birthDate, birthDate.date(), birthTime.timeOfDay(), nullptr);
+}
+
+[[gnu::flatten]] Chart computeChart(CivilDate birthDate, TimeOfDay birthTime) {
+  namespace chr = std::chrono;
+  const chr::sys_days day{chr::year{birthDate.year} / chr::month{birthDate.month} /
+                          chr::day{birthDate.day}};
+  return chartOf<false>(DateValue::fromDays(day), birthDate, birthTime, nullptr);
 }
 
 Chart computeChart(DateValue birthDate, DateValue birthTime, ChartTrace& trace) {
-  return chartOf<true>(birthDate, birthTime, &trace);
+  // Time and date split first, as the window splits them.
+  const TimeOfDay time = birthTime.timeOfDay();
+  const CivilDate date = birthDate.date();
+  trace.birthDate = birthDate;
+  trace.birthTime = birthTime;
+  return chartOf<true>(birthDate, date, time, &trace);
 }
 
 std::string_view cardDayText(const Chart& chart) {

@@ -56,6 +56,12 @@ struct Chart {
 // Computes the whole chart afresh; nothing of an earlier chart is consulted.
 // birthDate contributes its whole day, birthTime its time of day only.
 Chart computeChart(DateValue birthDate, DateValue birthTime);
+// The same chart of a birth already taken apart, as a reader of date and
+// time texts has it (readBirthParts(), DateTimeText.h): the chart of
+// DateValue::fromCivil(date) at DateValue::fromTime(time), without going
+// through the values and back. The parts must name a day of the years 1 to
+// 9999 and a time of day.
+Chart computeChart(CivilDate birthDate, TimeOfDay birthTime);
 // The same chart, with every step's numbers recorded in `trace` (ChartTrace.h).
 Chart computeChart(DateValue birthDate, DateValue birthTime, ChartTrace& trace);
 

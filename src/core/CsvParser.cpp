@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -28,6 +30,31 @@ constexpr std::array<bool, 256> kPlainBytes = [] {
   plain['"'] = plain['\''] = plain[','] = false;
   return plain;
 }();
+
+// Where the next byte that is not plain lies from `from` on (a comma, the
+// line end, or a byte for the full reader), or `size` if none. Sixteen bytes
+// are looked at together while sixteen remain: a batch of millions of short
+// lines spent a fifth of its time on this scan a byte at a time.
+std::size_t nextNotPlain(const char* data, std::size_t from, std::size_t size) {
+  using Bytes = signed char __attribute__((vector_size(16)));
+  std::size_t i = from;
+  for (; i + 16 <= size; i += 16) {
+    Bytes b;
+    std::memcpy(&b, data + i, sizeof b);
+    // Signed, the bytes from 0x80 up are below zero: with the controls, below 0x20.
+    const Bytes notPlain = (b < 0x20) | (b == 0x7F) | (b == '"') | (b == '\'') | (b == ',');
+    std::array<std::uint64_t, 2> halves;
+    std::memcpy(halves.data(), &notPlain, sizeof halves);
+    for (std::size_t h = 0; h < 2; ++h) {
+      if (halves[h] == 0) continue;
+      const int bit = std::endian::native == std::endian::little ? std::countr_zero(halves[h])
+                                                                 : std::countl_zero(halves[h]);
+      return i + 8 * h + static_cast<std::size_t>(bit / 8);
+    }
+  }
+  while (i < size && kPlainBytes[static_cast<unsigned char>(data[i])]) ++i;
+  return i;
+}
 
 std::string problemAtLines(std::size_t line, std::size_t lastLine, std::string_view message) {
   std::string text = "line " + std::to_string(line) + ": ";
@@ -124,9 +151,8 @@ bool CsvParser::plainLine(CsvRecordView& record) {
   views_.clear();
   std::size_t fieldStart = pos_;
   std::size_t i = pos_;
-  for (; i < size; ++i) {
-    const auto c = static_cast<unsigned char>(data[i]);
-    if (kPlainBytes[c]) continue;
+  for (; (i = nextNotPlain(data, i, size)) < size; ++i) {
+    const char c = data[i];
     if (c == ',') {
       views_.emplace_back(data + fieldStart, i - fieldStart);
       fieldStart = i + 1;

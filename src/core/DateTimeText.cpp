@@ -1,6 +1,7 @@
 #include "core/DateTimeText.h"
 
 #include <optional>
+#include <utility>
 
 #include "core/TerminalText.h"
 
@@ -74,50 +75,76 @@ bool isPlainTime(std::string_view t) {
 
 }  // namespace
 
-std::optional<CivilDate> readDateParts(std::string_view text) {
-  const auto civil = [](unsigned day, unsigned month, unsigned year) {  // each [0, 9999]
-    return CivilDate{static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+namespace {
+
+// The readers fill a value and say whether they could: they run for every
+// line of a batch, and an optional of a few bytes made the compiler store
+// its flag and read the whole back, a stall on every call.
+bool scanDate(std::string_view text, CivilDate& date) {  // parts up to 9999, unchecked
+  const auto civil = [&](unsigned day, unsigned month, unsigned year) {  // each [0, 9999]
+    date = CivilDate{static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
                      static_cast<std::uint16_t>(day)};
+    return true;
   };
   if (isPlainDate(text))
     return civil(twoDigits(text, 0), twoDigits(text, 3),
                  twoDigits(text, 6) * 100 + twoDigits(text, 8));
   Scanner s(text);
   const auto day = s.number();
-  if (!day || !s.separator('.')) return std::nullopt;
+  if (!day || !s.separator('.')) return false;
   const auto month = s.number();
-  if (!month || !s.separator('.')) return std::nullopt;
+  if (!month || !s.separator('.')) return false;
   const auto year = s.number();
-  if (!year || !s.atEnd()) return std::nullopt;
+  if (!year || !s.atEnd()) return false;
   return civil(*day, *month, *year);
+}
+
+// A date's parts checked against the calendar, a time's against the clock.
+bool scanDay(std::string_view text, CivilDate& date) {
+  return scanDate(text, date) && DateValue::isCivil(date.year, date.month, date.day);
+}
+
+bool scanTime(std::string_view text, TimeOfDay& time) {
+  const auto clock = [&](unsigned hour, unsigned minute, unsigned second) {
+    if (!DateValue::isTimeOfDay(hour, minute, second)) return false;
+    time = TimeOfDay{static_cast<std::uint16_t>(hour), static_cast<std::uint16_t>(minute),
+                     static_cast<std::uint16_t>(second), 0};
+    return true;
+  };
+  if (isPlainTime(text)) return clock(twoDigits(text, 0), twoDigits(text, 3), 0);
+  Scanner s(text);
+  const auto hour = s.number();
+  if (!hour || !s.separator(':')) return false;
+  const auto minute = s.number();
+  if (!minute) return false;
+  unsigned second = 0;
+  if (s.separator(':')) {
+    const auto sec = s.number();
+    if (!sec) return false;
+    second = *sec;
+  }
+  if (!s.atEnd()) return false;
+  return clock(*hour, *minute, second);
+}
+
+DateValue valueOf(CivilDate d) {
+  return *DateValue::fromCivil(d.year, d.month, d.day);
+}
+
+DateValue valueOf(TimeOfDay t) {
+  return *DateValue::fromTime(t.hour, t.minute, t.second);
+}
+
+}  // namespace
+
+std::optional<CivilDate> readDateParts(std::string_view text) {
+  CivilDate date;
+  if (!scanDate(text, date)) return std::nullopt;
+  return date;
 }
 
 namespace {
 
-std::optional<DateValue> readDate(std::string_view text) {
-  const std::optional<CivilDate> d = readDateParts(text);
-  if (!d) return std::nullopt;
-  return DateValue::fromCivil(d->year, d->month, d->day);
-}
-
-std::optional<DateValue> readTime(std::string_view text) {
-  if (isPlainTime(text)) return DateValue::fromTime(twoDigits(text, 0), twoDigits(text, 3));
-  Scanner s(text);
-  const auto hour = s.number();
-  if (!hour || !s.separator(':')) return std::nullopt;
-  const auto minute = s.number();
-  if (!minute) return std::nullopt;
-  unsigned second = 0;
-  if (s.separator(':')) {
-    const auto sec = s.number();
-    if (!sec) return std::nullopt;
-    second = *sec;
-  }
-  if (!s.atEnd()) return std::nullopt;
-  return DateValue::fromTime(*hour, *minute, second);
-}
-
-// `value` in `width` digits, zeros first (its last `width` digits if it has more).
 char* putDigits(char* to, unsigned value, int width) {
   for (int i = width - 1; i >= 0; --i, value /= 10) to[i] = static_cast<char>('0' + value % 10);
   return to + width;
@@ -174,21 +201,29 @@ std::string invalidTimeMessage(std::string_view text) {
 }
 
 Expected<DateValue> parseDate(std::string_view text) {
-  if (auto date = readDate(text)) return *date;
+  CivilDate date;
+  if (scanDay(text, date)) return valueOf(date);
   return Error{invalidDateMessage(text)};
 }
 
 Expected<DateValue> parseTime(std::string_view text) {
-  if (auto time = readTime(text)) return *time;
+  TimeOfDay time;
+  if (scanTime(text, time)) return valueOf(time);
   return Error{invalidTimeMessage(text)};
 }
 
+std::optional<Error> readBirthPartsInto(std::string_view dateText, std::string_view timeText,
+                                        BirthParts& into) {
+  if (!scanDay(dateText, into.date)) return Error{invalidDateMessage(dateText)};
+  if (!scanTime(timeText, into.time)) return Error{invalidTimeMessage(timeText)};
+  return std::nullopt;
+}
+
 Expected<Birth> readBirth(std::string_view dateText, std::string_view timeText) {
-  const Expected<DateValue> date = parseDate(dateText);
-  if (!date) return Error{date.error()};
-  const Expected<DateValue> time = parseTime(timeText);
-  if (!time) return Error{time.error()};
-  return Birth{*date, *time};
+  BirthParts parts;
+  if (std::optional<Error> problem = readBirthPartsInto(dateText, timeText, parts))
+    return std::move(*problem);
+  return Birth{valueOf(parts.date), valueOf(parts.time)};
 }
 
 }  // namespace zentarile

@@ -48,6 +48,20 @@ struct Birth {
 //   readBirth("12:30", "06.08.2008")   // error "'12:30' is not a valid date"
 Expected<Birth> readBirth(std::string_view dateText, std::string_view timeText);
 
+// The same birth read and checked alike into its calendar parts: what
+// computeChart(CivilDate, TimeOfDay) (Chart.h) takes, for a caller that
+// charts millions of texts and need not go through the values and back.
+// The error, or nothing when `into` holds the birth read.
+//
+//   BirthParts birth;
+//   readBirthPartsInto("06.08.2008", "12:30", birth)   // nothing; {{2008, 8, 6}, {12, 30}}
+struct BirthParts {
+  CivilDate date;
+  TimeOfDay time;
+};
+std::optional<Error> readBirthPartsInto(std::string_view dateText, std::string_view timeText,
+                                        BirthParts& into);
+
 // The texts parseDate() and parseTime() read back: "dd.mm.yyyy" and "hh:mm",
 // with ":ss" only when there are seconds.
 //

@@ -31,16 +31,19 @@ std::int64_t roundedMilliseconds(double days) {
 
 }  // namespace
 
+bool DateValue::isCivil(int year, unsigned month, unsigned day) {
+  return year >= 1 && year <= 9999 &&
+         chr::year_month_day{chr::year{year}, chr::month{month}, chr::day{day}}.ok();
+}
+
 std::optional<DateValue> DateValue::fromCivil(int year, unsigned month, unsigned day) {
-  if (year < 1 || year > 9999) return std::nullopt;
-  const chr::year_month_day ymd{chr::year{year}, chr::month{month}, chr::day{day}};
-  if (!ymd.ok()) return std::nullopt;
-  return fromDays(chr::sys_days{ymd});
+  if (!isCivil(year, month, day)) return std::nullopt;
+  return fromDays(chr::sys_days{chr::year{year} / chr::month{month} / chr::day{day}});
 }
 
 std::optional<DateValue> DateValue::fromTime(unsigned hour, unsigned minute, unsigned second,
                                              unsigned millisecond) {
-  if (hour > 23 || minute > 59 || second > 59 || millisecond > 999) return std::nullopt;
+  if (!isTimeOfDay(hour, minute, second, millisecond)) return std::nullopt;
   const std::int64_t ms = ((hour * 60LL + minute) * 60 + second) * 1000 + millisecond;
   return DateValue(static_cast<double>(ms) / static_cast<double>(kMsPerDay));
 }

@@ -62,6 +62,9 @@ class DateValue {
   // The value of a calendar day at 00:00, or nothing when the parts do not
   // name a day of the years 1 to 9999.
   static std::optional<DateValue> fromCivil(int year, unsigned month, unsigned day);
+  // Whether the parts name a day of the years 1 to 9999: what fromCivil()
+  // asks, for a caller that keeps the date as its parts.
+  static bool isCivil(int year, unsigned month, unsigned day);
   static constexpr DateValue fromDays(std::chrono::sys_days day) {
     return DateValue(static_cast<double>(day.time_since_epoch().count() + kEpochOffset));
   }
@@ -69,6 +72,11 @@ class DateValue {
   // A time of day with day part 0, or nothing when a part is out of range.
   static std::optional<DateValue> fromTime(unsigned hour, unsigned minute, unsigned second = 0,
                                            unsigned millisecond = 0);
+  // Whether the parts are a time of day: what fromTime() asks.
+  static constexpr bool isTimeOfDay(unsigned hour, unsigned minute, unsigned second = 0,
+                                    unsigned millisecond = 0) {
+    return hour <= 23 && minute <= 59 && second <= 59 && millisecond <= 999;
+  }
 
   constexpr double days() const { return days_; }
 

@@ -27,31 +27,38 @@ constexpr std::array<HourBand, 12> kHourBands = {{
     {4, 6, 11},   // Собака
 }};
 
+// The band of each even hour: kBandFrom[h / 2] is the band from h to h + 2.
+constexpr std::array<const HourBand*, 12> kBandFrom = [] {
+  std::array<const HourBand*, 12> from{};
+  for (const HourBand& band : kHourBands) from[static_cast<std::size_t>(band.lower / 2)] = &band;
+  return from;
+}();
+
 // Both entry points in one body; kRecord chooses at compile time whether the
 // steps are written.
 template <bool kRecord>
 std::optional<Sign> hourSignOf(TimeOfDay birthTime, [[maybe_unused]] HourSignSteps* steps) {
-  constexpr double kPerMinute = 1.0 / 60;
-  const double hours = birthTime.hour + birthTime.minute * kPerMinute;
   if constexpr (kRecord)
     *steps = {birthTime.hour, birthTime.minute, 0, 0, HourUndetermined::No, Sign(1)};
-  if (hours == 0) {
-    if constexpr (kRecord) steps->undetermined = HourUndetermined::NotGiven;
+  // The time in hours is hour + minute / 60, and a band is open at both
+  // ends: a time lies in the band from the even hour at or below it, unless
+  // it is that even hour itself. Said in whole numbers, with no search.
+  const unsigned hour = birthTime.hour;
+  const unsigned minute = birthTime.minute;
+  if (hour > 23 || minute > 59 || (minute == 0 && hour % 2 == 0)) {
+    if constexpr (kRecord) {
+      steps->undetermined =
+          hour == 0 && minute == 0 ? HourUndetermined::NotGiven : HourUndetermined::OnBoundary;
+    }
     return std::nullopt;
   }
-  for (const HourBand& band : kHourBands) {
-    if (band.lower < hours && hours < band.upper) {
-      if constexpr (kRecord) {
-        steps->bandLower = band.lower;
-        steps->bandUpper = band.upper;
-        steps->sign = Sign(band.sign);
-      }
-      return Sign(band.sign);
-    }
+  const HourBand& band = *kBandFrom[hour / 2];
+  if constexpr (kRecord) {
+    steps->bandLower = band.lower;
+    steps->bandUpper = band.upper;
+    steps->sign = Sign(band.sign);
   }
-  // Only a whole even hour falls between the bands: the bound itself.
-  if constexpr (kRecord) steps->undetermined = HourUndetermined::OnBoundary;
-  return std::nullopt;
+  return Sign(band.sign);
 }
 
 }  // namespace

@@ -77,5 +77,28 @@ TEST(Chart, EveryDayGivesEveryTextAndNoneNeedsCsvQuoting) {
   }
 }
 
+// A birth handed over as its calendar parts, as a reader of texts has it,
+// is charted exactly as its values are: every day, at times in and between
+// bands, with seconds.
+TEST(Chart, ABirthTakenApartGivesTheSameChart) {
+  const TimeOfDay times[] = {{0, 0, 0, 0},    {0, 1, 0, 0},   {12, 30, 0, 0}, {14, 0, 59, 0},
+                             {13, 59, 59, 0}, {23, 59, 0, 0}, {7, 7, 7, 0}};
+  std::size_t t = 0;
+  for (int n = DateValue::kFirstDay; n <= DateValue::kLastDay;
+       ++n, t = (t + 1) % std::size(times)) {
+    const DateValue date(n);
+    const TimeOfDay time = times[t];
+    const Chart byValue =
+        computeChart(date, *DateValue::fromTime(time.hour, time.minute, time.second));
+    const Chart byParts = computeChart(date.date(), time);
+    ASSERT_EQ(byParts.daySign, byValue.daySign) << n;
+    ASSERT_EQ(byParts.yearSign, byValue.yearSign) << n;
+    ASSERT_EQ(byParts.monthSign, byValue.monthSign) << n;
+    ASSERT_EQ(byParts.hourSign, byValue.hourSign) << n;
+    for (const ChartField& f : kChartFields)
+      ASSERT_EQ(fieldText(byParts, f.id), fieldText(byValue, f.id)) << n << ' ' << f.key;
+  }
+}
+
 }  // namespace
 }  // namespace zentarile

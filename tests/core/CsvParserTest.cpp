@@ -120,6 +120,25 @@ TEST(CsvParser, ReadsRecords) {
   }
 }
 
+// Plain lines are looked at many bytes at a time: whatever byte stands at
+// whatever place of a long line (or a guard before a formula sign, which the
+// full reader takes off), and whichever line follows, the views read what
+// the full reader reads (readAll() compares the two).
+TEST(CsvParser, EveryByteAnywhereInALineReadsAsTheFullReaderReadsIt) {
+  const std::string line = "01.02.2003,04:05,Europe/Moscow,1,abcdefghij";  // 42 bytes
+  std::vector<std::string> pieces = {"'=", "'-"};
+  for (int byte = 0; byte < 256; ++byte) pieces.emplace_back(1, static_cast<char>(byte));
+  for (const std::string& piece : pieces) {
+    for (std::size_t at = 0; at + piece.size() <= line.size(); ++at) {
+      std::string input = line;
+      input.replace(at, piece.size(), piece);
+      input += "\n" + line + "\n";
+      for (std::size_t chunk : {0, 16}) readAll(input, chunk);
+      ASSERT_FALSE(HasFailure()) << "'" << piece << "' at " << at;
+    }
+  }
+}
+
 TEST(CsvParser, ReportsARecordItCannotReadAndGoesOnWithTheNext) {
   const struct {
     const char* name;

@@ -129,6 +129,31 @@ TEST(DateTimeText, ReadsABirthOnlyWhenBothTextsConvert) {
     const auto r = readBirth(c.date, c.time);
     ASSERT_FALSE(r) << c.date << ' ' << c.time;
     EXPECT_EQ(r.error(), c.error);
+    BirthParts parts;
+    const std::optional<Error> problem = readBirthPartsInto(c.date, c.time, parts);
+    ASSERT_TRUE(problem) << c.date << ' ' << c.time;
+    EXPECT_EQ(problem->message, c.error);
+  }
+}
+
+// The parts are the numbers the texts name, whatever form the texts take.
+TEST(DateTimeText, ReadsABirthIntoItsParts) {
+  const struct {
+    const char* date;
+    const char* time;
+    CivilDate civil;
+    TimeOfDay clock;
+  } kCases[] = {
+      {"06.08.2008", "12:30", {2008, 8, 6}, {12, 30, 0, 0}},
+      {" 6.8.85 ", "9:05:30", {85, 8, 6}, {9, 5, 30, 0}},
+      {"29.02.2000", "00:00", {2000, 2, 29}, {0, 0, 0, 0}},
+      {"31.12.9999", "23:59:59", {9999, 12, 31}, {23, 59, 59, 0}},
+  };
+  for (const auto& c : kCases) {
+    BirthParts parts;
+    EXPECT_FALSE(readBirthPartsInto(c.date, c.time, parts)) << c.date << ' ' << c.time;
+    EXPECT_EQ(parts.date, c.civil) << c.date;
+    EXPECT_EQ(parts.time, c.clock) << c.time;
   }
 }
 
