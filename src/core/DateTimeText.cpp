@@ -1,5 +1,6 @@
 #include "core/DateTimeText.h"
 
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -127,8 +128,11 @@ bool scanTime(std::string_view text, TimeOfDay& time) {
   return clock(*hour, *minute, second);
 }
 
+// The values of parts the readers have checked.
 DateValue valueOf(CivilDate d) {
-  return *DateValue::fromCivil(d.year, d.month, d.day);
+  namespace chr = std::chrono;
+  return DateValue::fromDays(
+      chr::sys_days{chr::year{d.year} / chr::month{d.month} / chr::day{d.day}});
 }
 
 DateValue valueOf(TimeOfDay t) {

@@ -49,9 +49,13 @@ std::optional<DateValue> DateValue::fromTime(unsigned hour, unsigned minute, uns
 }
 
 CivilDate DateValue::date() const {
-  // Integer division truncates toward zero: -0.5 still belongs to day 0.
-  const auto day =
-      static_cast<int>(roundedMilliseconds(days_) / kMsPerDay);  // [kFirstDay, kLastDay]
+  // A whole day, as nearly every date value is, is its own day number: no
+  // rounding to milliseconds and dividing back. Otherwise integer division
+  // truncates toward zero: -0.5 still belongs to day 0.
+  const int whole = static_cast<int>(days_);  // |days_| < kLastDay + 1
+  const int day = static_cast<double>(whole) == days_
+                      ? whole
+                      : static_cast<int>(roundedMilliseconds(days_) / kMsPerDay);
   const chr::year_month_day ymd{chr::sys_days{chr::days{day - kEpochOffset}}};
   return CivilDate{static_cast<std::uint16_t>(static_cast<int>(ymd.year())),
                    static_cast<std::uint16_t>(static_cast<unsigned>(ymd.month())),
@@ -63,8 +67,9 @@ std::int64_t DateValue::milliseconds() const {
 }
 
 TimeOfDay DateValue::timeOfDay() const {
-  std::int64_t ms = roundedMilliseconds(days_) % kMsPerDay;  // (-kMsPerDay, kMsPerDay)
-  if (ms < 0) ms = -ms;                                      // [0, kMsPerDay)
+  const std::int64_t signedMs = roundedMilliseconds(days_) % kMsPerDay;  // (-kMsPerDay, kMsPerDay)
+  // Within a day the milliseconds fit 32 bits, whose divisions are cheaper.
+  const auto ms = static_cast<std::uint32_t>(signedMs < 0 ? -signedMs : signedMs);
   return TimeOfDay{
       static_cast<std::uint16_t>(ms / 3'600'000), static_cast<std::uint16_t>(ms / 60'000 % 60),
       static_cast<std::uint16_t>(ms / 1000 % 60), static_cast<std::uint16_t>(ms % 1000)};

@@ -77,6 +77,25 @@ TEST(DateValue, SplitsNegativeValuesTowardZero) {
   EXPECT_EQ(v.timeOfDay(), (TimeOfDay{6, 0, 0, 0}));
 }
 
+// A value is rounded to whole milliseconds before it is split: a hair short
+// of a whole day is that day, on either side of zero; whole days split as
+// they are.
+TEST(DateValue, SplitsAfterRoundingToMilliseconds) {
+  const struct {
+    double days;
+    CivilDate date;
+    TimeOfDay time;
+  } kCases[] = {
+      {1.0, {1899, 12, 31}, {0, 0, 0, 0}},          {1.0 - 1e-10, {1899, 12, 31}, {0, 0, 0, 0}},
+      {-1.0, {1899, 12, 29}, {0, 0, 0, 0}},         {-1.0 + 1e-10, {1899, 12, 29}, {0, 0, 0, 0}},
+      {0.5 - 1e-10, {1899, 12, 30}, {12, 0, 0, 0}}, {39666.5, {2008, 8, 6}, {12, 0, 0, 0}},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(DateValue(c.days).date(), c.date) << c.days;
+    EXPECT_EQ(DateValue(c.days).timeOfDay(), c.time) << c.days;
+  }
+}
+
 TEST(DateValue, EveryValueIsFiniteAndInRange) {
   constexpr double kInf = std::numeric_limits<double>::infinity();
   const struct {
