@@ -18,6 +18,7 @@
 #include "cli/ChartText.h"
 #include "cli/CsvInput.h"
 #include "core/ChartFields.h"
+#include "core/ChartTexts.h"
 #include "core/Csv.h"
 #include "core/DateTimeText.h"
 #include "core/TerminalText.h"
@@ -105,37 +106,6 @@ inline void copyShort(char* to, const char* from, std::size_t n) {
   }
 }
 
-// The chart's texts as copies padded to a fixed width, with their lengths:
-// a text is then put with one fixed-size copy whatever its length, where
-// copying by length mispredicts a branch on most of the eleven texts of a
-// row. The texts are the program's constants, a few dozen, so a small table
-// found by the text's address holds all of them after the first rows.
-class PaddedTexts {
- public:
-  static constexpr std::size_t kWidth = 32;  // longer texts are copied by length
-
-  struct Text {
-    const char* data = nullptr;
-    std::size_t size = 0;
-    alignas(16) char bytes[kWidth] = {};
-  };
-
-  const Text& of(std::string_view text) {
-    const auto address = reinterpret_cast<std::uintptr_t>(text.data());
-    Text& slot = slots_[(address * 0x9E3779B97F4A7C15u) >> (64 - kSlotBits)];
-    if (slot.data != text.data() || slot.size != text.size()) [[unlikely]] {
-      slot.data = text.data();
-      slot.size = text.size();
-      std::memcpy(slot.bytes, text.data(), std::min(text.size(), kWidth));
-    }
-    return slot;
-  }
-
- private:
-  static constexpr int kSlotBits = 8;
-  std::array<Text, std::size_t{1} << kSlotBits> slots_{};
-};
-
 // The place of birth as a CSV field. A batch gives one zone row after row,
 // or a few: the last one's field answers without quoting it again.
 class ZoneField {
@@ -176,7 +146,6 @@ class BlockWriter {
   // For writing in place: where the next byte goes, and where the last went.
   char* end() { return block_.data() + used_; }
   void advanceTo(const char* to) { used_ = static_cast<std::size_t>(to - block_.data()); }
-  PaddedTexts& texts() { return texts_; }
   ZoneField& zoneField() { return zoneField_; }
   // Appends through a string for the rare pieces that need CSV quoting.
   void putField(std::string_view field) {
@@ -200,7 +169,6 @@ class BlockWriter {
   std::string block_;
   std::size_t used_ = 0;
   std::string scratch_;
-  PaddedTexts texts_;
   ZoneField zoneField_;
 };
 
@@ -230,20 +198,20 @@ void writeHeader(BlockWriter& w, OutputColumns columns, bool candidates) {
 }
 
 // Room for the chart's part of a row: eleven commas and texts, each text
-// copied at the padded width (the bytes past its end are overwritten next).
-constexpr std::size_t kChartTextBytes = 11 * (1 + PaddedTexts::kWidth);
+// copied with its whole slot (ChartTexts.h; the bytes past its end are
+// overwritten next).
+constexpr std::size_t kChartTextBytes = 11 * (1 + kChartTextSlot);
 
 // The chart's texts, each after a comma. They are the program's own
 // constants, none with a comma, a quote or a line break (a test holds every
 // day's to that), so they go out as they are.
 void putChart(BlockWriter& w, const Chart& chart) {
-  PaddedTexts& texts = w.texts();
   char* to = w.end();
   for (std::string_view Chart::*field : kFieldTexts) {
     const std::string_view t = chart.*field;
     *to++ = ',';
-    if (t.size() <= PaddedTexts::kWidth) [[likely]] {
-      std::memcpy(to, texts.of(t).bytes, PaddedTexts::kWidth);
+    if (isChartText(t)) [[likely]] {
+      std::memcpy(to, t.data(), kChartTextSlot);
     } else {
       w.advanceTo(to);
       w.room(t.size() + kChartTextBytes);

@@ -12,13 +12,14 @@
 
 #include <string_view>
 
+#include "core/ChartTexts.h"
 #include "core/ChartTrace.h"
 #include "core/DateValue.h"
 #include "core/Sign.h"
 
 namespace zentarile {
 
-inline constexpr std::string_view kRemovedDayText = "изъят";
+inline constexpr std::string_view kRemovedDayText = chartText("изъят");
 
 struct DaySignResult {
   Sign sign;

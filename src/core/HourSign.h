@@ -10,13 +10,14 @@
 #include <optional>
 #include <string_view>
 
+#include "core/ChartTexts.h"
 #include "core/ChartTrace.h"
 #include "core/DateValue.h"
 #include "core/Sign.h"
 
 namespace zentarile {
 
-inline constexpr std::string_view kUndeterminedHourText = "Не определен";
+inline constexpr std::string_view kUndeterminedHourText = chartText("Не определен");
 
 std::optional<Sign> hourSign(TimeOfDay birthTime);
 // The same, recording in `steps` the band it found or why it found none.

@@ -8,22 +8,24 @@
 #include <array>
 #include <string_view>
 
+#include "core/ChartTexts.h"
+
 namespace zentarile {
 
 // The names of the signs, by sign number (index 0 is sign 1).
 inline constexpr std::array<std::string_view, 12> kSignNames = {
-    "Крыса",     // 1
-    "Бык",       // 2
-    "Тигр",      // 3
-    "Кот",       // 4
-    "Дракон",    // 5
-    "Змея",      // 6
-    "Лошадь",    // 7
-    "Коза",      // 8
-    "Обезъяна",  // 9  (spelt so on purpose)
-    "Петух",     // 10
-    "Собака",    // 11
-    "Кабан",     // 12
+    chartText("Крыса"),     // 1
+    chartText("Бык"),       // 2
+    chartText("Тигр"),      // 3
+    chartText("Кот"),       // 4
+    chartText("Дракон"),    // 5
+    chartText("Змея"),      // 6
+    chartText("Лошадь"),    // 7
+    chartText("Коза"),      // 8
+    chartText("Обезъяна"),  // 9  (spelt so on purpose)
+    chartText("Петух"),     // 10
+    chartText("Собака"),    // 11
+    chartText("Кабан"),     // 12
 };
 
 class Sign {

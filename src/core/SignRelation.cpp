@@ -2,35 +2,40 @@
 
 #include <array>
 
+#include "core/ChartTexts.h"
+
 namespace zentarile {
 namespace {
 
 // By difference d = first - second, from -11 to +11.
 constexpr std::array<std::string_view, 23> kByDifference = {
-    "Шут-",         // -11  (as +1, not "Шут+")
-    "Рыцарь-",      // -10  (as +2)
-    "Аристократ+",  // -9   (as -3)
-    "Профессор+",   // -8   (no digit)
-    "Вождь+",       // -7   (no digit)
-    "Ферзь",        // -6
-    "Вождь+5",      // -5
-    "Профессор+4",  // -4
-    "Аристократ+",  // -3
-    "Рыцарь+",      // -2
-    "Шут+",         // -1
-    "КОРОЛЬ",       //  0
-    "Шут-",         // +1
-    "Рыцарь-",      // +2
-    "Аристократ-",  // +3
-    "Профессор-4",  // +4
-    "Вождь-5",      // +5
-    "Ферзь",        // +6
-    "Вождь-",       // +7   (no digit)
-    "Профессор-",   // +8   (no digit)
-    "Аристократ-",  // +9   (as +3)
-    "Рыцарь+",      // +10  (as -2)
-    "Шут-",         // +11  (as +1)
+    chartText("Шут-"),         // -11  (as +1, not "Шут+")
+    chartText("Рыцарь-"),      // -10  (as +2)
+    chartText("Аристократ+"),  // -9   (as -3)
+    chartText("Профессор+"),   // -8   (no digit)
+    chartText("Вождь+"),       // -7   (no digit)
+    chartText("Ферзь"),        // -6
+    chartText("Вождь+5"),      // -5
+    chartText("Профессор+4"),  // -4
+    chartText("Аристократ+"),  // -3
+    chartText("Рыцарь+"),      // -2
+    chartText("Шут+"),         // -1
+    chartText("КОРОЛЬ"),       //  0
+    chartText("Шут-"),         // +1
+    chartText("Рыцарь-"),      // +2
+    chartText("Аристократ-"),  // +3
+    chartText("Профессор-4"),  // +4
+    chartText("Вождь-5"),      // +5
+    chartText("Ферзь"),        // +6
+    chartText("Вождь-"),       // +7   (no digit)
+    chartText("Профессор-"),   // +8   (no digit)
+    chartText("Аристократ-"),  // +9   (as +3)
+    chartText("Рыцарь+"),      // +10  (as -2)
+    chartText("Шут-"),         // +11  (as +1)
 };
+
+constexpr std::string_view kVector = chartText("Вектор");
+constexpr std::string_view kInnerVector = chartText("Вн.Вектор");
 
 struct PairRow {
   int first;
@@ -40,18 +45,18 @@ struct PairRow {
 
 // The pairs that override their difference's text, in the order of checking.
 constexpr std::array<PairRow, 24> kPairs = {{
-    {7, 1, "Вектор"},    {9, 1, "Вн.Вектор"},    // replace "Ферзь", "Профессор-"
-    {3, 2, "Вектор"},    {11, 2, "Вн.Вектор"},   // "Шут-", "Аристократ-"
-    {8, 3, "Вектор"},    {2, 3, "Вн.Вектор"},    // "Вождь-5", "Шут+"
-    {10, 4, "Вектор"},   {5, 4, "Вн.Вектор"},    // "Ферзь", "Шут-"
-    {4, 5, "Вектор"},    {12, 5, "Вн.Вектор"},   // "Шут+", "Вождь-"
-    {9, 6, "Вектор"},    {8, 6, "Вн.Вектор"},    // "Аристократ-", "Рыцарь-"
-    {1, 7, "Вн.Вектор"}, {12, 7, "Вектор"},      // "Ферзь", "Вождь-5"
-    {6, 8, "Вектор"},    {3, 8, "Вн.Вектор"},    // "Рыцарь+", "Вождь+5"
-    {1, 9, "Вектор"},    {6, 9, "Вн.Вектор"},    // "Профессор+", "Аристократ+"
-    {11, 10, "Вектор"},  {4, 10, "Вн.Вектор"},   // "Шут-", "Ферзь"
-    {2, 11, "Вектор"},   {10, 11, "Вн.Вектор"},  // "Аристократ+", "Шут+"
-    {5, 12, "Вектор"},   {7, 12, "Вн.Вектор"},   // "Вождь+", "Вождь+5"
+    {7, 1, kVector},      {9, 1, kInnerVector},    // replace "Ферзь", "Профессор-"
+    {3, 2, kVector},      {11, 2, kInnerVector},   // "Шут-", "Аристократ-"
+    {8, 3, kVector},      {2, 3, kInnerVector},    // "Вождь-5", "Шут+"
+    {10, 4, kVector},     {5, 4, kInnerVector},    // "Ферзь", "Шут-"
+    {4, 5, kVector},      {12, 5, kInnerVector},   // "Шут+", "Вождь-"
+    {9, 6, kVector},      {8, 6, kInnerVector},    // "Аристократ-", "Рыцарь-"
+    {1, 7, kInnerVector}, {12, 7, kVector},        // "Ферзь", "Вождь-5"
+    {6, 8, kVector},      {3, 8, kInnerVector},    // "Рыцарь+", "Вождь+5"
+    {1, 9, kVector},      {6, 9, kInnerVector},    // "Профессор+", "Аристократ+"
+    {11, 10, kVector},    {4, 10, kInnerVector},   // "Шут-", "Ферзь"
+    {2, 11, kVector},     {10, 11, kInnerVector},  // "Аристократ+", "Шут+"
+    {5, 12, kVector},     {7, 12, kInnerVector},   // "Вождь+", "Вождь+5"
 }};
 
 using RelationGrid = std::array<std::array<std::string_view, 12>, 12>;

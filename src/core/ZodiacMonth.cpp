@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/ChartTexts.h"
+
 namespace zentarile {
 namespace {
 
@@ -16,18 +18,18 @@ struct MonthRow {
 
 constexpr std::array<MonthRow, 12> kMonthTable = {{
     // N   zodiac, day below N  zodiac, day N and later  sign below  sign from
-    {20, "Козерог", "Водолей", 10, 11},  // January
-    {20, "Водолей", "Рыбы", 11, 12},     // February (20, not 19)
-    {20, "Рыбы", "Овен", 12, 1},         // March (20, not 21)
-    {20, "Овен", "Телец", 1, 2},         // April
-    {21, "Телец", "Близнецы", 2, 3},     // May
-    {21, "Близнецы", "Рак", 3, 4},       // June
-    {22, "Рак", "Лев", 4, 5},            // July (22, not 23)
-    {23, "Лев", "Дева", 5, 6},           // August
-    {23, "Дева", "Весы", 6, 7},          // September
-    {23, "Весы", "Скорпион", 7, 8},      // October
-    {23, "Скорпион", "Стрелец", 8, 9},   // November (23, not 22)
-    {22, "Стрелец", "Козерог", 9, 10},   // December
+    {20, chartText("Козерог"), chartText("Водолей"), 10, 11},  // January
+    {20, chartText("Водолей"), chartText("Рыбы"), 11, 12},     // February (20, not 19)
+    {20, chartText("Рыбы"), chartText("Овен"), 12, 1},         // March (20, not 21)
+    {20, chartText("Овен"), chartText("Телец"), 1, 2},         // April
+    {21, chartText("Телец"), chartText("Близнецы"), 2, 3},     // May
+    {21, chartText("Близнецы"), chartText("Рак"), 3, 4},       // June
+    {22, chartText("Рак"), chartText("Лев"), 4, 5},            // July (22, not 23)
+    {23, chartText("Лев"), chartText("Дева"), 5, 6},           // August
+    {23, chartText("Дева"), chartText("Весы"), 6, 7},          // September
+    {23, chartText("Весы"), chartText("Скорпион"), 7, 8},      // October
+    {23, chartText("Скорпион"), chartText("Стрелец"), 8, 9},   // November (23, not 22)
+    {22, chartText("Стрелец"), chartText("Козерог"), 9, 10},   // December
 }};
 
 // Both entry points in one body; kRecord chooses at compile time whether the

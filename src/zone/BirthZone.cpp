@@ -158,7 +158,7 @@ std::optional<ZoneReading> resolveBirth(const TypedBirth& typed, const QByteArra
   if (!typed.timeGiven) return noZoneReading(typed);
   const qint64 reading = clockReading(typed.birth);
   // Far from any change of the clocks, as most births are: one instant.
-  if (const std::optional<ZoneClock::Steady> steady = clock->steadyAround(reading, kSearchDays))
+  if (const ZoneClock::Steady* steady = clock->steadyAround(reading, kSearchDays))
     return ZoneReading{shiftedBy(steady->summerMinutes, reading, typed.birth), std::nullopt};
   const std::vector<qint64>& instants = instantsShowing(*clock, reading);
   if (instants.empty()) {

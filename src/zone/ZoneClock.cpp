@@ -69,10 +69,10 @@ int ZoneClock::summerMinutesAt(qint64 ms) {
   return stretchAt(year(ms), ms).summerMinutes;
 }
 
-std::optional<ZoneClock::Steady> ZoneClock::steadyAround(qint64 readingMs, int days) {
-  if (steadyFrom_ <= readingMs && readingMs < steadyTo_) return steady_;
+const ZoneClock::Steady* ZoneClock::steadyAround(qint64 readingMs, int days) {
+  if (steadyFrom_ <= readingMs && readingMs < steadyTo_) return &steady_;
   // Without the rules' transitions the stretches do not hold summer time.
-  if (transitions_ == nullptr) return std::nullopt;
+  if (transitions_ == nullptr) return nullptr;
   const Year& y = year(readingMs);
   auto after = std::upper_bound(y.stretches.begin() + 1, y.stretches.end(), readingMs,
                                 [](qint64 t, const Stretch& s) { return t < s.atMs; });
@@ -85,8 +85,8 @@ std::optional<ZoneClock::Steady> ZoneClock::steadyAround(qint64 readingMs, int d
   steadyFrom_ = s.atMs + margin;
   steadyTo_ = end - margin;
   steady_ = Steady{s.offset, s.summerMinutes};
-  if (steadyFrom_ <= readingMs && readingMs < steadyTo_) return steady_;
-  return std::nullopt;
+  if (steadyFrom_ <= readingMs && readingMs < steadyTo_) return &steady_;
+  return nullptr;
 }
 
 int ZoneClock::readSummerMinutes(qint64 ms) const {

@@ -25,7 +25,6 @@
 #include <QTimeZone>
 #include <map>
 #include <memory>
-#include <optional>
 #include <vector>
 
 U_NAMESPACE_BEGIN
@@ -66,12 +65,14 @@ class ZoneClock {
   // reading (ms on a clock without a zone): they showed it once, at the
   // reading less `offset`, with that much summer time. Nothing where the
   // offset or the summer time changes within those days. Most births are
-  // far from any change; the last steady stretch answers them at once.
+  // far from any change; the last steady stretch answers them at once. The
+  // answer holds until the next call. (A pointer, not an optional: GCC
+  // wrote an optional's flag and read it back wider, a stall per row.)
   struct Steady {
     int offset;  // seconds
     int summerMinutes;
   };
-  std::optional<Steady> steadyAround(qint64 readingMs, int days);
+  const Steady* steadyAround(qint64 readingMs, int days);
 
  private:
   // From atMs on, to the next stretch: the offset (seconds) and the

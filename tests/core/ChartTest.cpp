@@ -3,6 +3,7 @@
 #include "TestDates.h"
 #include "core/Chart.h"
 #include "core/ChartFields.h"
+#include "core/ChartTexts.h"
 #include "core/DaySign.h"
 #include "core/SignRelation.h"
 #include "support/WorkedExample.h"
@@ -64,7 +65,8 @@ TEST(Chart, FieldsCarryTheWindowsCaptions) {
 }
 
 // Every day gives every text, and files write them without CSV quoting, so
-// none may hold a comma, a quote or a line break.
+// none may hold a comma, a quote or a line break. Each is kept in a slot
+// that output may copy whole (ChartTexts.h).
 TEST(Chart, EveryDayGivesEveryTextAndNoneNeedsCsvQuoting) {
   const DateValue times[] = {clock(0, 0), clock(1, 30)};  // undetermined and determined hour
   for (int n = DateValue::kFirstDay; n <= DateValue::kLastDay; ++n) {
@@ -73,6 +75,7 @@ TEST(Chart, EveryDayGivesEveryTextAndNoneNeedsCsvQuoting) {
       const std::string_view text = fieldText(c, f.id);
       ASSERT_FALSE(text.empty()) << n;
       ASSERT_EQ(text.find_first_of(",\"\r\n"), std::string_view::npos) << n;
+      ASSERT_TRUE(isChartText(text)) << n << ' ' << f.key;
     }
   }
 }

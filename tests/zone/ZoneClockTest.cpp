@@ -134,7 +134,7 @@ TEST(ZoneClock, ASteadyReadingIsOneInstantWithItsStretchsSummerTime) {
     // (where a steady stretch must end), and on the sweep between.
     for (const qint64 r : instantsToAsk(zone, yearStart(1900), yearStart(2040))) {
       for (const qint64 reading : {r, r - kMsPerDay, r + 2 * kMsPerDay, r - 2 * kMsPerDay - 1}) {
-        const std::optional<ZoneClock::Steady> s = clock.steadyAround(reading, 2);
+        const ZoneClock::Steady* s = clock.steadyAround(reading, 2);
         if (!s) continue;
         ++steady;
         reference.offsetsAround(reading, 2, offsets);
