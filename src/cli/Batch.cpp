@@ -26,7 +26,10 @@
 namespace zentarile::cli {
 namespace {
 
-constexpr std::size_t kBlockBytes = 1 << 20;
+// Output goes out a quarter of the 1 MiB pipe at a time: through a pipe,
+// 64 KiB blocks woke the reader too often and whole-pipe blocks waited for
+// it to empty the pipe (paired runs: 0.48, 0.41 and 0.44 s).
+constexpr std::size_t kBlockBytes = 1 << 18;
 // The columns a first record may name, in the order records give them when
 // no header names them.
 constexpr std::array<std::string_view, 4> kInputColumns = {"date", "time", "zone", "oldStyle"};
