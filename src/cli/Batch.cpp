@@ -28,7 +28,8 @@ namespace {
 
 // Output goes out a quarter of the 1 MiB pipe at a time: through a pipe,
 // 64 KiB blocks woke the reader too often and whole-pipe blocks waited for
-// it to empty the pipe (paired runs: 0.48, 0.41 and 0.44 s).
+// it to empty the pipe (paired runs of all days: 0.48 s with 64 KiB, 0.41 s
+// with 256 KiB, 0.44 s with 1 MiB).
 constexpr std::size_t kBlockBytes = 1 << 18;
 // The columns a first record may name, in the order records give them when
 // no header names them.

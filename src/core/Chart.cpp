@@ -1,7 +1,5 @@
 #include "core/Chart.h"
 
-#include <chrono>
-
 #include "core/DaySign.h"
 #include "core/HourSign.h"
 #include "core/SignRelation.h"
@@ -99,10 +97,7 @@ Chart chartOf(DateValue birthDate, CivilDate date, TimeOfDay time,
 }
 
 [[gnu::flatten]] Chart computeChart(CivilDate birthDate, TimeOfDay birthTime) {
-  namespace chr = std::chrono;
-  const chr::sys_days day{chr::year{birthDate.year} / chr::month{birthDate.month} /
-                          chr::day{birthDate.day}};
-  return chartOf<false>(DateValue::fromDays(day), birthDate, birthTime, nullptr);
+  return chartOf<false>(DateValue::fromCheckedCivil(birthDate), birthDate, birthTime, nullptr);
 }
 
 Chart computeChart(DateValue birthDate, DateValue birthTime, ChartTrace& trace) {

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/ChartTexts.h"
 #include "core/ChartTrace.h"
 #include "core/DateValue.h"
 #include "core/Sign.h"
@@ -57,7 +58,7 @@ struct Chart {
 // birthDate contributes its whole day, birthTime its time of day only.
 Chart computeChart(DateValue birthDate, DateValue birthTime);
 // The same chart of a birth already taken apart, as a reader of date and
-// time texts has it (readBirthParts(), DateTimeText.h): the chart of
+// time texts has it (readBirthPartsInto(), DateTimeText.h): the chart of
 // DateValue::fromCivil(date) at DateValue::fromTime(time), without going
 // through the values and back. The parts must name a day of the years 1 to
 // 9999 and a time of day.

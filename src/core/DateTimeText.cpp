@@ -1,6 +1,5 @@
 #include "core/DateTimeText.h"
 
-#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -130,9 +129,7 @@ bool scanTime(std::string_view text, TimeOfDay& time) {
 
 // The values of parts the readers have checked.
 DateValue valueOf(CivilDate d) {
-  namespace chr = std::chrono;
-  return DateValue::fromDays(
-      chr::sys_days{chr::year{d.year} / chr::month{d.month} / chr::day{d.day}});
+  return DateValue::fromCheckedCivil(d);
 }
 
 DateValue valueOf(TimeOfDay t) {
@@ -149,6 +146,7 @@ std::optional<CivilDate> readDateParts(std::string_view text) {
 
 namespace {
 
+// `value` in `width` digits, zeros first (its last `width` digits if it has more).
 char* putDigits(char* to, unsigned value, int width) {
   for (int i = width - 1; i >= 0; --i, value /= 10) to[i] = static_cast<char>('0' + value % 10);
   return to + width;

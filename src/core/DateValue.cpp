@@ -36,9 +36,16 @@ bool DateValue::isCivil(int year, unsigned month, unsigned day) {
          chr::year_month_day{chr::year{year}, chr::month{month}, chr::day{day}}.ok();
 }
 
+DateValue DateValue::fromCheckedCivil(CivilDate date) {
+  return fromDays(
+      chr::sys_days{chr::year{date.year} / chr::month{date.month} / chr::day{date.day}});
+}
+
 std::optional<DateValue> DateValue::fromCivil(int year, unsigned month, unsigned day) {
   if (!isCivil(year, month, day)) return std::nullopt;
-  return fromDays(chr::sys_days{chr::year{year} / chr::month{month} / chr::day{day}});
+  return fromCheckedCivil(CivilDate{static_cast<std::uint16_t>(year),
+                                    static_cast<std::uint16_t>(month),
+                                    static_cast<std::uint16_t>(day)});
 }
 
 std::optional<DateValue> DateValue::fromTime(unsigned hour, unsigned minute, unsigned second,

@@ -65,6 +65,8 @@ class DateValue {
   // Whether the parts name a day of the years 1 to 9999: what fromCivil()
   // asks, for a caller that keeps the date as its parts.
   static bool isCivil(int year, unsigned month, unsigned day);
+  // The value of parts isCivil() accepts, without asking again.
+  static DateValue fromCheckedCivil(CivilDate date);
   static constexpr DateValue fromDays(std::chrono::sys_days day) {
     return DateValue(static_cast<double>(day.time_since_epoch().count() + kEpochOffset));
   }
