@@ -41,7 +41,9 @@ std::size_t nextNotPlain(const char* data, std::size_t from, std::size_t size) {
   for (; i + 16 <= size; i += 16) {
     Bytes b;
     std::memcpy(&b, data + i, sizeof b);
-    // Signed, the bytes from 0x80 up are below zero: with the controls, below 0x20.
+    // The bytes kPlainBytes says no to (a test holds every byte to the two
+    // agreeing). Signed, the bytes from 0x80 up are below zero: with the
+    // controls, below 0x20.
     const Bytes notPlain = (b < 0x20) | (b == 0x7F) | (b == '"') | (b == '\'') | (b == ',');
     std::array<std::uint64_t, 2> halves;
     std::memcpy(halves.data(), &notPlain, sizeof halves);

@@ -110,11 +110,10 @@ bool CardStore::indexExists(const char* name) const {
 void CardStore::prepareSearch(OpenMode mode) {
   fullText_ = false;
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
-  const auto exists = [this](const char* name) { return indexExists(name); };
-  if (sqlite()) fullText_ = exists(kFullTextTable);
+  if (sqlite()) fullText_ = indexExists(kFullTextTable);
   // Opened to be read, or not ours to change: searched as it is.
   if (mode == OpenMode::Existing || !readOnly_.isEmpty() || key_.isEmpty()) return;
-  const bool ready = !search_.isEmpty() && exists(kUnsearchedIndex);
+  const bool ready = !search_.isEmpty() && indexExists(kUnsearchedIndex);
   if (ready) {
     QSqlQuery unsearched(db);
     if (!execPatiently(unsearched, QString::fromLatin1(kAnyUnsearched).arg(search_)) ||
@@ -126,7 +125,7 @@ void CardStore::prepareSearch(OpenMode mode) {
   if (!made) {
     // Nothing of it stays: the card file is as it was, searched column by column.
     search_ = before;
-    fullText_ = sqlite() && exists(kFullTextTable);
+    fullText_ = sqlite() && indexExists(kFullTextTable);
     insert_.reset();
     return;
   }
