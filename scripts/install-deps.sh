@@ -15,6 +15,7 @@ packages=(
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   fonts-dejavu-core fonts-liberation
   tzdata libicu-dev
+  libsqlite3-dev libpq-dev
 )
 if [ "${1:-}" = --test ]; then
   packages+=(

@@ -176,20 +176,88 @@
         <translation>нет права изменять таблицу %1 в %2</translation>
     </message>
     <message>
-        <source>the card file on %1 is busy (locked by another session); nothing was changed</source>
-        <translation>картотека на %1 занята (заблокирована другим сеансом); ничего не изменено</translation>
-    </message>
-    <message>
-        <source>the server did not answer within %1 s</source>
-        <translation>сервер не ответил за %1 с</translation>
-    </message>
-    <message>
         <source>Cannot save the card: this card file has no column OldStyle to mark its date as old style, and it cannot be added</source>
         <translation>Не удалось сохранить карточку: в картотеке нет столбца OldStyle, чтобы отметить её дату как дату старого стиля, и его нельзя добавить</translation>
     </message>
     <message>
         <source>Cannot check the card file %1</source>
         <translation>Не удалось проверить картотеку %1</translation>
+    </message>
+    <message>
+        <source>Cannot import the cards</source>
+        <translation>Не удалось импортировать карточки</translation>
+    </message>
+    <message>
+        <source>the index that finds the cards an import already has</source>
+        <translation>индекс, по которому импорт находит уже имеющиеся карточки</translation>
+    </message>
+    <message>
+        <source>the index that sorts by %1</source>
+        <translation>индекс для сортировки по %1</translation>
+    </message>
+    <message>
+        <source>the index of the cards saved without a search text</source>
+        <translation>индекс карточек, сохранённых без текста для поиска</translation>
+    </message>
+    <message>
+        <source>this card file was made by a newer version of Zentarile; nothing was changed</source>
+        <translation>эта картотека создана более новой версией Zentarile; ничего не изменено</translation>
+    </message>
+    <message>
+        <source>; nothing was changed</source>
+        <translation>; ничего не изменено</translation>
+    </message>
+    <message>
+        <source>The card file %1 stays as it was for now: %2</source>
+        <translation>Картотека %1 пока остаётся как была: %2</translation>
+    </message>
+    <message>
+        <source>The card file %1 stays as it was for now</source>
+        <translation>Картотека %1 пока остаётся как была</translation>
+    </message>
+    <message>
+        <source>; it is brought up to date when it is next opened to save cards.</source>
+        <translation>; она будет обновлена, когда её в следующий раз откроют для сохранения карточек.</translation>
+    </message>
+    <message>
+        <source>The card file %1 was brought up to date; a copy of it as it was is kept as %2.</source>
+        <translation>Картотека %1 обновлена; её прежняя копия сохранена как %2.</translation>
+    </message>
+    <message>
+        <source>this card file was made by a newer version of Zentarile</source>
+        <translation>эта картотека создана более новой версией Zentarile</translation>
+    </message>
+    <message>
+        <source>%1: the card file could not run this search.</source>
+        <translation>%1: картотека не смогла выполнить этот поиск.</translation>
+    </message>
+    <message>
+        <source>the server cannot give the search its index of trigrams (the extension pg_trgm): a search reads every card</source>
+        <translation>сервер не может дать поиску индекс триграмм (расширение pg_trgm): поиск читает все карточки</translation>
+    </message>
+    <message>
+        <source>the card file on %1 is busy (locked by another session)</source>
+        <translation>картотека на %1 занята (заблокирована другим сеансом)</translation>
+    </message>
+    <message>
+        <source>the card file on %1 was still working after %2 s, the most that the setting store/statementTimeoutSeconds allows, and the statement was stopped</source>
+        <translation>картотека на %1 всё ещё работала через %2 с — дольше, чем позволяет настройка store/statementTimeoutSeconds, — и запрос был остановлен</translation>
+    </message>
+    <message>
+        <source>the card file %1 cannot keep a write-ahead log (%2): while cards are saved, other programs wait to read it</source>
+        <translation>картотека %1 не может вести журнал упреждающей записи (%2): пока сохраняются карточки, другие программы ждут, чтобы её прочитать</translation>
+    </message>
+    <message>
+        <source>the card file %1 cannot keep a write-ahead log on this file system: while cards are saved, other programs wait to read it</source>
+        <translation>картотека %1 не может вести журнал упреждающей записи в этой файловой системе: пока сохраняются карточки, другие программы ждут, чтобы её прочитать</translation>
+    </message>
+    <message>
+        <source>this SQLite has no full-text index (FTS5): a search reads every card</source>
+        <translation>в этой сборке SQLite нет полнотекстового индекса (FTS5): поиск читает все карточки</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of the card file as %1: %2</source>
+        <translation>не удалось сохранить копию картотеки как %1: %2</translation>
     </message>
 </context>
 <context>

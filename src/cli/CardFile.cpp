@@ -26,6 +26,10 @@ std::unique_ptr<CardStore> openStore(Context& context, std::string urlOption, Ac
     context.fail(2, opened.error());
     return nullptr;
   }
+  // What opening found or did that is no error: a copy kept, an index
+  // that could not be made now, a file system without a write-ahead log.
+  for (const QString& note : cards->notes())
+    context.err << kProgramName << ": " << terminalText(note.toStdString()) << '\n';
   return cards;
 }
 

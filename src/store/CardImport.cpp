@@ -1,12 +1,13 @@
 #include "store/CardImport.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <algorithm>
 
-#include "store/PostgresCopy.h"
+#include "store/Dialect.h"
 #include "store/StoreSql.h"
 
 namespace zentarile::store {
@@ -22,27 +23,24 @@ constexpr std::size_t kRowsPerStatement = 200;
 // the database picks; the card's own values follow. A row equal to one there
 // before is left out.
 constexpr const char* kInsert =
-    "INSERT INTO natal_cards (%1) SELECT %2 FROM %3 AS v%4 ORDER BY v.column1";
+    "INSERT INTO {cards} (%1) SELECT %2 FROM %3 AS v%4 ORDER BY v.column1";
 // A server's card file that has cards takes the new ones first into a table
 // of the transaction's own, by COPY, and from there in one statement.
-constexpr const char* kStaging = "natal_cards_import";
+constexpr const char* kStaging = "{cards}_import";
 constexpr const char* kCreateStaging =
-    "CREATE TEMP TABLE natal_cards_import (column1 BIGINT, %1) ON COMMIT DROP";
-constexpr const char* kCopyStaging = "COPY natal_cards_import FROM STDIN";
+    "CREATE TEMP TABLE {cards}_import (column1 BIGINT, %1) ON COMMIT DROP";
 constexpr const char* kDropThereBefore =
-    "DELETE FROM natal_cards_import AS v WHERE EXISTS (SELECT 1 FROM natal_cards AS n WHERE %1)";
-constexpr const char* kNotThereBefore =
-    " WHERE NOT EXISTS (SELECT 1 FROM natal_cards AS n WHERE %1)";
-constexpr const char* kLastKey = "SELECT max(%1) FROM natal_cards";
-constexpr const char* kAnyCard = "SELECT 1 FROM natal_cards LIMIT 1";
+    "DELETE FROM {cards}_import AS v WHERE EXISTS (SELECT 1 FROM {cards} AS n WHERE %1)";
+constexpr const char* kNotThereBefore = " WHERE NOT EXISTS (SELECT 1 FROM {cards} AS n WHERE %1)";
+constexpr const char* kLastKey = "SELECT max(%1) FROM {cards}";
+constexpr const char* kAnyCard = "SELECT 1 FROM {cards} LIMIT 1";
 // An import this large, or a sixteenth of the cards already there if that is
 // more, writes faster with the window's indexes set aside and made again at
 // the end: keeping a dozen indexes and the full-text index up row by row
 // costs the import several times what making them afresh does.
 constexpr std::uint64_t kLargeImport = 1000;
 constexpr std::uint64_t kLargeShareOfBefore = 16;
-constexpr const char* kCopy = "COPY natal_cards (%1) FROM STDIN";
-constexpr const char* kDoing = "Cannot import the cards";
+constexpr const char* kDoing = QT_TRANSLATE_NOOP("CardFile", "Cannot import the cards");
 constexpr const char* kNothingImported = "; nothing was imported.";
 
 // columnN, the name of the VALUES (or staged) column of the card's value at
@@ -51,8 +49,8 @@ QString valuesName(int position) {
   return QStringLiteral("column%1").arg(position + 2);
 }
 
-// A yes-or-no column: a server takes a bound value or a copied column as
-// text unless told it is a boolean.
+// A yes-or-no column: a bound value or a copied column is taken as text
+// unless the database is told it is a boolean.
 bool isFlag(const CardColumnSpec& c) {
   return c.kind == ColumnKind::Owner || c.kind == ColumnKind::Style;
 }
@@ -70,74 +68,78 @@ CardImport::~CardImport() {
   rollback();
 }
 
-Expected<std::unique_ptr<CardImport>> CardImport::begin(CardStore& store) {
-  if (Expected<Done> ready = store.readyToAppend(); !ready) return Error{ready.error()};
+Expected<std::unique_ptr<CardImport>> CardImport::begin(CardStore& store,
+                                                        const std::function<void()>& waiting) {
+  if (Expected<Done> ready = store.readyToAppend(kDoing); !ready) return Error{ready.error()};
   std::unique_ptr<CardImport> import(new CardImport(store));
-  if (Expected<Done> started = import->start(); !started) return Error{started.error()};
+  if (Expected<Done> started = import->start(waiting); !started) return Error{started.error()};
   return import;
 }
 
-Expected<Done> CardImport::start() {
-  QSqlDatabase db = QSqlDatabase::database(store_.connection_, false);
+Expected<Done> CardImport::start(const std::function<void()>& waiting) {
+  const Dialect& dialect = *store_.dialect_;
+  QSqlDatabase db = dialect.database();
   QSqlQuery begin(db);
-  if (!execPatiently(begin, QLatin1String(store_.sqlite() ? kBeginSqlite : kBeginPostgres)))
+  // The import lock is taken before anything is looked at, so that two
+  // imports at once give what one after the other gives.
+  if (!dialect.beginImport(begin, waiting)) {
+    open_ = true;  // whatever of the transaction began is rolled back
     return fail(begin);
+  }
   open_ = true;
-  // Read inside the transaction: on SQLite nobody else writes until we
-  // commit, so "before" is exactly what the card file held.
   QSqlQuery last(db);
-  const QString sql = store_.key_.isEmpty() ? QString::fromLatin1(kAnyCard)
-                                            : QString::fromLatin1(kLastKey).arg(store_.key_);
-  if (!execPatiently(last, sql)) return fail(last);
+  const QString& key = store_.shape_.key;
+  if (!dialect.exec(last, key.isEmpty() ? sql(kAnyCard) : sql(kLastKey).arg(key)))
+    return fail(last);
   largeFrom_ = kLargeImport;
   if (last.next() && !last.value(0).isNull()) {
-    if (!store_.key_.isEmpty())
+    if (!key.isEmpty())
       largeFrom_ = std::max<std::uint64_t>(
           kLargeImport,
           static_cast<std::uint64_t>(last.value(0).toLongLong()) / kLargeShareOfBefore);
-    before_ = store_.key_.isEmpty()
-                  ? QStringLiteral("1 = 1")
-                  : QStringLiteral("n.%1 <= %2").arg(store_.key_).arg(last.value(0).toLongLong());
+    before_ = key.isEmpty() ? QStringLiteral("1 = 1")
+                            : QStringLiteral("n.%1 <= %2").arg(key).arg(last.value(0).toLongLong());
   }
   last.finish();
-  if (!store_.sqlite() && !store_.key_.isEmpty()) return startCopy();
+  if (!key.isEmpty() && dialect.hasBulkLoad()) {
+    if (Expected<Done> copying = startCopy(); !copying || copy_) return copying;
+  }
   pending_.reserve(kRowsPerStatement);
   return Done{};
 }
 
 Expected<Done> CardImport::startCopy() {
-  QSqlDatabase db = QSqlDatabase::database(store_.connection_, false);
-  QString copying = QString::fromLatin1(kCopy).arg(store_.insertColumns());
+  const Dialect& dialect = *store_.dialect_;
+  QSqlDatabase db = dialect.database();
+  QString into = QLatin1String(kTable);
+  QString columns = store_.insertColumns();
   if (before_.isEmpty()) {
     // Into an empty card file the cards go straight into the table: there
     // is nothing to compare them with, and the window's indexes are made
     // once, at the end.
     if (Expected<Done> aside = setIndexesAside(); !aside) return aside;
   } else {
-    QStringList columns;
+    QStringList staging;
     int position = 0;
     for (const CardColumnSpec& c : kCardColumnSpecs) {
       if (!store_.writes(c)) continue;
       const bool flag = isFlag(c);
-      columns << valuesName(position++) +
+      staging << valuesName(position++) +
                      (flag ? QLatin1String(" BOOLEAN") : QLatin1String(" TEXT"));
     }
-    if (store_.hasSearchText()) columns << valuesName(position) + QLatin1String(" TEXT");
+    if (store_.hasSearchText()) staging << valuesName(position) + QLatin1String(" TEXT");
     QSqlQuery create(db);
-    if (!execPatiently(create,
-                       QString::fromLatin1(kCreateStaging).arg(columns.join(QLatin1String(", ")))))
+    if (!dialect.exec(create, sql(kCreateStaging).arg(staging.join(QLatin1String(", ")))))
       return fail(create);
     create.finish();
-    copying = QLatin1String(kCopyStaging);
+    into = sql(kStaging);
+    columns.clear();
     staged_ = true;
   }
-  Expected<std::unique_ptr<PostgresCopy>> copy = PostgresCopy::start(db, copying);
+  Expected<std::unique_ptr<BulkLoad>> copy = dialect.startBulkLoad(into, columns);
   if (!copy) return failBecause(QString::fromStdString(copy.error()));
   copy_ = std::move(copy.value());
-  if (!copy_) {  // no libpq to be had: inserted as anywhere else
-    staged_ = false;
-    pending_.reserve(kRowsPerStatement);
-  }
+  if (!copy_) staged_ = false;  // no bulk load to be had: inserted as anywhere else
   return Done{};
 }
 
@@ -204,15 +206,13 @@ QSqlQuery* CardImport::statementFor(std::size_t rows) {
   QStringList places;
   for (const CardColumnSpec& c : kCardColumnSpecs) {
     if (!store_.writes(c)) continue;
-    const bool flag = isFlag(c);
-    places << (flag && !store_.sqlite() ? QStringLiteral("CAST(? AS BOOLEAN)")
-                                        : QStringLiteral("?"));
+    places << (isFlag(c) ? store_.dialect_->flagPlace() : QStringLiteral("?"));
   }
   if (store_.hasSearchText()) places << QStringLiteral("?");  // the card's search text, last
   const QString row = places.join(QLatin1String(", "));
   QStringList values;
   for (std::size_t i = 0; i < rows; ++i) values << QStringLiteral("(%1, %2)").arg(i + 1).arg(row);
-  statement = std::make_unique<QSqlQuery>(QSqlDatabase::database(store_.connection_, false));
+  statement = std::make_unique<QSqlQuery>(store_.dialect_->database());
   statement->prepare(
       insertFrom(QStringLiteral("(VALUES %1)").arg(values.join(QLatin1String(", "))), true));
   return statement.get();
@@ -223,26 +223,24 @@ QString CardImport::insertFrom(const QString& rows, bool leaveOutThereBefore) co
   for (int i = 0; i < store_.insertColumnCount(); ++i) selected << valuesColumn(i);
   const QString where = before_.isEmpty() || !leaveOutThereBefore
                             ? QString()
-                            : QString::fromLatin1(kNotThereBefore).arg(sameCardAsRow());
-  return QString::fromLatin1(kInsert).arg(store_.insertColumns(),
-                                          selected.join(QLatin1String(", ")), rows, where);
+                            : sql(kNotThereBefore).arg(sameCardAsRow());
+  return sql(kInsert).arg(store_.insertColumns(), selected.join(QLatin1String(", ")), rows, where);
 }
 
 Expected<Done> CardImport::insertStaged() {
-  QSqlDatabase db = QSqlDatabase::database(store_.connection_, false);
+  const Dialect& dialect = *store_.dialect_;
   // Those there before go first, so that the indexes are set aside only
   // when many cards are new.
   const std::uint64_t staged = added_;
-  QSqlQuery there(db);
-  if (!execPatiently(there, QString::fromLatin1(kDropThereBefore).arg(sameCardAsRow())))
-    return fail(there);
+  QSqlQuery there(dialect.database());
+  if (!dialect.exec(there, sql(kDropThereBefore).arg(sameCardAsRow()))) return fail(there);
   skipped_ = static_cast<std::uint64_t>(std::max(0, there.numRowsAffected()));
   added_ = staged - skipped_;
   if (!askedAside_ && added_ >= largeFrom_) {
     if (Expected<Done> aside = setIndexesAside(); !aside) return aside;
   }
-  QSqlQuery insert(db);
-  if (!execPatiently(insert, insertFrom(QLatin1String(kStaging), false))) return fail(insert);
+  QSqlQuery insert(dialect.database());
+  if (!dialect.exec(insert, insertFrom(sql(kStaging), false))) return fail(insert);
   return Done{};
 }
 
@@ -253,7 +251,7 @@ Expected<Done> CardImport::flush() {
   const int count = store_.insertColumnCount();
   for (std::size_t i = 0; i < pending_.size(); ++i)
     store_.bindCard(*insert, static_cast<int>(i) * count, pending_[i]);
-  if (!execPatiently(*insert)) return fail(*insert);
+  if (!store_.dialect_->exec(*insert)) return fail(*insert);
   const auto written = static_cast<std::uint64_t>(std::max(0, insert->numRowsAffected()));
   insert->finish();
   added_ += written;
@@ -266,10 +264,10 @@ Expected<Done> CardImport::flush() {
 Expected<Done> CardImport::setIndexesAside() {
   askedAside_ = true;
   hadFullText_ = store_.fullText_;
-  const Expected<bool> aside =
-      store_.setWindowIndexesAside(QLatin1String(kDoing), QLatin1String(kNothingImported));
+  Expected<std::vector<Structure>> aside = store_.setWindowIndexesAside(
+      QCoreApplication::translate("CardFile", kDoing), QLatin1String(kNothingImported));
   if (!aside) return failWith(Error{aside.error()});
-  setAside_ = *aside;
+  aside_ = std::move(*aside);
   // Prepared while the full-text triggers were there.
   full_.reset();
   tail_.reset();
@@ -287,27 +285,31 @@ Expected<Done> CardImport::commit() {
   if (staged_) {
     if (Expected<Done> inserted = insertStaged(); !inserted) return inserted;
   }
-  if (setAside_) {
+  if (!aside_.empty()) {
+    // Made again in the transaction: if they cannot be, nothing was imported.
     if (Expected<Done> made =
-            store_.makeWindowIndexes(QLatin1String(kDoing), QLatin1String(kNothingImported));
+            store_.remakeSetAside(aside_, QCoreApplication::translate("CardFile", kDoing),
+                                  QLatin1String(kNothingImported));
         !made)
       return failWith(Error{made.error()});
   }
-  QSqlQuery commit(QSqlDatabase::database(store_.connection_, false));
-  if (!execPatiently(commit, QLatin1String(kCommit))) return fail(commit);
+  QSqlQuery commit(store_.dialect_->database());
+  if (!store_.dialect_->exec(commit, QLatin1String(kCommit))) return fail(commit);
   open_ = false;
+  aside_.clear();
   return Done{};
 }
 
 Expected<Done> CardImport::fail(const QSqlQuery& query) {
   // The reason first: asking a lost connection later would see a rollback.
-  return failWith(store_.failure(QLatin1String(kDoing), query, QLatin1String(kNothingImported)));
+  return failWith(store_.failure(QCoreApplication::translate("CardFile", kDoing), query,
+                                 QLatin1String(kNothingImported)));
 }
 
 Expected<Done> CardImport::failBecause(const QString& reason) {
-  return failWith(
-      sentence(QStringLiteral("%1: %2%3")
-                   .arg(QLatin1String(kDoing), reason, QLatin1String(kNothingImported))));
+  return failWith(sentence(QStringLiteral("%1: %2%3")
+                               .arg(QCoreApplication::translate("CardFile", kDoing), reason,
+                                    QLatin1String(kNothingImported))));
 }
 
 Expected<Done> CardImport::failWith(Error error) {
@@ -322,10 +324,10 @@ void CardImport::rollback() {
   copy_.reset();  // ends a bulk load as failed, before the rollback
   if (!open_) return;
   open_ = false;
-  QSqlQuery(QSqlDatabase::database(store_.connection_, false)).exec(QLatin1String(kRollback));
+  store_.rollback();
   // The indexes set aside are back with the rollback.
-  if (setAside_) store_.fullText_ = hadFullText_;
-  setAside_ = false;
+  if (!aside_.empty()) store_.fullText_ = hadFullText_;
+  aside_.clear();
 }
 
 }  // namespace zentarile::store

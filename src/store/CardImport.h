@@ -40,6 +40,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -51,13 +52,17 @@ class QSqlQuery;
 
 namespace zentarile::store {
 
-class PostgresCopy;
+class BulkLoad;
+struct Structure;
 
 class CardImport {
  public:
-  // Begins the transaction and notes where the cards already in the card
-  // file end.
-  static Expected<std::unique_ptr<CardImport>> begin(CardStore& store);
+  // Begins the transaction, takes the card file's import lock and notes
+  // where the cards already in the card file end. While another import
+  // holds the lock it waits for that one to end, however long it takes,
+  // and tells `waiting` once that it does.
+  static Expected<std::unique_ptr<CardImport>> begin(CardStore& store,
+                                                     const std::function<void()>& waiting = {});
   ~CardImport();
   CardImport(const CardImport&) = delete;
   CardImport& operator=(const CardImport&) = delete;
@@ -73,15 +78,16 @@ class CardImport {
 
  private:
   explicit CardImport(CardStore& store);
-  Expected<Done> start();
+  Expected<Done> start(const std::function<void()>& waiting);
   Expected<Done> flush();
   Expected<Done> fail(const QSqlQuery& query);
   Expected<Done> failWith(Error error);
   // The reason alone: "Cannot import the cards: REASON; nothing was imported."
   Expected<Done> failBecause(const QString& reason);
-  // A server takes the cards by COPY (PostgresCopy.h): an empty card file
-  // straight into its table, else into a table of the transaction's own,
-  // from which insertStaged() takes those not there before.
+  // Where the database has a bulk load (a server's COPY), the cards go by
+  // it: into an empty card file straight into its table, else into a table
+  // of the transaction's own, from which insertStaged() takes those not
+  // there before.
   Expected<Done> startCopy();
   Expected<Done> copyRow(const NatalCard& card);
   Expected<Done> insertStaged();
@@ -104,17 +110,17 @@ class CardImport {
   // that nothing needs looking up.
   QString before_;
   std::vector<NatalCard> pending_;
-  std::unique_ptr<QSqlQuery> full_;     // for a whole batch of pending cards
-  std::unique_ptr<QSqlQuery> tail_;     // for the last, shorter one
-  std::unique_ptr<PostgresCopy> copy_;  // the bulk load under way, if any
-  bool staged_ = false;                 // copying to the transaction's own table
+  std::unique_ptr<QSqlQuery> full_;  // for a whole batch of pending cards
+  std::unique_ptr<QSqlQuery> tail_;  // for the last, shorter one
+  std::unique_ptr<BulkLoad> copy_;   // the bulk load under way, if any
+  bool staged_ = false;              // copying to the transaction's own table
   std::uint64_t added_ = 0;
   std::uint64_t skipped_ = 0;
   // Cards written from which on the import counts as large.
   std::uint64_t largeFrom_ = 0;
-  bool askedAside_ = false;   // setIndexesAside() was tried
-  bool setAside_ = false;     // the window's indexes are dropped until commit()
-  bool hadFullText_ = false;  // the store's full-text index before they were
+  bool askedAside_ = false;       // setIndexesAside() was tried
+  std::vector<Structure> aside_;  // dropped until commit() makes them again
+  bool hadFullText_ = false;      // the store's full-text index before they were
 };
 
 }  // namespace zentarile::store

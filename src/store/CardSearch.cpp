@@ -57,9 +57,40 @@ QString cardSearchText(const NatalCard& card) {
   return foldForSearch(text);
 }
 
+int characterCount(const QString& text) {
+  int count = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    // The second half of a surrogate pair is not a character of its own.
+    if (!text[i].isLowSurrogate() || i == 0 || !text[i - 1].isHighSurrogate()) ++count;
+  }
+  return count;
+}
+
+QStringList searchWords(const QString& typed, int* leftOut) {
+  QStringList words;
+  int left = 0;
+  for (QString word : foldForSearch(typed).simplified().split(u' ', Qt::SkipEmptyParts)) {
+    if (characterCount(word) > kLongestSearchWord) {
+      // Cut between characters, never inside one.
+      qsizetype at = 0;
+      for (int kept = 0; kept < kLongestSearchWord; ++kept)
+        at += word[at].isHighSurrogate() && at + 1 < word.size() ? 2 : 1;
+      word.truncate(at);
+    }
+    if (words.contains(word)) continue;
+    if (words.size() == kMostSearchWords) {
+      ++left;
+      continue;
+    }
+    words << word;
+  }
+  if (leftOut) *leftOut = left;
+  return words;
+}
+
 CardQuery CardQuery::of(const QString& typed) {
   CardQuery query;
-  for (const QString& word : foldForSearch(typed).simplified().split(u' ', Qt::SkipEmptyParts))
+  for (const QString& word : searchWords(typed, &query.wordsLeftOut))
     query.terms.push_back(QStringList{word});
   return query;
 }

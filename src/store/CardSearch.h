@@ -14,6 +14,11 @@
 //
 // A word may have alternatives (any one of them will do): a window in
 // English finds "rat" through the Russian "Крыса" that the card file keeps.
+//
+// What is typed is bounded before it reaches the card file: each word
+// once, at most kMostSearchWords of them (the rest are left out, and the
+// query says how many), each cut to kLongestSearchWord characters. So
+// that a thousand pasted words cost what sixteen do.
 #pragma once
 
 #include <QString>
@@ -31,6 +36,16 @@ namespace zentarile::store {
 
 // A text as the search compares it: lower case, ё as е, ъ as ь.
 QString foldForSearch(QString text);
+
+inline constexpr int kMostSearchWords = 16;
+inline constexpr int kLongestSearchWord = 64;
+
+// The characters of a text (code points): "😀a" is two, in three UTF-16 units.
+int characterCount(const QString& text);
+
+// The words a typed search looks for, folded and bounded as above;
+// `leftOut` gets how many words were left out.
+QStringList searchWords(const QString& typed, int* leftOut = nullptr);
 
 // A card's columns as they are searched, folded: the texts as the card file
 // keeps them (the chart's in Russian), the day sign by its name, the birth
@@ -86,6 +101,8 @@ struct CardQuery {
   bool descending = false;
   // Only cards with birth data: those that have a chart to compare.
   bool withBirth = false;
+  // Words typed beyond kMostSearchWords, left out of `terms`.
+  int wordsLeftOut = 0;
 
   // The query for what was typed into a search box, newest first.
   static CardQuery of(const QString& typed);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "store/Dialect.h"
 #include "store/StoreSql.h"
 
 namespace zentarile::store {
@@ -22,17 +23,24 @@ Error refusal(const char* text) {
 
 constexpr const char* kFieldNotFoundMessage = "ADOTable1: Field '%1' not found";
 
+// What each change was doing, at the start of its sentence when it fails.
+constexpr const char* kSaving = QT_TRANSLATE_NOOP("CardFile", "Cannot save the card");
+constexpr const char* kChanging = QT_TRANSLATE_NOOP("CardFile", "Cannot change the card");
+constexpr const char* kDeleting = QT_TRANSLATE_NOOP("CardFile", "Cannot delete the card");
+
 // The statements below are filled in with column names read from the table
 // itself (quoted by the driver), never with values: values are always bound.
-constexpr const char* kInsert = "INSERT INTO natal_cards (%1) VALUES (%2)";
+constexpr const char* kInsert = "INSERT INTO {cards} (%1) VALUES (%2)";
 constexpr const char* kReturning = " RETURNING %1";
-constexpr const char* kSelectAll = "SELECT %1 FROM natal_cards";
+constexpr const char* kSelectAll = "SELECT %1 FROM {cards}";
 constexpr const char* kOrderBy = " ORDER BY %1 %2";
-constexpr const char* kUpdate = "UPDATE natal_cards SET %1 = ? WHERE %2 = ?";
-constexpr const char* kDelete = "DELETE FROM natal_cards WHERE %1 = ?";
+constexpr const char* kUpdate = "UPDATE {cards} SET %1 = ? WHERE %2 = ?";
+constexpr const char* kUpdateRow = "UPDATE {cards} SET %1 WHERE %2 = ?";
+constexpr const char* kDelete = "DELETE FROM {cards} WHERE %1 = ?";
+constexpr const char* kBeginRead = "BEGIN";
 
-// A PostgreSQL result set is held by the client whole; a cursor hands it
-// over in slices.
+// A large result read a slice at a time, where the database holds the
+// whole of it otherwise (a server's client does).
 constexpr const char* kDeclareCursor = "DECLARE zentarile_cards NO SCROLL CURSOR FOR %1";
 constexpr const char* kFetchCursor = "FETCH 1000 FROM zentarile_cards";
 constexpr const char* kCloseCursor = "CLOSE zentarile_cards";
@@ -78,8 +86,13 @@ CardStore::~CardStore() {
 void CardStore::close() {
   insert_.reset();
   open_ = false;
-  watching_ = notified_ = false;
-  dataVersion_.reset();
+  watching_ = false;
+  shape_ = TableShape();
+  layout_ = recorded_ = 0;
+  newer_ = fullText_ = false;
+  readOnly_.clear();
+  notes_.clear();
+  copy_.reset();
   if (QSqlDatabase::contains(connection_)) {
     QSqlDatabase::database(connection_, false).close();
     QSqlDatabase::removeDatabase(connection_);
@@ -87,38 +100,44 @@ void CardStore::close() {
 }
 
 bool CardStore::hasBirthColumns() const {
-  return !columns_[static_cast<std::size_t>(CardColumn::BirthDate)].isEmpty() &&
-         !columns_[static_cast<std::size_t>(CardColumn::BirthTime)].isEmpty();
+  return !quoted(CardColumn::BirthDate).isEmpty() && !quoted(CardColumn::BirthTime).isEmpty();
 }
 
-QString CardStore::quoted(CardColumn column) const {
-  return columns_[static_cast<std::size_t>(column)];
-}
-
-Expected<Done> CardStore::inTransaction(const std::function<Expected<Done>()>& work) {
-  QSqlDatabase db = QSqlDatabase::database(connection_, false);
-  QSqlQuery control(db);
-  if (!execPatiently(control, QLatin1String(sqlite() ? kBeginSqlite : kBeginPostgres))) {
-    return failure(QCoreApplication::translate("CardFile", "Cannot write to the card file"),
-                   control);
-  }
+Expected<Done> CardStore::inTransaction(const std::function<Expected<Done>()>& work,
+                                        const QString& doing, const QString& outcome) {
+  const QString writing =
+      doing.isNull() ? QCoreApplication::translate("CardFile", "Cannot write to the card file")
+                     : doing;
+  QSqlQuery control(dialect_->database());
+  if (!dialect_->exec(control, QLatin1String(dialect_->beginWrite())))
+    return failure(writing, control, outcome);
   Expected<Done> result = work();
-  if (result && execPatiently(control, QLatin1String(kCommit))) return result;
+  if (result && dialect_->exec(control, QLatin1String(kCommit))) return result;
   if (result) {
     // A connection lost during COMMIT leaves no one to say whether the
     // server committed: saying "nothing was changed" could have the user
     // save the same card twice.
-    const QString outcome =
-        connectionLost(control)
+    const QString unknown =
+        dialect_->connectionLost(control)
             ? QCoreApplication::translate("CardFile",
                                           ". Whether the card file took the change is not known: "
                                           "look at it before trying again.")
-            : QString();
-    result = failure(QCoreApplication::translate("CardFile", "Cannot write to the card file"),
-                     control, outcome);
+            : outcome;
+    result = failure(writing, control, unknown);
   }
-  QSqlQuery(db).exec(QLatin1String(kRollback));
+  rollback();
   return result;
+}
+
+void CardStore::rollback() {
+  insert_.reset();
+  QSqlQuery end(dialect_->database());
+  if (end.exec(QLatin1String(kRollback)) || !dialect_->reopensToRollBack()) return;
+  // SQLite after a full disk: the connection has given the transaction up
+  // but left its journal, which a new connection rolls back as it opens.
+  const OpenMode mode = mode_;
+  const bool watching = watching_;
+  if (open(mode) && watching) watchChanges();
 }
 
 // The columns an append writes: all of them, the birth data and the place of
@@ -133,14 +152,14 @@ QString CardStore::insertColumns() const {
   for (const CardColumnSpec& c : kCardColumnSpecs) {
     if (writes(c)) names << quoted(c.column);
   }
-  if (!search_.isEmpty()) names << search_;
+  if (!shape_.search.isEmpty()) names << shape_.search;
   return names.join(QLatin1String(", "));
 }
 
 int CardStore::insertColumnCount() const {
   const auto columns = std::count_if(kCardColumnSpecs.begin(), kCardColumnSpecs.end(),
                                      [this](const CardColumnSpec& c) { return writes(c); });
-  return static_cast<int>(columns) + (search_.isEmpty() ? 0 : 1);
+  return static_cast<int>(columns) + (shape_.search.isEmpty() ? 0 : 1);
 }
 
 void CardStore::eachValue(const NatalCard& card,
@@ -157,7 +176,7 @@ void CardStore::eachValue(const NatalCard& card,
       value(textValue(card.*c.text));
     }
   }
-  if (!search_.isEmpty()) value(QVariant(cardSearchText(card)));
+  if (!shape_.search.isEmpty()) value(QVariant(cardSearchText(card)));
 }
 
 void CardStore::bindCard(QSqlQuery& query, int first, const NatalCard& card) const {
@@ -177,25 +196,36 @@ Expected<Done> CardStore::canKeep(const NatalCard& card) const {
 Expected<Done> CardStore::insertRow(const NatalCard& card, qint64* id) {
   if (Expected<Done> kept = canKeep(card); !kept) return kept;
   if (!insert_) {
-    QString sql =
-        QString::fromLatin1(kInsert).arg(insertColumns(), placeholders(insertColumnCount()));
-    if (!key_.isEmpty()) sql += QString::fromLatin1(kReturning).arg(key_);
-    auto query = std::make_unique<QSqlQuery>(QSqlDatabase::database(connection_, false));
-    if (!query->prepare(sql))
+    QString statement = sql(kInsert).arg(insertColumns(), placeholders(insertColumnCount()));
+    if (!shape_.key.isEmpty()) statement += QString::fromLatin1(kReturning).arg(shape_.key);
+    auto query = std::make_unique<QSqlQuery>(dialect_->database());
+    if (!query->prepare(statement))
       return failure(QCoreApplication::translate("CardFile", "Cannot save the card"), *query);
     insert_ = std::move(query);
   }
   bindCard(*insert_, 0, card);
-  if (!execPatiently(*insert_))
+  if (!dialect_->exec(*insert_))
     return failure(QCoreApplication::translate("CardFile", "Cannot save the card"), *insert_);
-  if (id) *id = !key_.isEmpty() && insert_->next() ? insert_->value(0).toLongLong() : 0;
+  if (id) *id = !shape_.key.isEmpty() && insert_->next() ? insert_->value(0).toLongLong() : 0;
   // A statement still in progress would keep the transaction from committing.
   insert_->finish();
   return Done{};
 }
 
-Expected<Done> CardStore::readyToAppend() const {
+Expected<Done> CardStore::mayWrite(const char* doing) const {
   if (!open_) return Error{kClosedMessage};
+  // What this program does not know of it, it would spoil.
+  if (newer_)
+    return sentence(QStringLiteral("%1: %2").arg(
+        QCoreApplication::translate("CardFile", doing),
+        QCoreApplication::translate(
+            "CardFile",
+            "this card file was made by a newer version of Zentarile; nothing was changed")));
+  return Done{};
+}
+
+Expected<Done> CardStore::readyToAppend(const char* doing) const {
+  if (Expected<Done> may = mayWrite(doing); !may) return may;
   for (const CardColumnSpec& c : kCardColumnSpecs) {
     const bool optional =
         c.kind == ColumnKind::Birth || c.kind == ColumnKind::Zone || c.kind == ColumnKind::Style;
@@ -205,7 +235,7 @@ Expected<Done> CardStore::readyToAppend() const {
 }
 
 Expected<qint64> CardStore::append(const NatalCard& card) {
-  if (Expected<Done> ready = readyToAppend(); !ready) return Error{ready.error()};
+  if (Expected<Done> ready = readyToAppend(kSaving); !ready) return Error{ready.error()};
   qint64 id = 0;
   Expected<Done> done = inTransaction([&] { return insertRow(card, &id); });
   if (!done) return Error{done.error()};
@@ -213,7 +243,7 @@ Expected<qint64> CardStore::append(const NatalCard& card) {
 }
 
 Expected<Done> CardStore::appendAll(const std::vector<NatalCard>& cards) {
-  if (Expected<Done> ready = readyToAppend(); !ready) return ready;
+  if (Expected<Done> ready = readyToAppend(kSaving); !ready) return ready;
   return inTransaction([&]() -> Expected<Done> {
     for (const NatalCard& card : cards) {
       if (Expected<Done> done = insertRow(card, nullptr); !done) return done;
@@ -224,20 +254,20 @@ Expected<Done> CardStore::appendAll(const std::vector<NatalCard>& cards) {
 
 QString CardStore::selectColumns(std::vector<CardColumn>* present) const {
   QStringList names;
-  if (!key_.isEmpty()) names << key_;
+  if (!shape_.key.isEmpty()) names << shape_.key;
   for (const CardColumnSpec& c : kCardColumnSpecs) {
     if (quoted(c.column).isEmpty()) continue;
     names << quoted(c.column);
     present->push_back(c.column);
   }
-  return QString::fromLatin1(kSelectAll).arg(names.join(QLatin1String(", ")));
+  return sql(kSelectAll).arg(names.join(QLatin1String(", ")));
 }
 
 NatalCard CardStore::cardFromRow(const QSqlQuery& row, const std::vector<CardColumn>& present,
                                  const std::function<QString(CardColumn, QString)>& share) const {
-  const int first = key_.isEmpty() ? 0 : 1;
+  const int first = shape_.key.isEmpty() ? 0 : 1;
   NatalCard card;
-  if (!key_.isEmpty()) card.id = row.value(0).toLongLong();
+  if (!shape_.key.isEmpty()) card.id = row.value(0).toLongLong();
   for (std::size_t i = 0; i < present.size(); ++i) {
     const QVariant value = row.value(first + static_cast<int>(i));
     const CardColumn column = present[i];
@@ -252,16 +282,13 @@ NatalCard CardStore::cardFromRow(const QSqlQuery& row, const std::vector<CardCol
   return card;
 }
 
-Expected<Done> CardStore::scan(Order order, bool inTransaction, const QString& doing,
-                               const QString& outcome,
-                               const std::function<bool(const NatalCard&)>& each) {
-  if (!open_) return Error{kClosedMessage};
-  std::vector<CardColumn> present;
-  QString sql = selectColumns(&present);
-  if (!key_.isEmpty()) {
-    sql += QString::fromLatin1(kOrderBy).arg(
-        key_, order == Order::OldestFirst ? QStringLiteral("ASC") : QStringLiteral("DESC"));
-  }
+Expected<Done> CardStore::scan(const QString& statement, const QVariantList& values,
+                               const std::vector<CardColumn>& present, bool inTransaction,
+                               const QString& doing, const QString& outcome,
+                               const std::function<bool(const NatalCard&)>& each, bool searching) {
+  const auto failure = [&](const QSqlQuery& query) {
+    return searching ? searchFailure(doing, query) : this->failure(doing, query, outcome);
+  };
   TextPool pool;
   const auto cardOf = [&](const QSqlQuery& row) {
     return cardFromRow(row, present, [&pool](CardColumn column, QString text) {
@@ -270,40 +297,45 @@ Expected<Done> CardStore::scan(Order order, bool inTransaction, const QString& d
       return repeats ? pool.shared(text) : text;
     });
   };
-  QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  QSqlDatabase db = dialect_->database();
   QSqlQuery query(db);
   query.setForwardOnly(true);
-  if (sqlite()) {
-    if (!query.prepare(sql) || !execPatiently(query)) return failure(doing, query, outcome);
+  const auto bind = [&](const QString& text) {
+    if (!query.prepare(text)) return false;
+    for (const QVariant& value : values) query.addBindValue(value);
+    return dialect_->exec(query);
+  };
+  // Qt's driver declares no cursor with bound values; it reads a
+  // forward-only query a row at a time, which serves as well.
+  if (!dialect_->readsInSlices() || !values.isEmpty()) {
+    if (!bind(statement)) return failure(query);
     while (query.next()) {
       if (!each(cardOf(query))) {
         query.finish();
         return Done{};
       }
     }
-    if (query.lastError().isValid()) return failure(doing, query, outcome);
+    if (query.lastError().isValid()) return failure(query);
     return Done{};
   }
   // A cursor lives in a transaction: our own, unless the caller's is open.
-  if (!inTransaction && !query.exec(QLatin1String(kBeginPostgres)))
-    return failure(doing, query, outcome);
+  if (!inTransaction && !query.exec(QLatin1String(kBeginRead))) return failure(query);
   const auto end = [&](Expected<Done> result) {
     query.finish();
     QSqlQuery(db).exec(QLatin1String(kCloseCursor));
     if (!inTransaction) QSqlQuery(db).exec(QLatin1String(kCommit));
     return result;
   };
-  if (!query.exec(QString::fromLatin1(kDeclareCursor).arg(sql)))
-    return end(failure(doing, query, outcome));
+  if (!query.exec(QString::fromLatin1(kDeclareCursor).arg(statement))) return end(failure(query));
   while (true) {
-    if (!query.exec(QLatin1String(kFetchCursor))) return end(failure(doing, query, outcome));
+    if (!query.exec(QLatin1String(kFetchCursor))) return end(failure(query));
     // Forward-only results do not know their size; an empty slice ends it.
     int rows = 0;
     while (query.next()) {
       ++rows;
       if (!each(cardOf(query))) return end(Done{});
     }
-    if (query.lastError().isValid()) return end(failure(doing, query, outcome));
+    if (query.lastError().isValid()) return end(failure(query));
     if (rows == 0) break;
   }
   return end(Done{});
@@ -311,7 +343,15 @@ Expected<Done> CardStore::scan(Order order, bool inTransaction, const QString& d
 
 Expected<Done> CardStore::forEachCard(Order order,
                                       const std::function<bool(const NatalCard&)>& each) {
-  return scan(order, false, QCoreApplication::translate("CardFile", "Cannot read the card file"),
+  if (!open_) return Error{kClosedMessage};
+  std::vector<CardColumn> present;
+  QString statement = selectColumns(&present);
+  if (!shape_.key.isEmpty()) {
+    statement += QString::fromLatin1(kOrderBy).arg(
+        shape_.key, order == Order::OldestFirst ? QStringLiteral("ASC") : QStringLiteral("DESC"));
+  }
+  return scan(statement, {}, present, false,
+              QCoreApplication::translate("CardFile", "Cannot read the card file"),
               QCoreApplication::translate("CardFile", ". Nothing was changed."), each);
 }
 
@@ -327,14 +367,14 @@ Expected<std::vector<NatalCard>> CardStore::cards() {
 
 Expected<Done> CardStore::changeOneRow(QSqlQuery& query, const QString& doing,
                                        const char* goneMessage) {
-  if (!execPatiently(query)) return failure(doing, query);
+  if (!dialect_->exec(query)) return failure(doing, query);
   // Someone else deleted it first: said, so the user knows the list was stale.
   if (query.numRowsAffected() == 0) return refusal(goneMessage);
   return Done{};
 }
 
 Expected<Done> CardStore::setText(qint64 id, CardColumn column, const QString& value) {
-  if (!open_) return Error{kClosedMessage};
+  if (Expected<Done> may = mayWrite(kChanging); !may) return may;
   if (!isPersonalColumn(column)) {
     return Error{QCoreApplication::translate("CardFile",
                                              "The column %1 holds the chart and cannot be changed")
@@ -350,10 +390,10 @@ Expected<Done> CardStore::setText(qint64 id, CardColumn column, const QString& v
   const QString searched =
       searchTextAfter(id, [column, &value](NatalCard& card) { card.setText(column, value); });
   QString set = quoted(column);
-  if (!searched.isEmpty()) set += QStringLiteral(" = ?, ") + search_;
-  QSqlQuery query(QSqlDatabase::database(connection_, false));
-  const QString doing = QCoreApplication::translate("CardFile", "Cannot change the card");
-  if (!query.prepare(QString::fromLatin1(kUpdate).arg(set, key_))) return failure(doing, query);
+  if (!searched.isEmpty()) set += QStringLiteral(" = ?, ") + shape_.search;
+  QSqlQuery query(dialect_->database());
+  const QString doing = QCoreApplication::translate("CardFile", kChanging);
+  if (!query.prepare(sql(kUpdate).arg(set, shape_.key))) return failure(doing, query);
   if (column == CardColumn::Owner) {
     NatalCard parsed;
     parsed.setText(CardColumn::Owner, value);
@@ -369,14 +409,14 @@ Expected<Done> CardStore::setText(qint64 id, CardColumn column, const QString& v
 }
 
 Expected<Done> CardStore::remove(qint64 id) {
-  if (!open_) return Error{kClosedMessage};
+  if (Expected<Done> may = mayWrite(kDeleting); !may) return may;
   if (!canEdit())
     return refusal(QT_TRANSLATE_NOOP(
         "CardFile",
         "This card file has no key column, so its cards can be read and added but not deleted"));
-  QSqlQuery query(QSqlDatabase::database(connection_, false));
-  const QString doing = QCoreApplication::translate("CardFile", "Cannot delete the card");
-  if (!query.prepare(QString::fromLatin1(kDelete).arg(key_))) return failure(doing, query);
+  QSqlQuery query(dialect_->database());
+  const QString doing = QCoreApplication::translate("CardFile", kDeleting);
+  if (!query.prepare(sql(kDelete).arg(shape_.key))) return failure(doing, query);
   query.addBindValue(id);
   return changeOneRow(
       query, doing,
@@ -384,7 +424,7 @@ Expected<Done> CardStore::remove(qint64 id) {
 }
 
 Expected<Done> CardStore::updateChart(qint64 id, const NatalCard& card) {
-  if (Expected<Done> ready = readyToAppend(); !ready) return ready;
+  if (Expected<Done> ready = readyToAppend(kChanging); !ready) return ready;
   if (!canEdit())
     return refusal(QT_TRANSLATE_NOOP(
         "CardFile",
@@ -404,19 +444,42 @@ Expected<Done> CardStore::updateChart(qint64 id, const NatalCard& card) {
     stored.oldStyle = card.oldStyle;
   });
   if (!searched.isEmpty()) {
-    assignments << search_ + QStringLiteral(" = ?");
+    assignments << shape_.search + QStringLiteral(" = ?");
     values << searched;
   }
-  QSqlQuery query(QSqlDatabase::database(connection_, false));
-  const QString doing = QCoreApplication::translate("CardFile", "Cannot change the card");
-  const QString sql = QStringLiteral("UPDATE natal_cards SET %1 WHERE %2 = ?")
-                          .arg(assignments.join(QLatin1String(", ")), key_);
-  if (!query.prepare(sql)) return failure(doing, query);
+  QSqlQuery query(dialect_->database());
+  const QString doing = QCoreApplication::translate("CardFile", kChanging);
+  if (!query.prepare(sql(kUpdateRow).arg(assignments.join(QLatin1String(", ")), shape_.key)))
+    return failure(doing, query);
   for (const QVariant& value : values) query.addBindValue(value);
   query.addBindValue(id);
   return changeOneRow(
       query, doing,
       QT_TRANSLATE_NOOP("CardFile", "Cannot change the card: it is no longer in the card file"));
+}
+
+Error CardStore::failure(const QString& doing, const QSqlQuery& query,
+                         const QString& outcome) const {
+  // Unless told otherwise, a failed statement changed nothing: each change
+  // runs in a transaction of its own.
+  QString said = outcome;
+  if (said.isNull()) {
+    said = dialect_->lockTimedOut(query.lastError())
+               ? QCoreApplication::translate("CardFile", "; nothing was changed")
+               : QCoreApplication::translate("CardFile", ". Nothing was changed.");
+  }
+  return sentence(QStringLiteral("%1: %2%3").arg(doing, dialect_->reason(query), said));
+}
+
+void CardStore::watchChanges() {
+  if (!open_ || watching_) return;
+  watching_ = true;
+  dialect_->watch();
+}
+
+bool CardStore::changedElsewhere() {
+  if (!open_ || !watching_) return false;
+  return dialect_->changedElsewhere();
 }
 
 }  // namespace zentarile::store

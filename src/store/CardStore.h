@@ -42,7 +42,9 @@
 //   "ADOTable1: Field 'Family Name' not found"
 #pragma once
 
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <array>
 #include <cstdint>
@@ -52,6 +54,7 @@
 #include <vector>
 
 #include "core/Expected.h"
+#include "store/CardLayout.h"
 #include "store/CardSearch.h"
 #include "store/NatalCard.h"
 #include "store/StoreUrl.h"
@@ -59,6 +62,8 @@
 class QSqlQuery;
 
 namespace zentarile::store {
+
+class Dialect;
 
 // The success of an operation that yields nothing.
 struct Done {};
@@ -89,6 +94,13 @@ class CardStore {
 
   const StoreUrl& url() const { return url_; }
 
+  // A SQLite card file opened to save cards keeps a write-ahead log
+  // (PATH-wal, PATH-shm) unless the setting store/writeAheadLog is false or
+  // this says otherwise: then it keeps a rollback journal (PATH-journal),
+  // and readers and the writer wait for each other. For file systems where
+  // the log cannot work (a network share), and for tests of both.
+  void setWriteAheadLog(bool on) { writeAheadLog_ = on; }
+
   // Connects and opens the table; again after a failure, closes and retries.
   Expected<Done> open(OpenMode mode = OpenMode::MayCreateFolder);
   bool isOpen() const { return open_; }
@@ -101,10 +113,28 @@ class CardStore {
   // True when the table has OldStyle, so cards of old-style dates can be saved.
   bool hasOldStyleColumn() const { return !quoted(CardColumn::OldStyle).isEmpty(); }
   // True when rows can be addressed for editing and deleting.
-  bool canEdit() const { return !key_.isEmpty(); }
+  bool canEdit() const { return !shape_.key.isEmpty(); }
   // Why the cards cannot be changed or deleted, in a phrase ("the file
-  // /home/anna/c.sqlite is read-only"); empty when they can. Found at open().
+  // /home/anna/c.sqlite is read-only", "this card file was made by a newer
+  // version of Zentarile"); empty when they can. Found at open().
   const QString& readOnlyReason() const { return readOnly_; }
+
+  // The layout the card file has (CardLayout.h), as open() found or made
+  // it: kLayoutVersion for a card file this program opened to save; above
+  // it for one made by a newer program, which is read but never written
+  // ("Cannot save the card: this card file was made by a newer version of
+  // Zentarile; nothing was changed").
+  int layoutVersion() const { return layout_; }
+  // What open() found worth saying that is no error: a copy it kept before
+  // it changed an older layout, a structure it could not make now, a file
+  // system without a write-ahead log. One sentence each.
+  const QStringList& notes() const { return notes_; }
+  // The copy of a SQLite file kept before open() brought its layout up
+  // (PATH.before-v5), if it made one.
+  const std::optional<QString>& keptCopy() const { return copy_; }
+  // The structures the card file lacks (indexes, the full-text index, the
+  // change trigger), each named with what it is for; empty when whole.
+  Expected<QStringList> missingStructures();
 
   // Appends the card as one new row (its id is ignored) and returns the new
   // row's key (0 when the table has none).
@@ -127,10 +157,14 @@ class CardStore {
   // card file has them (prepared when it is opened to save cards).
   Expected<qint64> countCards(const CardQuery& query);
   Expected<std::vector<NatalCard>> cardPage(const CardQuery& query, qint64 offset, int limit);
+  // The cards of a query in its order, one at a time until `each` returns
+  // false, at most `limit` (none: all): what cardPage() gives, as a stream.
+  Expected<Done> forEachMatch(const CardQuery& query, std::optional<qint64> limit,
+                              const std::function<bool(const NatalCard&)>& each);
   // True when the card file keeps the folded search text (SearchText), so
   // that searches find cards on an index; false for a card file opened only
   // to be read before it had one, which is searched column by column.
-  bool hasSearchText() const { return !search_.isEmpty(); }
+  bool hasSearchText() const { return !shape_.search.isEmpty(); }
 
   // Changes one editable column (Name, FamilyName, Comment, Owner) of a row,
   // or deletes a row. A row that is gone (another program deleted it) is an
@@ -172,27 +206,45 @@ class CardStore {
  private:
   friend class CardImport;
 
-  Expected<Done> openSqliteFile(OpenMode mode, bool* created);
+  // The connection, the table and its layout (CardStoreOpen.cpp).
+  Expected<Done> connect();
   Expected<Done> openTable(OpenMode mode);
-  // Gives the table its search text and indexes (CardStoreIndexes.cpp):
-  // done once, in one transaction, when a card file is opened to save cards.
-  void prepareSearch(OpenMode mode);
-  // Whether the card file has the index (or, on SQLite, the table) `name`.
-  bool indexExists(const char* name) const;
-  Expected<Done> makeSearchReady(bool hasColumn);
-  // The full-text index and the indexes a window sorts by, made where they
-  // are missing (in the caller's transaction).
-  Expected<Done> makeWindowIndexes(const QString& doing, const QString& outcome = {});
-  // Drops them inside the caller's transaction, so that a large import
-  // writes its rows into the table alone and has them indexed at once by
-  // makeWindowIndexes() before it commits; false when there are none, or a
-  // server could not have them dropped now (the import then keeps them up).
-  // The birth index, which finds the cards already there, stays.
-  Expected<bool> setWindowIndexesAside(const QString& doing, const QString& outcome);
+  QString findReadOnly() const;
+  // Reads which columns the table has, and its key and search text.
+  Expected<Done> readShape();
+  // Brings an older layout up, and makes what the card file lacks of the
+  // structures it needs (CardStoreLayout.cpp): once, in one transaction,
+  // when a card file is opened to save cards. One that cannot take them now
+  // (read-only, another's table, another program holding it, a full disk)
+  // stays as it was, is said so in notes(), and is tried again next time.
+  void bringUp(bool created);
+  Expected<Done> runLayoutSteps(int from, const QString& doing, const QString& outcome);
+  // Makes each structure of `list` that `names` lack; `notes` gets what
+  // the database would not have.
+  Expected<Done> makeMissing(const std::vector<Structure>& list, const QSet<QString>& names,
+                             const QString& doing, const QString& outcome, QStringList* notes);
+  Expected<Done> fillSearchText(const QString& doing, const QString& outcome);
+  // The names the catalog shows for the table's structures; nothing on error.
+  std::optional<QSet<QString>> structureNames();
+  // What the card file needs beside its table, with its present shape.
+  std::vector<Structure> structures() const;
+  // The sentence when the card file may not be written (a newer layout).
+  Expected<Done> mayWrite(const char* doing) const;
+  // Drops the window's indexes inside the caller's transaction, so that a
+  // large import writes its rows into the table alone and has them made
+  // again by remakeSetAside() before it commits; false when there are none,
+  // or they could not be dropped without making others wait (the import
+  // then keeps them up). The birth index, which finds the cards already
+  // there, stays.
+  Expected<std::vector<Structure>> setWindowIndexesAside(const QString& doing,
+                                                         const QString& outcome);
+  Expected<Done> remakeSetAside(const std::vector<Structure>& aside, const QString& doing,
+                                const QString& outcome);
   // The search text a row has after `column` became `value`; empty when the
   // card file keeps none or the row is gone.
   QString searchTextAfter(qint64 id, const std::function<void(NatalCard&)>& change);
-  // The WHERE and ORDER BY clauses of a query; `values` gets what they bind.
+  // The SQL of a query's rows (CardStoreQuery.cpp): its WHERE and ORDER BY
+  // clauses; `values` gets what they bind.
   // How a query's words are found: by LIKE alone, or those the full-text
   // index can find through it, as a set of keys (In) or driving the read in
   // its own order, newest first (Joined).
@@ -200,8 +252,13 @@ class CardStore {
   FullText fullTextFor(const CardQuery& query);
   QString fullTextMatch(const CardQuery& query) const;
   bool indexedTerm(const QStringList& term) const;
-  QString whereOf(const CardQuery& query, QVariantList* values, FullText use) const;
+  QString whereOf(const CardQuery& query, QVariantList* values, FullText use);
+  // Whether some cards have no search text (saved by a program that did not know it).
+  bool anyUnsearched();
   QString orderOf(const CardQuery& query, QVariantList* values) const;
+  QString pageSql(const CardQuery& query, std::vector<CardColumn>* present, QVariantList* values);
+  // A term found in the columns themselves, for cards without a search text.
+  QString inColumns(const QStringList& term, QVariantList* values) const;
   // Relations shown (CardRelations): the rows that have none; one side's
   // text, folded as shown, for the order; the rows whose relations contain
   // a word of `term` (empty when no relation does).
@@ -210,14 +267,14 @@ class CardStore {
                        QVariantList* values) const;
   QString relationMatch(const CardRelations& relations, const QStringList& term,
                         QVariantList* values) const;
-  // A column folded by the database as foldForSearch() folds (SqliteFold.h).
-  QString foldedColumn(const QString& column) const;
-  QString findReadOnly() const;
-  // The trigger that tells listening sessions of every change (a server's).
-  void addChangeTrigger();
   // forEachCard(), also inside a transaction that the caller has begun.
-  Expected<Done> scan(Order order, bool inTransaction, const QString& doing, const QString& outcome,
-                      const std::function<bool(const NatalCard&)>& each);
+  Expected<Done> scan(const QString& sql, const QVariantList& values,
+                      const std::vector<CardColumn>& present, bool inTransaction,
+                      const QString& doing, const QString& outcome,
+                      const std::function<bool(const NatalCard&)>& each, bool searching = false);
+  // The sentence for a search that failed: the database's own words only
+  // where they name a cause the user can act on (a lock, a lost server).
+  Error searchFailure(const QString& doing, const QSqlQuery& query) const;
   // The columns an insert sets, quoted and joined, and how many they are.
   QString insertColumns() const;
   int insertColumnCount() const;
@@ -226,11 +283,18 @@ class CardStore {
   void eachValue(const NatalCard& card, const std::function<void(const QVariant&)>& value) const;
   // Binds one card's values from position `first` on.
   void bindCard(QSqlQuery& query, int first, const NatalCard& card) const;
-  Expected<Done> readyToAppend() const;
+  Expected<Done> readyToAppend(const char* doing) const;
   // Runs an UPDATE or DELETE of one row by its key; none changed means
   // another program deleted the row: goneMessage (untranslated) says so.
   Expected<Done> changeOneRow(QSqlQuery& query, const QString& doing, const char* goneMessage);
-  Expected<Done> inTransaction(const std::function<Expected<Done>()>& work);
+  // Runs `work` in one write transaction; `doing` and `outcome` word its
+  // failure when they are given.
+  Expected<Done> inTransaction(const std::function<Expected<Done>()>& work,
+                               const QString& doing = {}, const QString& outcome = {});
+  // Ends a failed transaction. A connection that cannot roll back (SQLite
+  // after a full disk) is closed and opened again, which rolls its journal
+  // back before anyone is told what became of the card file.
+  void rollback();
   // Whether the table can keep everything of `card`: an old-style card
   // needs the column OldStyle.
   Expected<Done> canKeep(const NatalCard& card) const;
@@ -239,32 +303,29 @@ class CardStore {
   // became of the card file (`outcome`).
   Error failure(const QString& doing, const QSqlQuery& query,
                 const QString& outcome = QString()) const;
-  QString reason(const QSqlQuery& query) const;
-  // True when the server is out of reach: the statement failed for want of
-  // a connection (PostgreSQL; SQLite has none to lose).
-  bool connectionLost(const QSqlQuery& query) const;
   QString selectColumns(std::vector<CardColumn>* present) const;
   // A card from a row of selectColumns(); `share` may pool repeating texts.
   NatalCard cardFromRow(const QSqlQuery& row, const std::vector<CardColumn>& present,
                         const std::function<QString(CardColumn, QString)>& share) const;
-  bool sqlite() const { return url_.kind == StoreUrl::Kind::Sqlite; }
-  QString quoted(CardColumn column) const;
+  QString quoted(CardColumn column) const { return shape_[column]; }
   bool writes(const CardColumnSpec& column) const;
 
   StoreUrl url_;
   QString connection_;
+  std::unique_ptr<Dialect> dialect_;
+  OpenMode mode_ = OpenMode::Existing;  // of the last open()
   bool open_ = false;
-  // Each column as the table spells it, quoted; empty when the table lacks it.
-  std::array<QString, kCardColumnCount> columns_;
-  QString key_;                        // key expression, empty when rows have none
-  QString search_;                     // SearchText, quoted; empty when the table lacks it
-  bool sqliteFold_ = false;            // SQLite: zentarile_fold() is there (SqliteFold.h)
+  TableShape shape_;
+  int layout_ = 0;                     // layoutVersion()
+  int recorded_ = 0;                   // the version the card file records, 0 for none
+  bool newer_ = false;                 // a layout newer than this program's
   bool fullText_ = false;              // SQLite: the full-text index natal_cards_search is there
   QString readOnly_;                   // readOnlyReason()
+  QStringList notes_;                  // notes()
+  std::optional<QString> copy_;        // keptCopy()
   std::unique_ptr<QSqlQuery> insert_;  // prepared on first use after open
   bool watching_ = false;              // watchChanges() was called
-  std::optional<qint64> dataVersion_;  // a SQLite file's, last seen
-  bool notified_ = false;              // a server told of others' changes
+  std::optional<bool> writeAheadLog_;  // setWriteAheadLog(), else the setting
 };
 
 }  // namespace zentarile::store

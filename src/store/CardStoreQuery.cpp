@@ -9,28 +9,21 @@
 #include <algorithm>
 
 #include "store/CardStore.h"
-#include "store/SqliteFold.h"
+#include "store/Dialect.h"
 #include "store/StoreSql.h"
 
 namespace zentarile::store {
 namespace {
 
-constexpr const char* kCount = "SELECT count(*) FROM natal_cards";
-constexpr const char* kPage = " LIMIT %1 OFFSET %2";
-// The full-text index finds parts of words of three letters or more.
-constexpr int kShortestIndexedWord = 3;
-constexpr const char* kFullTextIn =
-    "natal_cards.%1 IN (SELECT rowid FROM natal_cards_search WHERE natal_cards_search MATCH ?)";
-constexpr const char* kFullTextJoined = "natal_cards_search MATCH ?";
-constexpr const char* kJoinFullText =
-    " JOIN natal_cards_search ON natal_cards_search.rowid = natal_cards.%1";
-constexpr const char* kFullTextOrder = " ORDER BY natal_cards_search.rowid DESC";
-// Fewer matches than this are sorted after they are found.
-constexpr int kFewMatchesLimit = 5000;
-constexpr const char* kFewMatches =
-    "SELECT count(*) FROM (SELECT rowid FROM natal_cards_search WHERE natal_cards_search MATCH ? "
-    "LIMIT 5000)";
+constexpr const char* kCount = "SELECT count(*) FROM {cards}";
+constexpr const char* kLimit = " LIMIT %1";
+constexpr const char* kOffset = " OFFSET %1";
 constexpr const char* kLike = "%1 LIKE ? ESCAPE '\\'";
+constexpr const char* kSearched = "{cards}.%1";
+constexpr const char* kUnsearched = "%1 IS NULL";
+constexpr const char* kAnyUnsearched = "SELECT 1 FROM {cards} WHERE %1 IS NULL LIMIT 1";
+// The full-text index finds parts of words of three characters or more.
+constexpr int kShortestIndexedWord = 3;
 
 // A word as a LIKE pattern that finds it anywhere: its own % and _ are letters.
 QString containing(QString word) {
@@ -67,10 +60,10 @@ QString phrase(QString word) {
 
 }  // namespace
 
-QString CardStore::foldedColumn(const QString& column) const {
-  if (sqliteFold_) return QStringLiteral("%1(%2)").arg(QLatin1String(kSqliteFoldFunction), column);
-  // The server's lower() knows every alphabet; SQLite's without ours, ASCII only.
-  return QStringLiteral("replace(replace(lower(%1), 'ё', 'е'), 'ъ', 'ь')").arg(column);
+bool CardStore::anyUnsearched() {
+  if (shape_.search.isEmpty()) return false;
+  QSqlQuery any(dialect_->database());
+  return dialect_->exec(any, sql(kAnyUnsearched).arg(shape_.search)) && any.next();
 }
 
 // The search's terms that the full-text index can find, as one FTS5
@@ -88,46 +81,60 @@ QString CardStore::fullTextMatch(const CardQuery& query) const {
 }
 
 bool CardStore::indexedTerm(const QStringList& term) const {
+  // Characters, not UTF-16 units: "😀a" is two, too short for a trigram.
   return fullText_ && !term.isEmpty() &&
          std::all_of(term.begin(), term.end(),
-                     [](const QString& w) { return w.size() >= kShortestIndexedWord; });
+                     [](const QString& w) { return characterCount(w) >= kShortestIndexedWord; });
 }
 
-QString CardStore::whereOf(const CardQuery& query, QVariantList* values, FullText use) const {
+QString CardStore::inColumns(const QStringList& term, QVariantList* values) const {
+  QStringList alternatives;
+  for (const QString& word : term) {
+    for (const CardColumnSpec& c : kCardColumnSpecs) {
+      if (c.text == nullptr || quoted(c.column).isEmpty()) continue;
+      alternatives << QString::fromLatin1(kLike).arg(dialect_->foldedColumn(quoted(c.column)));
+      *values << containing(word);
+    }
+  }
+  return alternatives.join(QLatin1String(" OR "));
+}
+
+QString CardStore::whereOf(const CardQuery& query, QVariantList* values, FullText use) {
   QStringList conditions;
   if (use != FullText::None) {
-    conditions << (use == FullText::In ? QString::fromLatin1(kFullTextIn).arg(key_)
-                                       : QString::fromLatin1(kFullTextJoined));
+    const FullTextQueries* index = dialect_->fullText();
+    conditions << (use == FullText::In ? index->in.arg(shape_.key) : index->match);
     *values << fullTextMatch(query);
   }
+  // Cards saved without a search text (by a program that did not know it)
+  // are found by their columns, until opening to save gives them one.
+  const bool unsearched = !shape_.search.isEmpty() && !query.terms.empty() && anyUnsearched();
   for (const QStringList& term : query.terms) {
     const bool related = findsRelations(query, term);
     if (term.isEmpty() || (use != FullText::None && indexedTerm(term) && !related)) continue;
     QStringList alternatives;
-    // Without a search text (a card file opened only to be read before it
-    // had one), each column by itself, folded by the database.
-    QStringList searched;
-    if (!search_.isEmpty()) {
-      searched << QStringLiteral("natal_cards.") + search_;
+    if (shape_.search.isEmpty()) {
+      // A card file opened only to be read before it had one: column by column.
+      alternatives << inColumns(term, values);
     } else {
-      for (const CardColumnSpec& c : kCardColumnSpecs) {
-        if (c.text != nullptr && !quoted(c.column).isEmpty())
-          searched << foldedColumn(quoted(c.column));
-      }
-    }
-    for (const QString& word : term) {
-      for (const QString& column : searched) {
-        alternatives << QString::fromLatin1(kLike).arg(column);
+      const QString searched = sql(kSearched).arg(shape_.search);
+      for (const QString& word : term) {
+        alternatives << QString::fromLatin1(kLike).arg(searched);
         *values << containing(word);
+      }
+      if (unsearched) {
+        alternatives << QStringLiteral("(%1 AND (%2))")
+                            .arg(QString::fromLatin1(kUnsearched).arg(searched),
+                                 inColumns(term, values));
       }
     }
     if (related) alternatives << relationMatch(*query.relations, term, values);
     conditions << QLatin1Char('(') + alternatives.join(QLatin1String(" OR ")) + QLatin1Char(')');
   }
   if (query.withBirth) {
-    conditions << (hasBirthColumns() ? QStringLiteral("COALESCE(natal_cards.%1, '') <> ''")
-                                           .arg(quoted(CardColumn::BirthDate))
-                                     : QStringLiteral("1 = 0"));
+    conditions << (hasBirthColumns()
+                       ? sql("COALESCE({cards}.%1, '') <> ''").arg(quoted(CardColumn::BirthDate))
+                       : QStringLiteral("1 = 0"));
   }
   if (conditions.isEmpty()) return {};
   return QStringLiteral(" WHERE ") + conditions.join(QLatin1String(" AND "));
@@ -135,46 +142,48 @@ QString CardStore::whereOf(const CardQuery& query, QVariantList* values, FullTex
 
 CardStore::FullText CardStore::fullTextFor(const CardQuery& query) {
   const QString match = fullTextMatch(query);
-  if (match.isEmpty()) return FullText::None;
+  // Cards without a search text are not in the index.
+  if (match.isEmpty() || anyUnsearched()) return FullText::None;
   // Newest first is the full-text index's own order: it hands over matches
   // a page at a time, however many there are.
-  if (!query.sortColumn && !query.sortRelation && key_ != QLatin1String("rowid"))
+  if (!query.sortColumn && !query.sortRelation && shape_.key != dialect_->implicitKey())
     return FullText::Joined;
   // Sorted: a few matches are found on the index and sorted; many are
   // found faster walking the sort's index, the first page soon complete.
-  QSqlQuery probe(QSqlDatabase::database(connection_, false));
+  const FullTextQueries* index = dialect_->fullText();
+  QSqlQuery probe(dialect_->database());
   probe.setForwardOnly(true);
-  if (!probe.prepare(QLatin1String(kFewMatches))) return FullText::In;
+  if (!probe.prepare(index->fewerThan)) return FullText::In;
   probe.addBindValue(match);
-  if (!execPatiently(probe) || !probe.next()) return FullText::In;
-  return probe.value(0).toInt() < kFewMatchesLimit ? FullText::In : FullText::None;
+  if (!dialect_->exec(probe) || !probe.next()) return FullText::In;
+  return probe.value(0).toInt() < index->fewBound ? FullText::In : FullText::None;
 }
 
 QString CardStore::orderOf(const CardQuery& query, QVariantList* values) const {
-  if (key_.isEmpty()) return {};  // rows without a key come in the table's order
+  const QString& key = shape_.key;
+  if (key.isEmpty()) return {};  // rows without a key come in the table's order
   // Equal keys newest first, as the index has them; the other way, oldest first.
   const QString direction = query.descending ? QStringLiteral("DESC") : QStringLiteral("ASC");
   const QString keyDirection = query.descending ? QStringLiteral("ASC") : QStringLiteral("DESC");
   if (query.relations && query.sortRelation) {
     // No index has them: the database sorts the matches as it reads them.
     const QString text = relationText(*query.relations, *query.sortRelation, values);
-    return QStringLiteral(" ORDER BY %1 %2, %3 %4").arg(text, direction, key_, keyDirection);
+    return QStringLiteral(" ORDER BY %1 %2, %3 %4").arg(text, direction, key, keyDirection);
   }
   if (!query.sortColumn || quoted(*query.sortColumn).isEmpty())
-    return QStringLiteral(" ORDER BY %1 DESC").arg(key_);
+    return QStringLiteral(" ORDER BY %1 DESC").arg(key);
   return QStringLiteral(" ORDER BY %1, %2 %3")
-      .arg(sortExpression(quoted(*query.sortColumn), *query.sortColumn, direction), key_,
+      .arg(sortExpression(quoted(*query.sortColumn), *query.sortColumn, direction), key,
            keyDirection);
 }
 
 QString CardStore::withoutRelations(const CardRelations& relations, QVariantList* values) const {
   // A table without birth data relates no card.
   if (!hasBirthColumns()) return QStringLiteral("(1 = 1)");
-  QString none =
-      QStringLiteral("COALESCE(natal_cards.%1, '') = ''").arg(quoted(CardColumn::BirthDate));
-  if (key_.isEmpty()) return QLatin1Char('(') + none + QLatin1Char(')');
+  QString none = sql("COALESCE({cards}.%1, '') = ''").arg(quoted(CardColumn::BirthDate));
+  if (shape_.key.isEmpty()) return QLatin1Char('(') + none + QLatin1Char(')');
   *values << relations.chosen;
-  return QStringLiteral("(natal_cards.%1 = ? OR %2)").arg(key_, none);
+  return sql("({cards}.%1 = ? OR %2)").arg(shape_.key, none);
 }
 
 QString CardStore::relationText(const CardRelations& relations, CardRelations::Side side,
@@ -183,8 +192,7 @@ QString CardStore::relationText(const CardRelations& relations, CardRelations::S
     return side == CardRelations::Side::AToCard ? t.shownAToCard : t.shownCardToA;
   };
   const QString none = withoutRelations(relations, values);
-  QString text = QStringLiteral("CASE WHEN %1 THEN '' ELSE CASE natal_cards.%2")
-                     .arg(none, quoted(relations.sign));
+  QString text = sql("CASE WHEN %1 THEN '' ELSE CASE {cards}.%2").arg(none, quoted(relations.sign));
   for (const CardRelations::Texts& t : relations.bySign) {
     text += QLatin1String(" WHEN ? THEN ?");
     *values << t.stored << shown(t);
@@ -196,7 +204,7 @@ QString CardStore::relationText(const CardRelations& relations, CardRelations::S
 QString CardStore::relationMatch(const CardRelations& relations, const QStringList& term,
                                  QVariantList* values) const {
   const QString none = withoutRelations(relations, values);
-  const QString sign = QStringLiteral("natal_cards.") + quoted(relations.sign);
+  const QString sign = sql(kSearched).arg(quoted(relations.sign));
   QStringList signs;
   for (const CardRelations::Texts& t : relations.bySign) {
     if (relationHas(t, term)) signs << t.stored;
@@ -215,46 +223,74 @@ QString CardStore::relationMatch(const CardRelations& relations, const QStringLi
 }
 
 Expected<qint64> CardStore::countCards(const CardQuery& query) {
-  if (!open_) return Error{"ADOTable1: Cannot perform this operation on a closed dataset"};
+  if (!open_) return Error{kClosedMessage};
   const QString doing = QCoreApplication::translate("CardFile", "Cannot read the card file");
   QVariantList values;
-  QSqlQuery count(QSqlDatabase::database(connection_, false));
+  QSqlQuery count(dialect_->database());
   count.setForwardOnly(true);
-  const FullText use = fullTextMatch(query).isEmpty() ? FullText::None : FullText::In;
-  if (!count.prepare(QLatin1String(kCount) + whereOf(query, &values, use)))
-    return failure(doing, count);
+  const FullText use =
+      fullTextMatch(query).isEmpty() || anyUnsearched() ? FullText::None : FullText::In;
+  if (!count.prepare(sql(kCount) + whereOf(query, &values, use)))
+    return searchFailure(doing, count);
   for (const QVariant& value : values) count.addBindValue(value);
-  if (!execPatiently(count) || !count.next()) return failure(doing, count);
+  if (!dialect_->exec(count) || !count.next()) return searchFailure(doing, count);
   return count.value(0).toLongLong();
+}
+
+QString CardStore::pageSql(const CardQuery& query, std::vector<CardColumn>* present,
+                           QVariantList* values) {
+  const FullText use = fullTextFor(query);
+  QString statement = selectColumns(present);
+  if (use == FullText::Joined) statement += dialect_->fullText()->join.arg(shape_.key);
+  statement += whereOf(query, values, use);
+  statement += use == FullText::Joined ? dialect_->fullText()->order : orderOf(query, values);
+  return statement;
 }
 
 Expected<std::vector<NatalCard>> CardStore::cardPage(const CardQuery& query, qint64 offset,
                                                      int limit) {
-  if (!open_) return Error{"ADOTable1: Cannot perform this operation on a closed dataset"};
+  if (!open_) return Error{kClosedMessage};
   const QString doing = QCoreApplication::translate("CardFile", "Cannot read the card file");
   std::vector<CardColumn> present;
   QVariantList values;
-  const FullText use = fullTextFor(query);
-  QString sql = selectColumns(&present);
-  if (use == FullText::Joined) sql += QString::fromLatin1(kJoinFullText).arg(key_);
-  sql += whereOf(query, &values, use);
-  sql += use == FullText::Joined ? QString::fromLatin1(kFullTextOrder) : orderOf(query, &values);
-  sql += QString::fromLatin1(kPage).arg(limit).arg(offset);
-  QSqlQuery page(QSqlDatabase::database(connection_, false));
+  const QString statement = pageSql(query, &present, &values) +
+                            QString::fromLatin1(kLimit).arg(limit) +
+                            QString::fromLatin1(kOffset).arg(offset);
+  QSqlQuery page(dialect_->database());
   page.setForwardOnly(true);
-  if (!page.prepare(sql)) return failure(doing, page);
+  if (!page.prepare(statement)) return searchFailure(doing, page);
   for (const QVariant& value : values) page.addBindValue(value);
-  if (!execPatiently(page)) return failure(doing, page);
+  if (!dialect_->exec(page)) return searchFailure(doing, page);
   std::vector<NatalCard> cards;
   cards.reserve(static_cast<std::size_t>(std::min(limit, 1000)));  // a page, or all there are
   while (page.next())
     cards.push_back(cardFromRow(page, present, [](CardColumn, QString text) { return text; }));
-  if (page.lastError().isValid()) return failure(doing, page);
+  if (page.lastError().isValid()) return searchFailure(doing, page);
   return cards;
 }
 
+Expected<Done> CardStore::forEachMatch(const CardQuery& query, std::optional<qint64> limit,
+                                       const std::function<bool(const NatalCard&)>& each) {
+  if (!open_) return Error{kClosedMessage};
+  std::vector<CardColumn> present;
+  QVariantList values;
+  QString statement = pageSql(query, &present, &values);
+  if (limit) statement += QString::fromLatin1(kLimit).arg(*limit);
+  return scan(statement, values, present, false,
+              QCoreApplication::translate("CardFile", "Cannot read the card file"), {}, each, true);
+}
+
+Error CardStore::searchFailure(const QString& doing, const QSqlQuery& query) const {
+  // What the database said of a search it could not run is for no one's
+  // eyes: the words typed are the user's, the statement is ours.
+  if (dialect_->explains(query)) return failure(doing, query, QStringLiteral("."));
+  return sentence(
+      QCoreApplication::translate("CardFile", "%1: the card file could not run this search.")
+          .arg(doing));
+}
+
 QString CardStore::searchTextAfter(qint64 id, const std::function<void(NatalCard&)>& change) {
-  if (search_.isEmpty()) return {};
+  if (shape_.search.isEmpty()) return {};
   Expected<std::optional<NatalCard>> stored = card(id);
   if (!stored || !stored->has_value()) return {};
   NatalCard changed = **stored;

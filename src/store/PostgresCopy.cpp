@@ -1,6 +1,7 @@
 #include "store/PostgresCopy.h"
 
 #include <QCoreApplication>
+#include <QSqlDriver>
 #include <limits>
 
 #include "store/StoreSql.h"
@@ -8,48 +9,48 @@
 namespace zentarile::store {
 namespace {
 
-// libpq's C interface, as libpq-fe.h declares it.
-enum : int { kConnectionBad = 1 };           // ConnStatusType
-enum : int { kCommandOk = 1, kCopyIn = 4 };  // ExecStatusType
-
-template <class F>
-F function(const char* name) {
-  return reinterpret_cast<F>(libpqFunction(name));
-}
-
 // Rows are sent in pieces of this size: large enough that the calls do not
 // count, small enough that memory stays flat.
 constexpr std::size_t kSendAt = 256 * 1024;
 
 }  // namespace
 
-Expected<std::unique_ptr<PostgresCopy>> PostgresCopy::start(const QSqlDatabase& db,
-                                                            const QString& statement) {
-  void* connection = postgresConnection(db);
+PGconn* postgresConnection(const QSqlDatabase& db) {
+  const QVariant handle = db.driver()->handle();
+  // libpq's PGconn is its struct pg_conn, and Qt names the type either way.
+  if (!handle.isValid() ||
+      (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+    return nullptr;
+  return *static_cast<PGconn* const*>(handle.constData());
+}
+
+Expected<std::unique_ptr<BulkLoad>> PostgresCopy::start(const QSqlDatabase& db,
+                                                        const QString& statement) {
+  PGconn* connection = postgresConnection(db);
   const Libpq pq{
-      function<Libpq::Exec>("PQexec"),
-      function<Libpq::ResultStatus>("PQresultStatus"),
-      function<Libpq::Clear>("PQclear"),
-      function<Libpq::PutCopyData>("PQputCopyData"),
-      function<Libpq::PutCopyEnd>("PQputCopyEnd"),
-      function<Libpq::GetResult>("PQgetResult"),
-      function<Libpq::ErrorMessage>("PQerrorMessage"),
-      function<Libpq::ResultErrorMessage>("PQresultErrorMessage"),
-      function<Libpq::Status>("PQstatus"),
+      libpqFunction<decltype(&PQexec)>("PQexec"),
+      libpqFunction<decltype(&PQresultStatus)>("PQresultStatus"),
+      libpqFunction<decltype(&PQclear)>("PQclear"),
+      libpqFunction<decltype(&PQputCopyData)>("PQputCopyData"),
+      libpqFunction<decltype(&PQputCopyEnd)>("PQputCopyEnd"),
+      libpqFunction<decltype(&PQgetResult)>("PQgetResult"),
+      libpqFunction<decltype(&PQerrorMessage)>("PQerrorMessage"),
+      libpqFunction<decltype(&PQresultErrorMessage)>("PQresultErrorMessage"),
+      libpqFunction<decltype(&PQstatus)>("PQstatus"),
   };
   if (connection == nullptr || !pq.exec || !pq.resultStatus || !pq.clear || !pq.putCopyData ||
       !pq.putCopyEnd || !pq.getResult || !pq.errorMessage || !pq.resultErrorMessage || !pq.status)
-    return std::unique_ptr<PostgresCopy>();
+    return std::unique_ptr<BulkLoad>();
   std::unique_ptr<PostgresCopy> copy(new PostgresCopy(connection, pq));
-  void* result = pq.exec(connection, statement.toUtf8().constData());
-  if (result == nullptr || pq.resultStatus(result) != kCopyIn) {
+  PGresult* result = pq.exec(connection, statement.toUtf8().constData());
+  if (result == nullptr || pq.resultStatus(result) != PGRES_COPY_IN) {
     copy->open_ = false;
     const QString reason = copy->failureReason(result);
     if (result) pq.clear(result);
     return Error{reason.toStdString()};
   }
   pq.clear(result);
-  return copy;
+  return std::unique_ptr<BulkLoad>(std::move(copy));
 }
 
 PostgresCopy::~PostgresCopy() {
@@ -57,7 +58,7 @@ PostgresCopy::~PostgresCopy() {
   // Ended as failed: the server throws the rows away and the transaction
   // is aborted, for the caller's rollback.
   if (pq_.putCopyEnd(connection_, "not finished") == 1) {
-    while (void* result = pq_.getResult(connection_)) pq_.clear(result);
+    while (PGresult* result = pq_.getResult(connection_)) pq_.clear(result);
   }
 }
 
@@ -129,8 +130,8 @@ Expected<Done> PostgresCopy::finish() {
   // The server's verdict on the rows, then nothing more: the connection is
   // the caller's again.
   QString refused;
-  while (void* result = pq_.getResult(connection_)) {
-    if (pq_.resultStatus(result) != kCommandOk && refused.isEmpty())
+  while (PGresult* result = pq_.getResult(connection_)) {
+    if (pq_.resultStatus(result) != PGRES_COMMAND_OK && refused.isEmpty())
       refused = failureReason(result);
     pq_.clear(result);
   }
@@ -138,8 +139,8 @@ Expected<Done> PostgresCopy::finish() {
   return Done{};
 }
 
-QString PostgresCopy::failureReason(void* result) const {
-  if (pq_.status(connection_) == kConnectionBad)
+QString PostgresCopy::failureReason(const PGresult* result) const {
+  if (pq_.status(connection_) == CONNECTION_BAD)
     return QCoreApplication::translate("CardFile", "the connection to the server was lost");
   const char* message = result ? pq_.resultErrorMessage(result) : pq_.errorMessage(connection_);
   return withoutSeverity(QString::fromUtf8(message).trimmed());

@@ -3,7 +3,7 @@
 // server takes a million cards fastest, several times faster than INSERT
 // statements of bound values.
 //
-//   Expected<std::unique_ptr<PostgresCopy>> copy =
+//   Expected<std::unique_ptr<BulkLoad>> copy =
 //       PostgresCopy::start(db, "COPY natal_cards (\"Name\", \"Owner\") FROM STDIN");
 //   (*copy)->text("Анна");
 //   (*copy)->flag(false);
@@ -16,7 +16,11 @@
 // language ("the connection to the server was lost", or the server's words);
 // the transaction is then aborted. Dropped before finish(), the copy is
 // ended as failed, which leaves the table as it was.
+//
+// Internal to the store; not part of its interface.
 #pragma once
+
+#include <libpq-fe.h>
 
 #include <QSqlDatabase>
 #include <QString>
@@ -24,59 +28,58 @@
 #include <string>
 
 #include "core/Expected.h"
-#include "store/CardStore.h"
+#include "store/Dialect.h"
+#include "store/LoadedLibrary.h"
 
 namespace zentarile::store {
 
-class PostgresCopy {
+// The libpq connection (PGconn) under a PostgreSQL connection of Qt's, or nullptr.
+PGconn* postgresConnection(const QSqlDatabase& db);
+
+// A function of the libpq that Qt's driver loaded (LoadedLibrary.h).
+template <class Function>
+Function libpqFunction(const char* name) {
+  return loadedFunction<Function>("libpq.so.5", name);
+}
+
+class PostgresCopy final : public BulkLoad {
  public:
   // Nothing, and no error, when the driver shows no libpq connection: the
   // caller then inserts as usual.
-  static Expected<std::unique_ptr<PostgresCopy>> start(const QSqlDatabase& db,
-                                                       const QString& statement);
-  ~PostgresCopy();
+  static Expected<std::unique_ptr<BulkLoad>> start(const QSqlDatabase& db,
+                                                   const QString& statement);
+  ~PostgresCopy() override;
   PostgresCopy(const PostgresCopy&) = delete;
   PostgresCopy& operator=(const PostgresCopy&) = delete;
 
-  // The next value of the current row, and its end.
-  void text(const QString& value);
-  void null();
-  void flag(bool value);
-  void endRow();
-  // Sends what is gathered once it is large; every row at finish().
-  Expected<Done> sendSome();
-  Expected<Done> finish();
+  void text(const QString& value) override;
+  void null() override;
+  void flag(bool value) override;
+  void endRow() override;
+  Expected<Done> sendSome() override;
+  Expected<Done> finish() override;
 
  private:
   // The functions of libpq it calls, looked up once in the libpq Qt loaded.
   struct Libpq {
-    using Exec = void* (*)(void* connection, const char* query);
-    using ResultStatus = int (*)(const void* result);
-    using Clear = void (*)(void* result);
-    using PutCopyData = int (*)(void* connection, const char* buffer, int bytes);
-    using PutCopyEnd = int (*)(void* connection, const char* error);
-    using GetResult = void* (*)(void* connection);
-    using ErrorMessage = char* (*)(const void* connection);
-    using ResultErrorMessage = char* (*)(const void* result);
-    using Status = int (*)(const void* connection);
-    Exec exec;
-    ResultStatus resultStatus;
-    Clear clear;
-    PutCopyData putCopyData;
-    PutCopyEnd putCopyEnd;
-    GetResult getResult;
-    ErrorMessage errorMessage;
-    ResultErrorMessage resultErrorMessage;
-    Status status;
+    decltype(&PQexec) exec;
+    decltype(&PQresultStatus) resultStatus;
+    decltype(&PQclear) clear;
+    decltype(&PQputCopyData) putCopyData;
+    decltype(&PQputCopyEnd) putCopyEnd;
+    decltype(&PQgetResult) getResult;
+    decltype(&PQerrorMessage) errorMessage;
+    decltype(&PQresultErrorMessage) resultErrorMessage;
+    decltype(&PQstatus) status;
   };
 
-  PostgresCopy(void* connection, const Libpq& pq) : connection_(connection), pq_(pq) {}
+  PostgresCopy(PGconn* connection, const Libpq& pq) : connection_(connection), pq_(pq) {}
   Expected<Done> send();
   // The reason of the last failure: the connection's state, or the result's words.
-  QString failureReason(void* result) const;
+  QString failureReason(const PGresult* result) const;
   void separate();
 
-  void* connection_;  // libpq's PGconn
+  PGconn* connection_;
   Libpq pq_;
   std::string buffer_;  // rows in COPY's text format, not yet sent
   bool rowStarted_ = false;

@@ -114,4 +114,9 @@ ServerTimeouts configuredTimeouts() {
   return timeouts;
 }
 
+bool configuredWriteAheadLog() {
+  const QSettings settings(QStringLiteral("Zentarile"), QStringLiteral("Zentarile"));
+  return settings.value(QLatin1String("store/writeAheadLog"), true).toBool();
+}
+
 }  // namespace zentarile::store

@@ -59,6 +59,10 @@ struct ServerTimeouts {
 };
 ServerTimeouts configuredTimeouts();
 
+// Whether a SQLite card file keeps a write-ahead log: the setting
+// store/writeAheadLog, true unless it says false (CardStore.h).
+bool configuredWriteAheadLog();
+
 // "sqlite:" and the default file in the user's data directory.
 QString defaultStoreUrl();
 

@@ -248,9 +248,13 @@ TEST_F(CardsCommand, CardsWithoutBirthDataRoundTripAsStored) {
         "\"AltEgo\" TEXT, \"Month\" TEXT, \"Day\" TEXT, \"Hour\" TEXT, \"Owner\" BOOLEAN, "
         "\"Comment\" TEXT)")))
         << create.lastError().text().toStdString();
+    // A card that program saved: its chart, no birth data.
+    ASSERT_TRUE(create.exec(QStringLiteral(
+        "INSERT INTO natal_cards VALUES ('Крыса', 'Вектор', 'Профессор+4', 'Анна', '', "
+        "'Рыцарь+', 'Профессор+4', 'Лев', 'Вектор', 'Рыцарь-', 'Дракон', '9', 'Лошадь', 0, '')")))
+        << create.lastError().text().toStdString();
   }
   QSqlDatabase::removeDatabase(QStringLiteral("legacy"));
-  ASSERT_EQ(cards({"add", "06.08.2008", "12:30", "--name", "Анна"}, "", "legacy.sqlite").status, 0);
 
   const CliRun csv = cards({"export"}, "", "legacy.sqlite");
   EXPECT_EQ(csv.out,
@@ -475,7 +479,7 @@ TEST_F(CardsCommand, KilledImportLeavesTheCardFileAsBefore) {
   import.kill();
   ASSERT_TRUE(WIFSIGNALED(import.wait()));
 
-  EXPECT_TRUE(fs::exists(dir_ / "cards.sqlite-journal")) << "the import was not under way";
+  EXPECT_TRUE(fs::exists(dir_ / "cards.sqlite-wal")) << "the import was not under way";
   EXPECT_EQ(cards({"export", "--format", "json"}).out, before);
   // And the next run of the same import is whole.
   const CliRun again = cards({"import", (dir_ / "many.csv").string()});

@@ -479,13 +479,18 @@ class CardFileTest : public QObject {
                                 "Position TEXT, StressR TEXT, Zodiak TEXT, Accept TEXT, AltEgo "
                                 "TEXT, Month TEXT, Day TEXT, "
                                 "Hour TEXT, Owner BOOLEAN, Comment TEXT)")));
+      // A card that program saved: its chart, no birth data.
+      QVERIFY(q.exec(QStringLiteral(
+          "INSERT INTO natal_cards VALUES ('Крыса', 'Вектор', 'Профессор+4', 'Старая', '', "
+          "'Рыцарь+', 'Профессор+4', 'Лев', 'Вектор', 'Рыцарь-', 'Дракон', '9', 'Лошадь', 0, "
+          "'')")));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("legacy"));
     enter(QStringLiteral("06082008"), QStringLiteral("1230"));
     fmMain->Button2Click();
     CardFileWindow* window = fmMain->cardFileWindow();
     QVERIFY(cardsRead(window));
-    window->openRow(0);
+    window->openRow(1);  // the older card, below the one just saved
     QWidget* stored = window->findChild<QWidget*>(QStringLiteral("StoredCard"));
     QVERIFY(stored != nullptr && stored->isVisible());
     QVERIFY(windows_->errors().messages().isEmpty());

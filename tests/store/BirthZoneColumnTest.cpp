@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "BackendTest.h"
+#include "OlderLayouts.h"
 #include "TestCards.h"
 #include "TestDatabase.h"
 #include "store/CardCsv.h"
@@ -46,22 +47,21 @@ TEST_P(BirthZoneColumnTest, NewCardFileKeepsThePlaceOfBirthAndNullWithoutOne) {
 
 TEST_P(BirthZoneColumnTest, OlderTablesGainTheColumnWhenOpenedToSave) {
   const struct {
-    QStringList columns;
+    int layout;
     OpenMode mode;
     bool gains;  // the table gains BirthZone and the card keeps its zone
   } kCases[] = {
-      {test::seventeenColumnNames(), OpenMode::MayCreateFile, true},  // from before places of birth
-      {test::seventeenColumnNames(), OpenMode::MayCreateFolder, true},
+      {2, OpenMode::MayCreateFile, true},  // from before places of birth
+      {2, OpenMode::MayCreateFolder, true},
       // Opened only to be read: left as it is.
-      {test::seventeenColumnNames(), OpenMode::Existing, false},
-      // Without the birth data no card is recomputed: no use for a zone.
-      {test::fifteenColumnNames(), OpenMode::MayCreateFile, false},
+      {2, OpenMode::Existing, false},
+      // The fifteen columns gain the birth data first, then the place.
+      {1, OpenMode::MayCreateFile, true},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(std::to_string(c.columns.size()) + " columns, mode " +
+    SCOPED_TRACE("layout " + std::to_string(c.layout) + ", mode " +
                  std::to_string(static_cast<int>(c.mode)));
-    db_->exec(QStringLiteral("DROP TABLE IF EXISTS natal_cards"));
-    db_->createCardTable(c.columns);
+    test::makeOlderLayout(*db_, c.layout);
     {
       test::Connection other(db_->url());
       other.run(QStringLiteral("INSERT INTO natal_cards (\"Name\") VALUES ('старая')"));
@@ -69,7 +69,7 @@ TEST_P(BirthZoneColumnTest, OlderTablesGainTheColumnWhenOpenedToSave) {
     CardStore store(*StoreUrl::parse(db_->url()));
     const Expected<Done> opened = store.open(c.mode);
     ASSERT_TRUE(opened) << opened.error();
-    EXPECT_EQ(store.hasZoneColumn(), c.gains);
+    EXPECT_EQ(store.hasZoneColumn(), c.gains) << store.notes().join(u'\n').toStdString();
     ASSERT_TRUE(store.append(zonedCard("01.07.1985", "12:30", "Europe/Moscow")));
     const Expected<std::vector<NatalCard>> all = store.cards();
     ASSERT_TRUE(all) << all.error();

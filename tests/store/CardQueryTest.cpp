@@ -212,15 +212,21 @@ TEST_P(CardQueryTest, AnOldCardFileGainsItsSearchTextWhenOpenedToSave) {
   for (const auto& c : kCases)
     EXPECT_EQ(found(*store, CardQuery::of(QString::fromUtf8(c.typed))).size(), c.found ? 1 : 0)
         << c.typed;
-  // A card another program adds without a search text is found after the
-  // next opening to save.
+  // A card another program adds without a search text is found by its
+  // columns at once, and by its search text after the next opening to save.
   {
     test::Connection other(db_->url());
     other.run(QStringLiteral("INSERT INTO natal_cards (\"Name\") VALUES ('Чужая')"));
   }
-  EXPECT_EQ(found(*store, CardQuery::of(QStringLiteral("чужая"))).size(), 0);
+  EXPECT_EQ(found(*store, CardQuery::of(QStringLiteral("чужая"))).size(), 1);
+  EXPECT_EQ(found(*store, CardQuery::of(QStringLiteral("чужая петр"))).size(), 0);
   store = openStore();
   EXPECT_EQ(found(*store, CardQuery::of(QStringLiteral("чужая"))).size(), 1);
+  test::Connection other(db_->url());
+  QSqlQuery unsearched =
+      other.run(QStringLiteral("SELECT count(*) FROM natal_cards WHERE \"SearchText\" IS NULL"));
+  ASSERT_TRUE(unsearched.next());
+  EXPECT_EQ(unsearched.value(0).toInt(), 0);
 }
 
 TEST_P(CardQueryTest, RelationsToAChosenCardAreSearchedAndSortedByTheDatabase) {

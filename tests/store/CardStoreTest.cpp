@@ -113,25 +113,37 @@ TEST_P(CardStoreTest, FifteenColumnTableInOtherLetterCaseTakesTheFifteen) {
   for (const QString& name : test::fifteenColumnNames())
     columns << (columns.size() % 2 ? name.toUpper() : name.toLower());
   db_->createCardTable(columns);
-
-  auto store = openStore();
-  EXPECT_FALSE(store->hasBirthColumns());
   NatalCard card = chartCard("06.08.2008", "12:30");
   card.name = QStringLiteral("Анна");
   card.owner = true;
+  {
+    // Opened to read, the table stays as another program made it.
+    CardStore store(*StoreUrl::parse(db_->url()));
+    ASSERT_TRUE(store.open(OpenMode::Existing));
+    EXPECT_FALSE(store.hasBirthColumns());
+    ASSERT_TRUE(store.append(card));
+    const std::vector<NatalCard> all = readAll(store);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_FALSE(all[0].hasBirthData());
+    EXPECT_FALSE(cardBirth(all[0]));
+    NatalCard expected = card;
+    expected.birthDate.clear();
+    expected.birthTime.clear();
+    expected.id = all[0].id;
+    EXPECT_EQ(all[0], expected);
+    // SQLite rows keep their rowid, so even a keyless table can be edited there.
+    EXPECT_EQ(store.canEdit(), GetParam() == Backend::Sqlite);
+  }
+  // Opened to save, it gains the later columns beside its own spellings of the fifteen.
+  auto store = openStore();
+  EXPECT_TRUE(store->hasBirthColumns());
   ASSERT_TRUE(store->append(card));
-
   const std::vector<NatalCard> all = readAll(*store);
-  ASSERT_EQ(all.size(), 1u);
+  ASSERT_EQ(all.size(), 2u);
   EXPECT_FALSE(all[0].hasBirthData());
-  EXPECT_FALSE(cardBirth(all[0]));
   NatalCard expected = card;
-  expected.birthDate.clear();
-  expected.birthTime.clear();
-  expected.id = all[0].id;
-  EXPECT_EQ(all[0], expected);
-  // SQLite rows keep their rowid, so even a keyless table can be edited there.
-  EXPECT_EQ(store->canEdit(), GetParam() == Backend::Sqlite);
+  expected.id = all[1].id;
+  EXPECT_EQ(all[1], expected);
 }
 
 TEST_P(CardStoreTest, HostileTextsAreStoredAndReadBackUnchanged) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "BackendTest.h"
+#include "OlderLayouts.h"
 #include "TestDatabase.h"
 #include "store/CardCsv.h"
 #include "store/CardImport.h"
@@ -51,20 +52,19 @@ TEST_P(OldStyleColumnTest, ACardKeepsTheDateAsTypedAndItsMark) {
 
 TEST_P(OldStyleColumnTest, OlderTablesGainTheColumnWhenOpenedToSave) {
   const struct {
-    QStringList columns;
+    int layout;
     OpenMode mode;
     bool gains;  // the table gains OldStyle and an old-style card can be saved
   } kCases[] = {
-      {test::eighteenColumnNames(), OpenMode::MayCreateFile, true},   // from before the mark
-      {test::seventeenColumnNames(), OpenMode::MayCreateFile, true},  // before places of birth too
+      {3, OpenMode::MayCreateFile, true},  // from before the mark
+      {2, OpenMode::MayCreateFile, true},  // before places of birth too
       // Opened only to be read: left as it is, and an old-style card refused.
-      {test::eighteenColumnNames(), OpenMode::Existing, false},
+      {3, OpenMode::Existing, false},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(std::to_string(c.columns.size()) + " columns, mode " +
+    SCOPED_TRACE("layout " + std::to_string(c.layout) + ", mode " +
                  std::to_string(static_cast<int>(c.mode)));
-    db_->exec(QStringLiteral("DROP TABLE IF EXISTS natal_cards"));
-    db_->createCardTable(c.columns);
+    test::makeOlderLayout(*db_, c.layout);
     {
       test::Connection other(db_->url());
       other.run(QStringLiteral(

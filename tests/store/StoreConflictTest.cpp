@@ -14,6 +14,7 @@
 #include "TestDatabase.h"
 #include "store/CardFileWorker.h"
 #include "store/CardImport.h"
+#include "store/CardSearch.h"
 #include "store/CardStore.h"
 #include "store/StoreUrl.h"
 
@@ -191,9 +192,13 @@ TEST_P(StoreConflictTest, RefusedCommitIsRolledBackAndSaysNothingWasChanged) {
   const char* refusedName = "";
   std::string reason;  // why the commit is refused (on PostgreSQL a part of it)
   if (sqlite()) {
-    // A reader keeps its read lock through the whole wait, so the writer
-    // never gets the file to itself to write its changes in.
+    // In a card file that keeps a rollback journal (where no write-ahead
+    // log can be had), a reader keeps its read lock through the whole
+    // wait, so the writer never gets the file to itself to write in.
     reason = QString::fromLatin1(kBusy).arg(db_->path()).toStdString();
+    store_ = std::make_unique<CardStore>(*StoreUrl::parse(db_->url()));
+    store_->setWriteAheadLog(false);
+    ASSERT_TRUE(store_->open());
   } else {
     // A rule the server checks only at COMMIT.
     refusedName = "Никто";
@@ -264,6 +269,34 @@ TEST_P(StoreConflictTest, RefusedCommitIsRolledBackAndSaysNothingWasChanged) {
 }
 
 // A card still shown here, deleted meanwhile by another program.
+// A reader in the middle of its reading holds up no save and no import:
+// it goes on seeing the card file as it was when it began, and sees the new
+// cards when it reads again.
+TEST_P(StoreConflictTest, AReaderHoldsUpNoSaveAndNoImport) {
+  addThreeCards();
+  Connection reader(db_->url());
+  reader.run(QString::fromLatin1(sqlite() ? "BEGIN" : "BEGIN ISOLATION LEVEL REPEATABLE READ"));
+  const auto count = [&reader] {
+    QSqlQuery rows = reader.run(QStringLiteral("SELECT count(*) FROM natal_cards"));
+    return rows.next() ? rows.value(0).toInt() : -1;
+  };
+  EXPECT_EQ(count(), 3);
+  // With a rollback journal the reader's lock would refuse both commits.
+  ASSERT_TRUE(store_->append(chartCard("06.08.2008", "12:30")));
+  {
+    Expected<std::unique_ptr<CardImport>> import = CardImport::begin(*store_);
+    ASSERT_TRUE(import) << import.error();
+    for (int i = 0; i < 1500; ++i)  // large: the window's indexes are set aside
+      ASSERT_TRUE((*import)->add(chartCard("02.02.2002", "10:30")));
+    const Expected<Done> committed = (*import)->commit();
+    ASSERT_TRUE(committed) << committed.error();
+  }
+  EXPECT_EQ(count(), 3);
+  reader.run(QStringLiteral("COMMIT"));
+  EXPECT_EQ(count(), 1504);
+  EXPECT_EQ(store_->countCards(CardQuery::of(QStringLiteral("02.02.2002"))).value(), 1500);
+}
+
 TEST_P(StoreConflictTest, CardDeletedElsewhereIsSaidToBeGoneAndNothingElseChanges) {
   const struct {
     const char* what;

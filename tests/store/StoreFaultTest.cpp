@@ -89,9 +89,13 @@ TEST(StoreFaults, KilledImportLeavesTheCardFileAsBefore) {
   ::kill(static_cast<pid_t>(import->processId()), SIGKILL);
   ASSERT_TRUE(import->waitForFinished(kProcessTimeoutMs));
 
-  const QString journal = db->path() + QStringLiteral("-journal");
-  ASSERT_TRUE(QFile::exists(journal)) << "the import was not under way";
-  EXPECT_EQ(fileMode(journal), 0600u);
+  // The write-ahead log holds what the import wrote, and its index; both
+  // are as private as the card file.
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const QString beside = db->path() + QLatin1String(suffix);
+    ASSERT_TRUE(QFile::exists(beside)) << "the import was not under way";
+    EXPECT_EQ(fileMode(beside), 0600u) << suffix;
+  }
   EXPECT_EQ(readCards(db->url()), before);
 }
 

@@ -61,37 +61,16 @@ QSqlQuery Connection::run(const QString& sql) {
   return query;
 }
 
-QStringList allColumnNames() {
-  QStringList names;
-  for (const store::CardColumnSpec& c : store::kCardColumnSpecs) names << QLatin1String(c.name);
-  return names;
-}
-
 QStringList fifteenColumnNames() {
-  QStringList names;
-  for (const store::CardColumnSpec& c : store::kCardColumnSpecs) {
-    if (c.kind != store::ColumnKind::Birth && c.kind != store::ColumnKind::Zone &&
-        c.kind != store::ColumnKind::Style)
-      names << QLatin1String(c.name);
-  }
-  return names;
+  return {"Year",   "REVERS", "AVERS", "Name", "Family Name", "Position", "StressR", "Zodiak",
+          "Accept", "AltEgo", "Month", "Day",  "Hour",        "Owner",    "Comment"};
 }
 
-QStringList seventeenColumnNames() {
-  QStringList names;
-  for (const store::CardColumnSpec& c : store::kCardColumnSpecs) {
-    if (c.kind != store::ColumnKind::Zone && c.kind != store::ColumnKind::Style)
-      names << QLatin1String(c.name);
-  }
-  return names;
-}
-
-QStringList eighteenColumnNames() {
-  QStringList names;
-  for (const store::CardColumnSpec& c : store::kCardColumnSpecs) {
-    if (c.kind != store::ColumnKind::Style) names << QLatin1String(c.name);
-  }
-  return names;
+QStringList allColumnNames() {
+  return fifteenColumnNames() << "BirthDate"
+                              << "BirthTime"
+                              << "BirthZone"
+                              << "OldStyle";
 }
 
 std::vector<store::NatalCard> readCards(const QString& url) {

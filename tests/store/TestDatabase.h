@@ -21,12 +21,11 @@ enum class Backend { Sqlite, Postgres };
 
 std::string backendName(Backend backend);
 
-// The names of the columns every card file has, and of those plus the birth data.
+// The names of the fifteen columns every card file has, and of every
+// column a card has (the fifteen, the birth date, time and place, the
+// old-style mark), for tables another program makes (OlderLayouts.h has
+// the program's own of before).
 QStringList fifteenColumnNames();
-// The fifteen and the birth date and time, without the place of birth.
-QStringList seventeenColumnNames();
-// The columns of a table from before the old-style mark: with BirthZone.
-QStringList eighteenColumnNames();
 QStringList allColumnNames();
 
 // Every card of the card file a URL names, oldest first, read through a
