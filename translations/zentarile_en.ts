@@ -799,6 +799,10 @@
         <source>Чтение картотеки…</source>
         <translation>Reading the card file…</translation>
     </message>
+    <message>
+        <source> (ищутся первые %1 слов, остальные %2 не учтены)</source>
+        <translation> (the first %1 words are searched; %2 more are left out)</translation>
+    </message>
 </context>
 <context>
     <name>zentarile::gui::CardTableModel</name>

@@ -259,6 +259,14 @@
         <source>cannot keep a copy of the card file as %1: %2</source>
         <translation>не удалось сохранить копию картотеки как %1: %2</translation>
     </message>
+    <message>
+        <source>the full-text index of the search</source>
+        <translation>полнотекстовый индекс поиска</translation>
+    </message>
+    <message>
+        <source>the trigger that tells the card file&apos;s windows of others&apos; changes</source>
+        <translation>триггер, который сообщает окнам картотеки об изменениях, сделанных другими</translation>
+    </message>
 </context>
 <context>
     <name>OutputFile</name>

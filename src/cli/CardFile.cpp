@@ -10,6 +10,10 @@ namespace zentarile::cli {
 using store::CardStore;
 using store::OpenMode;
 
+void sayWaiting(Context& context) {
+  context.err << kProgramName << ": waiting for another program to finish with the card file\n";
+}
+
 // Opens the card file the option names; on failure says why (status 2).
 std::unique_ptr<CardStore> openStore(Context& context, std::string urlOption, Access access) {
   if (urlOption.empty()) urlOption = context.cardFile;
@@ -20,8 +24,9 @@ std::unique_ptr<CardStore> openStore(Context& context, std::string urlOption, Ac
     context.fail(2, url.error());
     return nullptr;
   }
-  const OpenMode mode = access == Access::Write ? store::savingMode(*url) : OpenMode::Existing;
+  const OpenMode mode = access == Access::Read ? OpenMode::Existing : store::savingMode(*url);
   auto cards = std::make_unique<CardStore>(*url);
+  if (access == Access::Import) cards->setPatient([&context] { sayWaiting(context); });
   if (const Expected<store::Done> opened = cards->open(mode); !opened) {
     context.fail(2, opened.error());
     return nullptr;

@@ -27,8 +27,15 @@ inline constexpr const char* kStoreHelp =
 // What a command may do about a card file that is not there.
 enum class Access {
   Read,   // list, export: nothing is created, so a mistyped path says so
-  Write,  // add, import: the file where its folder exists, folders only for the default
+  Write,  // add: the file where its folder exists, folders only for the default
+  // import: as Write, and the session waits for others' locks and runs its
+  // statements as long as they take (CardStore::setPatient())
+  Import,
 };
+
+// Says on standard error that the command waits for another program that
+// writes to the card file (another import, a lock held).
+void sayWaiting(Context& context);
 
 // Opens the card file the option names (else the one of `cards --store`,
 // else the configured one); on failure says why (status 2) and gives nothing.

@@ -46,17 +46,46 @@ void installList(CLI::App& cards, Context& context) {
   struct Options {
     std::string store;
     bool json = false;
+    std::optional<std::string> search;
+    std::optional<std::int64_t> limit;
+    bool count = false;
   };
   auto options = std::make_shared<Options>();
   CLI::App* cmd =
       cards.add_subcommand("list", "Show every card, newest first (tab-separated, or --json)");
   cmd->add_option("--store", options->store, kStoreHelp)->check(kNotEmpty)->check(kUtf8Text);
-  cmd->add_flag("--json", options->json, "Print a JSON array");
+  CLI::Option* json = cmd->add_flag("--json", options->json, "Print a JSON array");
+  cmd->add_option("--search", options->search,
+                  "Only the cards that hold every word of TEXT, as the search box of the card-file "
+                  "window finds them (at most 16 words)")
+      ->check(kUtf8Text);
+  CLI::Option* limit =
+      cmd->add_option("--limit", options->limit, "At most N cards")->check(CLI::PositiveNumber);
+  cmd->add_flag("--count", options->count, "Print only how many cards there are")
+      ->excludes(json)
+      ->excludes(limit);
   cmd->final_callback([options, &context] {
     QtRuntime qt;
     const auto cardFile = openStore(context, options->store, Access::Read);
     if (!cardFile) return;
-    const CardSource newestFirst = cardsIn(*cardFile, CardStore::Order::NewestFirst);
+    // The window's query, asked the same way: newest first, searched by the card file.
+    const store::CardQuery query =
+        store::CardQuery::of(QString::fromStdString(options->search.value_or("")));
+    if (query.wordsLeftOut > 0)
+      context.err << kProgramName << ": only the first " << store::kMostSearchWords
+                  << " words are searched; " << query.wordsLeftOut << " more were left out\n";
+    if (options->count) {
+      const Expected<qint64> counted = cardFile->countCards(query);
+      if (!counted) return context.fail(2, counted.error());
+      context.out << *counted << '\n';
+      return;
+    }
+    const CardSource newestFirst =
+        !options->search && !options->limit
+            ? cardsIn(*cardFile, CardStore::Order::NewestFirst)
+            : CardSource([&cardFile, &query, &options](const CardSink& sink) {
+                return cardFile->forEachMatch(query, options->limit, sink);
+              });
     Expected<store::Done> listed = store::Done{};
     if (options->json) {
       listed = writeCardsJson(context.out, newestFirst);
@@ -225,8 +254,10 @@ void importCards(Context& context, std::istream& in, std::uint64_t size, CardSto
   std::vector<store::CardColumn> header;
   std::uint64_t rejected = 0;
   Progress progress(context.err, isTerminal(context.err), size, "cards");
-  // One transaction for the whole file, begun before the first card.
-  Expected<std::unique_ptr<store::CardImport>> started = store::CardImport::begin(cardFile);
+  // One transaction for the whole file, begun before the first card, after
+  // any other import into the card file: it sees what that one added.
+  Expected<std::unique_ptr<store::CardImport>> started =
+      store::CardImport::begin(cardFile, [&context] { sayWaiting(context); });
   if (!started) return context.fail(2, started.error());
   store::CardImport& import = **started;
 
@@ -319,25 +350,43 @@ void installImport(CLI::App& cards, Context& context) {
       if (ec) size = 0;  // no bar for what has no size
     }
     QtRuntime qt;
-    const auto cardFile = openStore(context, options->store, Access::Write);
+    const auto cardFile = openStore(context, options->store, Access::Import);
     if (!cardFile) return;
     importCards(context, *in, size, *cardFile, options->zone, options->oldStyle);
   });
 }
 
 void installCheck(CLI::App& cards, Context& context) {
-  auto store = std::make_shared<std::string>();
+  struct Options {
+    std::string store;
+    bool repair = false;
+  };
+  auto options = std::make_shared<Options>();
   CLI::App* cmd = cards.add_subcommand(
-      "check", "Read every page of the card file and say whether it is whole (exit 2 if not)");
-  cmd->add_option("--store", *store, kStoreHelp)->check(kNotEmpty)->check(kUtf8Text);
-  cmd->final_callback([store, &context] {
+      "check",
+      "Read every page of the card file and say whether it is whole (exit 2 if not) and whether "
+      "it has every index it needs (exit 1 if not)");
+  cmd->add_option("--store", options->store, kStoreHelp)->check(kNotEmpty)->check(kUtf8Text);
+  cmd->add_flag("--repair", options->repair,
+                "Open the card file to save cards first, which makes what it lacks");
+  cmd->final_callback([options, &context] {
     QtRuntime qt;
-    const auto cardFile = openStore(context, *store, Access::Read);
+    const auto cardFile =
+        openStore(context, options->store, options->repair ? Access::Write : Access::Read);
     if (!cardFile) return;
     const Expected<std::uint64_t> held = cardFile->check();
     if (!held) return context.fail(2, held.error());
     context.out << "the card file " << cardFile->url().describe().toStdString()
                 << " is whole: " << counted(*held, "card", "cards") << '\n';
+    const Expected<QStringList> missing = cardFile->missingStructures();
+    if (!missing) return context.fail(2, missing.error());
+    if (missing->isEmpty()) return;
+    for (const QString& what : *missing)
+      context.out << "missing: " << terminalText(what.toStdString()) << '\n';
+    context.out << "opening it to save cards makes them again: zentarile-cli cards check --repair"
+                << (options->store.empty() && context.cardFile.empty() ? "" : " --store URL")
+                << '\n';
+    context.exitCode = std::max(context.exitCode, 1);
   });
 }
 

@@ -39,7 +39,8 @@ CardFilterModel::CardFilterModel(CardTableModel* cards, QObject* parent)
 }
 
 void CardFilterModel::setSearch(const QString& text) {
-  const QStringList words = foldForSearch(text).simplified().split(u' ', Qt::SkipEmptyParts);
+  // Bounded as the card file bounds it: each word once, sixteen at most.
+  const QStringList words = store::searchWords(text, &wordsLeftOut_);
   if (words == words_) return;
   // Every row that contains the longer words contains the shorter ones.
   const bool narrowing = std::all_of(words_.begin(), words_.end(), [&words](const QString& old) {

@@ -44,6 +44,8 @@ class CardFilterModel : public QAbstractProxyModel {
   void setSearch(const QString& text);
   // The search's words, folded.
   const QStringList& searchWords() const { return words_; }
+  // The words typed beyond the sixteen a search looks for (store/CardSearch.h).
+  int wordsLeftOut() const { return wordsLeftOut_; }
 
   // Sorts the rows by a table column (-1: the cards' own order, newest
   // first); birth dates sort as dates. Kept until the next sort.
@@ -74,6 +76,7 @@ class CardFilterModel : public QAbstractProxyModel {
 
   CardTableModel* cards_;
   QStringList words_;
+  int wordsLeftOut_ = 0;
   int sortColumn_ = -1;
   Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
   std::vector<int> sorted_;        // every source row in sort order; empty: unsorted

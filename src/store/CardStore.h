@@ -100,6 +100,15 @@ class CardStore {
   // and readers and the writer wait for each other. For file systems where
   // the log cannot work (a network share), and for tests of both.
   void setWriteAheadLog(bool on) { writeAheadLog_ = on; }
+  // A session whose statements run as long as they take, and that waits
+  // for another session that holds the card file as long as it does,
+  // telling `waiting` once it has waited store/lockTimeoutSeconds:
+  // an import's, whose bound is its own progress. Others give up after the
+  // settings store/lockTimeoutSeconds and store/statementTimeoutSeconds.
+  void setPatient(std::function<void()> waiting) {
+    patient_ = true;
+    waiting_ = std::move(waiting);
+  }
 
   // Connects and opens the table; again after a failure, closes and retries.
   Expected<Done> open(OpenMode mode = OpenMode::MayCreateFolder);
@@ -326,6 +335,8 @@ class CardStore {
   std::unique_ptr<QSqlQuery> insert_;  // prepared on first use after open
   bool watching_ = false;              // watchChanges() was called
   std::optional<bool> writeAheadLog_;  // setWriteAheadLog(), else the setting
+  bool patient_ = false;               // setPatient()
+  std::function<void()> waiting_;
 };
 
 }  // namespace zentarile::store

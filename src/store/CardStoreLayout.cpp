@@ -117,11 +117,20 @@ void CardStore::bringUp(bool created) {
         const int from =
             std::min(recorded > 0 ? recorded : kLayoutVersion, layoutOfColumns(shape_));
         if (Expected<Done> stepped = runLayoutSteps(from, doing, outcome); !stepped) return stepped;
-        if (Expected<Done> filled = fillSearchText(doing, outcome); !filled) return filled;
         QSet<QString> now;
         if (!dialect_->structureNames(run, &now)) return failure(doing, run, outcome);
-        if (Expected<Done> missing = makeMissing(structures(), now, doing, outcome, &made);
-            !missing)
+        const std::vector<Structure> list = structures();
+        // What is left of a structure (full-text triggers without their
+        // table) goes first: it would fail every statement that fills the
+        // search text.
+        for (const Structure& s : list) {
+          if (present(s, now)) continue;
+          for (const QString& statement : s.drop) {
+            if (!dialect_->exec(run, statement)) return failure(doing, run, outcome);
+          }
+        }
+        if (Expected<Done> filled = fillSearchText(doing, outcome); !filled) return filled;
+        if (Expected<Done> missing = makeMissing(list, now, doing, outcome, &made); !missing)
           return missing;
         if (!dialect_->recordLayoutVersion(run, kLayoutVersion))
           return failure(doing, run, outcome);
@@ -218,8 +227,7 @@ Expected<Done> CardStore::makeMissing(const std::vector<Structure>& list,
         continue;
       }
     }
-    // What is left of it (a full-text table without its triggers) goes first.
-    for (const QString& statement : s.drop + s.make) {
+    for (const QString& statement : s.make) {
       if (!dialect_->exec(run, statement)) return failure(doing, run, outcome);
     }
   }

@@ -52,7 +52,7 @@ Expected<Done> CardStore::connect() {
   QString why = dialect_->whyNotConnected(db.lastError());
   db = QSqlDatabase();  // close() removes the connection; no handle may be left
   if (connected) {
-    why = dialect_->startSession();
+    why = dialect_->startSession(patient_);
     connected = why.isEmpty();
   }
   if (connected) return Done{};
@@ -65,7 +65,15 @@ Expected<Done> CardStore::openTable(OpenMode mode) {
   const QString doing =
       QCoreApplication::translate("CardFile", "Cannot open the card file %1").arg(url_.describe());
   QSqlQuery probe(db);
-  if (!dialect_->exec(probe, sql(kProbeColumns))) {
+  bool probed = dialect_->exec(probe, sql(kProbeColumns));
+  // A patient session waits out another session that holds the card file
+  // (a large import), saying so once it has waited a while.
+  for (bool told = false; !probed && patient_ && dialect_->lockTimedOut(probe.lastError());
+       told = true) {
+    if (!told && waiting_) waiting_();
+    probed = dialect_->exec(probe, sql(kProbeColumns));
+  }
+  if (!probed) {
     if (!dialect_->isMissingTable(probe.lastError())) {
       // "PATH is not a card file: file is not a database" says it all.
       if (dialect_->isDamage(probe.lastError())) return sentence(dialect_->reason(probe));

@@ -70,8 +70,10 @@ class Dialect {
   virtual void configure(QSqlDatabase& db) const = 0;
   // The reason a connection failed, in the database's plain words.
   virtual QString whyNotConnected(const QSqlError& error) const;
-  // The session's settings, once connected; the reason when they cannot be made.
-  virtual QString startSession() = 0;
+  // The session's settings, once connected; the reason when they cannot be
+  // made. A patient session waits for locks and statements without bound
+  // (CardStore::setPatient()).
+  virtual QString startSession(bool patient) = 0;
   // Once the table is open to save cards: SQLite's write-ahead log, or its
   // rollback journal when `writeAheadLog` is false. A note when the card
   // file cannot have the log here, empty when all is as it should be; an

@@ -120,10 +120,12 @@ class PostgresDialect final : public Dialect {
     return why;
   }
 
-  QString startSession() override {
+  QString startSession(bool patient) override {
     // A lock held by another session, or a server that stops answering, ends
-    // a statement with a message instead of leaving the program hanging.
+    // a statement with a message instead of leaving the program hanging;
+    // an import takes its time (0: no bound).
     timeouts_ = configuredTimeouts();
+    if (patient) timeouts_.statementSeconds = 0;
     QSqlQuery set(database());
     // Notices ("already exists, skipping") are for people at a console,
     // not for a program's users: the server keeps them to itself.
@@ -230,6 +232,7 @@ class PostgresDialect final : public Dialect {
     std::vector<Structure> own;
     if (!shape.search.isEmpty()) {
       Structure trigrams;
+      trigrams.what = QCoreApplication::translate("CardFile", "the full-text index of the search");
       trigrams.names << sql(kTrigramIndexName);
       trigrams.needs << QLatin1String(kTrigramExtension);
       trigrams.make << sql(kTrigramIndex).arg(shape.search);
@@ -242,6 +245,8 @@ class PostgresDialect final : public Dialect {
       own.push_back(trigrams);
     }
     Structure notify;
+    notify.what = QCoreApplication::translate(
+        "CardFile", "the trigger that tells the card file's windows of others' changes");
     notify.names << sql(kChannel);
     notify.make << sql(kNotifyFunction) << sql(kNotifyTrigger);
     notify.drop << sql(kDropNotifyTrigger);

@@ -38,6 +38,7 @@ namespace {
 constexpr auto kLockWait = std::chrono::seconds(5);
 constexpr auto kLockPoll = std::chrono::milliseconds(1);
 constexpr auto kImportPoll = std::chrono::milliseconds(20);
+constexpr auto kImportPatience = std::chrono::milliseconds(200);
 
 // SQLite's primary result codes that mean something to a user.
 enum class Code {
@@ -228,7 +229,7 @@ class SqliteDialect final : public Dialect {
     db.setConnectOptions(options);
   }
 
-  QString startSession() override {
+  QString startSession(bool) override {
     fold_ = addSqliteFold(database());
     return {};
   }
@@ -265,13 +266,17 @@ class SqliteDialect final : public Dialect {
   const char* beginWrite() const override { return kBegin; }
 
   bool beginImport(QSqlQuery& run, const std::function<void()>& waiting) const override {
-    // The write lock is the import lock: nobody else writes until we commit.
-    if (exec(run, QLatin1String(kBegin))) return true;
-    if (!busy(run.lastError())) return false;
-    if (waiting) waiting();
+    // The write lock is the import lock: nobody else writes until we
+    // commit. A save takes it for moments; what holds it longer is said.
+    const auto since = std::chrono::steady_clock::now();
+    bool told = false;
     while (!run.exec(QLatin1String(kBegin))) {
       if (!busy(run.lastError())) return false;
-      std::this_thread::sleep_for(kImportPoll);
+      if (!told && std::chrono::steady_clock::now() - since >= kImportPatience) {
+        told = true;
+        if (waiting) waiting();
+      }
+      std::this_thread::sleep_for(told ? kImportPoll : kLockPoll);
     }
     return true;
   }
@@ -351,6 +356,7 @@ class SqliteDialect final : public Dialect {
     const QString key =
         shape.key.startsWith(u'"') ? shape.key.mid(1, shape.key.size() - 2) : shape.key;
     Structure text;
+    text.what = QCoreApplication::translate("CardFile", "the full-text index of the search");
     text.names << sql(kFullTextTable);
     text.make << sql(kCreateFullText).arg(shape.search, key);
     for (const char* trigger : kFullTextTriggers) {

@@ -661,7 +661,8 @@ TEST(CardsOnAServer, LostConnectionMidImportImportsNothingAndSaysSo) {
 
 // A table another session has locked: each command gives up after the lock
 // timeout (store/lockTimeoutSeconds, here 1 s) with a sentence, instead of
-// waiting as long as the lock is held.
+// waiting as long as the lock is held; an import, whose bound is its own
+// progress, waits its turn and says so.
 TEST(CardsOnAServer, ALockedCardFileIsBusyAndNothingChanges) {
   int argc = 1;
   char name[] = "cards_tests";
@@ -684,7 +685,6 @@ TEST(CardsOnAServer, ALockedCardFileIsBusyAndNothingChanges) {
   other.run(QStringLiteral("LOCK TABLE natal_cards IN ACCESS EXCLUSIVE MODE"));
   const std::vector<std::string> kCommands[] = {
       {"cards", "add", "06.08.2008", "--store", store},
-      {"cards", "import", (dir / "cards.csv").string(), "--store", store},
       {"cards", "list", "--store", store},
   };
   for (const auto& args : kCommands) {
@@ -697,9 +697,18 @@ TEST(CardsOnAServer, ALockedCardFileIsBusyAndNothingChanges) {
         << run.err;
     EXPECT_EQ(run.err.find("ERROR"), std::string::npos) << run.err;
   }
+  // An import waits its turn, however long, and says that it waits.
+  ProgramOnTerminal import({"cards", "import", (dir / "cards.csv").string(), "--store", store});
+  EXPECT_TRUE(
+      import.waitFor("zentarile-cli: waiting for another program to finish with the card "
+                     "file\n"))
+      << import.messages();
   other.run(QStringLiteral("ROLLBACK"));
+  const int ended = import.wait();
+  ASSERT_TRUE(WIFEXITED(ended)) << import.messages();
+  EXPECT_EQ(WEXITSTATUS(ended), 0) << import.messages();
   fs::remove_all(dir);
-  EXPECT_EQ(db->rowCount(), 1);
+  EXPECT_EQ(db->rowCount(), 2);
 }
 
 // Each save opens the card file to write, which makes sure of its index: the

@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <memory>
@@ -164,21 +166,92 @@ class SmallDisk {
   bool mounted_ = false;
 };
 
-TEST(StoreFaults, FullDiskMidImportIsReportedAndNothingIsImported) {
-  const SmallDisk disk;
-  if (!disk.mounted()) GTEST_SKIP() << "needs root to mount a small tmpfs";
-  const QString path = disk.filePath(QStringLiteral("natal_cards.sqlite"));
-  const QString url = QStringLiteral("sqlite:") + path;
-  addThreeCards(url);
-  const std::vector<NatalCard> before = readCards(url);
+// A full disk ends the import with a sentence, and leaves the card file
+// whole by itself: no journal or log beside it that it would need, with
+// either journal (a rollback journal where no write-ahead log can be had,
+// whose connection cannot roll back after a full disk and is opened again
+// to do so).
+TEST(StoreFaults, FullDiskMidImportIsReportedAndLeavesTheFileWholeAlone) {
+  for (const bool log : {true, false}) {
+    SCOPED_TRACE(log ? "write-ahead log" : "rollback journal");
+    const SmallDisk disk;
+    if (!disk.mounted()) GTEST_SKIP() << "needs root to mount a small tmpfs";
+    const QString path = disk.filePath(QStringLiteral("natal_cards.sqlite"));
+    const QString url = QStringLiteral("sqlite:") + path;
+    addThreeCards(url);
+    const std::vector<NatalCard> before = readCards(url);
 
-  auto import = startHelper({url, QStringLiteral("import"), QStringLiteral("100000")});
-  ASSERT_TRUE(import->waitForFinished(kProcessTimeoutMs));
-  EXPECT_EQ(import->exitCode(), 1);
-  EXPECT_EQ(import->readAllStandardError().toStdString(),
-            "Cannot import the cards: cannot write the card file " + path.toStdString() +
-                ": No space left on device; nothing was imported.\n");
-  EXPECT_EQ(readCards(url), before);
+    QStringList args{url, QStringLiteral("import"), QStringLiteral("100000")};
+    if (!log) args << QStringLiteral("rollback-journal");
+    auto import = startHelper(args);
+    ASSERT_TRUE(import->waitForFinished(kProcessTimeoutMs));
+    EXPECT_EQ(import->exitCode(), 1);
+    const QByteArray err = import->readAllStandardError();
+    EXPECT_EQ(err.mid(err.lastIndexOf('\n', err.size() - 2) + 1).toStdString(),
+              "Cannot import the cards: cannot write the card file " + path.toStdString() +
+                  ": No space left on device; nothing was imported.\n");
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files),
+              QStringList{QStringLiteral("natal_cards.sqlite")});
+    {
+      test::Connection alone(url);
+      QSqlQuery check = alone.run(QStringLiteral("PRAGMA integrity_check"));
+      ASSERT_TRUE(check.next());
+      EXPECT_EQ(check.value(0).toString(), QStringLiteral("ok"));
+    }
+    EXPECT_EQ(readCards(url), before);
+  }
+}
+
+// Two imports of the same file at once give what one after the other
+// gives, into an empty card file as into one with a card: the second
+// waits for the first (it says so), then finds every card there already.
+void importTwiceAtOnce(Backend backend) {
+  const QString cards = QStringLiteral("30000");
+  for (const bool empty : {true, false}) {
+    SCOPED_TRACE(empty ? "empty" : "one card");
+    std::string skipReason;
+    auto db = TestDatabase::create(backend, skipReason);
+    if (!db) {
+      GTEST_SKIP() << skipReason;
+    }
+    {
+      CardStore store(*StoreUrl::parse(db->url()));
+      ASSERT_TRUE(store.open());
+      if (!empty) {
+        ASSERT_TRUE(store.append(test::chartCard("15.03.1985", "09:05")));
+      }
+    }
+    // The first holds still in the middle of its import until the second waits.
+    auto first = startHelper({db->url(), QStringLiteral("import"), cards, QStringLiteral("pause")});
+    waitFor(*first, "added 1000\n");
+    auto second = startHelper({db->url(), QStringLiteral("import"), cards});
+    waitFor(*second, "waiting\n");
+    first->write("go on\n");
+    ASSERT_TRUE(first->waitForBytesWritten(kProcessTimeoutMs));
+    QByteArray said;
+    for (QProcess* p : {first.get(), second.get()}) {
+      ASSERT_TRUE(p->waitForFinished(kProcessTimeoutMs));
+      EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+      const QByteArray out = p->readAllStandardOutput();
+      said += out.mid(out.lastIndexOf("committed"));
+    }
+    EXPECT_EQ(said.toStdString(),
+              "committed: added 30000, skipped 0\ncommitted: added 0, skipped 30000\n");
+    EXPECT_EQ(db->rowCount(), empty ? 30000 : 30001);
+    test::Connection other(db->url());
+    QSqlQuery distinct =
+        other.run(QStringLiteral("SELECT count(DISTINCT \"Name\") FROM natal_cards"));
+    ASSERT_TRUE(distinct.next());
+    EXPECT_EQ(distinct.value(0).toInt(), empty ? 30000 : 30001);
+  }
+}
+
+TEST(StoreFaults, TwoImportsAtOnceGiveWhatOneAfterTheOtherGives) {
+  importTwiceAtOnce(Backend::Sqlite);
+}
+
+TEST(StoreFaults, TwoImportsAtOnceOnAServerGiveWhatOneAfterTheOtherGives) {
+  importTwiceAtOnce(Backend::Postgres);
 }
 
 TEST(StoreFaults, ReadOnlyFileOrFolderGivesAClearErrorAndLosesNothing) {
