@@ -25,7 +25,7 @@ void printText(std::ostream& out, const std::string& date, const BirthChart& bir
   writeLabelled(out, chartOutputText("Дата рождения"),
                 birth.typed.oldStyle() ? typedDateText(birth.typed, language) : date);
   if (birth.typed.oldStyle())
-    writeLabelled(out, chartOutputText("Новый стиль"), formatDate(birth.typed.birth.date));
+    writeLabelled(out, chartOutputText("Новый стиль"), formatDate(birth.typed.newStyleDay()));
   writeLabelled(out, chartOutputText("Время"), typedTimeText(birth.typed, language));
   if (!birth.typed.zone.empty()) {
     writeLabelled(out, chartOutputText("Часовой пояс"), birth.typed.zone);

@@ -268,14 +268,19 @@ void TForm1::time_changed() {
     const bool dateRefused = !date;
     if (!dateRefused) emit dateEntered(date->birth.date, date->oldStyleDate);
     // An old-style date out of range is a date, but not one of the old style.
-    const bool outOfRange = dateRefused && date.error() == kOldStyleRangeMessage;
+    const bool outOfRange = dateRefused && isOldStyleRangeError(date.error());
     // The conversion's own words, whichever text it was: the command line
     // has its more precise ones.
-    ErrorDisplay::showError(
-        outOfRange ? tr("старый стиль — с 05.10.1582 по 31.01.1918: новый стиль в России — с "
-                        "14.02.1918")
-                   : QStringLiteral("'%1' is not a valid date and time")
-                         .arg(dateRefused ? dateText : timeText));
+    if (!outOfRange)
+      ErrorDisplay::showError(QStringLiteral("'%1' is not a valid date and time")
+                                  .arg(dateRefused ? dateText : timeText));
+    else if (date.error() == kOldStyleTooEarlyMessage)
+      ErrorDisplay::showError(
+          tr("старый стиль — с 05.10.1582: более ранняя дата не отмечается, "
+             "карта и так читает её по юлианскому календарю"));
+    else
+      ErrorDisplay::showError(
+          tr("старый стиль — с 05.10.1582 по 31.01.1918: новый стиль в России — с 14.02.1918"));
     // Back to the text that was refused, at the part to correct.
     MaskedEdit* refused = dateRefused ? Year : Hours;
     refused->setFocus(Qt::OtherFocusReason);
