@@ -175,10 +175,23 @@ TEST(OldStyleCommand, BatchTakesAColumnOrAMarkForAll) {
        "26.05.1799,00:00,1,06.06.1799\n",
        "line 1: old style applies from 05.10.1582 to 31.01.1918: Russia used the new style from "
        "14.02.1918\n"},
+      // What export writes, true and false, in any letter case; yes and no, as import takes.
       {{"batch"},
-       "date,oldStyle\n26.05.1799,yes\n",
-       "date,time,oldStyle,chartDate\n",
-       "line 2: oldStyle is 1 or 0, not 'yes'\n"},
+       "date,oldStyle\n26.05.1799,true\n26.05.1799,FALSE\n26.05.1799,yes\n26.05.1799,no\n"
+       "26.05.1799,maybe\n",
+       "date,time,oldStyle,chartDate\n"
+       "26.05.1799,00:00,1,06.06.1799\n"
+       "26.05.1799,00:00,0,26.05.1799\n"
+       "26.05.1799,00:00,1,06.06.1799\n"
+       "26.05.1799,00:00,0,26.05.1799\n",
+       "line 6: oldStyle is 1 or 0, true or false, yes or no, not 'maybe'\n"},
+      // Read as Julian by the chart up to 20.10.1582: as typed.
+      {{"batch", "--old-style"},
+       "12.10.1582,12:30\n21.10.1582,12:30\n",
+       "date,time,oldStyle,chartDate\n"
+       "12.10.1582,12:30,1,12.10.1582\n"
+       "21.10.1582,12:30,1,31.10.1582\n",
+       ""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.input);
