@@ -37,6 +37,7 @@ void installBatchCommand(CLI::App& app, Context& context) {
       cmd->add_option("--near", options->nearMinutes,
                       "With --candidates: how many minutes from a boundary count as near "
                       "(default 15, 0: never)")
+          ->check(kNotEmpty)
           ->check(CLI::Range(0, kMaxBoundaryMinutes));
   cmd->final_callback([file, options, near, &context] {
     if (near->count() > 0 && !options->candidates)
