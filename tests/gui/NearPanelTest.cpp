@@ -167,9 +167,11 @@ class NearPanelTest : public QObject {
     }
     // The line names the candidate's side of the boundary.
     QTest::mouseClick(buttons[1], Qt::LeftButton);
-    QVERIFY(chart.ShownBirth->text().contains(u"Через минуту после границы часа"_s));
+    QCOMPARE(chart.ShownBirth->text(),
+             u"06.08.2008 14:01 (через минуту после границы часа; введено 06.08.2008 14:00)"_s);
     QTest::mouseClick(buttons[0], Qt::LeftButton);
-    QVERIFY(chart.ShownBirth->text().contains(u"За минуту до границы часа"_s));
+    QCOMPARE(chart.ShownBirth->text(),
+             u"06.08.2008 13:59 (за минуту до границы часа; введено 06.08.2008 14:00)"_s);
     // The sheet is of the chart on show, and says which it is.
     QCOMPARE(chart.currentSheet().birth.time, u"13:59"_s);
     QCOMPARE(chart.currentSheet().birth.note,
