@@ -87,6 +87,9 @@ CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
   // Editing starts on purpose only: F2 here, a double-click or Enter on an
   // editable cell (tableKey(), below). A key typed on a row searches.
   table_->setEditTriggers(QAbstractItemView::EditKeyPressed);
+  // Arrows move from cell to cell; Tab goes on to the next control, as
+  // everywhere else.
+  table_->setTabKeyNavigation(false);
   table_->setWordWrap(false);
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
@@ -144,6 +147,10 @@ CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
     filter_->setSearch(text);
     updateCount();
   });
+  connect(search_, &QLineEdit::returnPressed, this, [this] {
+    firstMatchWanted_ = true;
+    goToFirstMatch();
+  });
   // A double-click on a name or comment edits it (eventFilter()); elsewhere it opens the card.
   connect(table_, &QTableView::doubleClicked, this,
           [this](const QModelIndex& index) { openRow(index.row()); });
@@ -194,6 +201,20 @@ void CardFileWindow::rememberCurrent() {
   currentColumn_ = std::max(table_->currentIndex().column(), 0);
 }
 
+void CardFileWindow::goToFirstMatch() {
+  // The page of the search just typed is on its way: gone to when it comes.
+  if (!firstMatchWanted_ || cards_->awaitingFirstPage()) return;
+  firstMatchWanted_ = false;
+  if (filter_->rowCount() == 0) {
+    ErrorDisplay::beep();  // nothing found: the search box keeps the focus
+    return;
+  }
+  const int column = std::max(table_->currentIndex().column(), 0);
+  table_->setCurrentIndex(filter_->index(0, column));
+  table_->scrollTo(table_->currentIndex());
+  table_->setFocus(Qt::OtherFocusReason);
+}
+
 void CardFileWindow::cardsArrived() {
   showAccess();
   if (const int row = cards_->rowOfId(currentId_); row >= 0) {
@@ -207,6 +228,7 @@ void CardFileWindow::cardsArrived() {
     if (cards_->rowOfId(id) < 0 && savedCard_.id == id) cards_->prependCard(savedCard_);
     editNameOf(id);
   }
+  goToFirstMatch();
   showBusy();
   emit cardsShown();
 }

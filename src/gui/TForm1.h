@@ -27,8 +27,9 @@
 // chart is of and the date as typed (core/OldStyle.h). A date outside
 // 05.10.1582-31.01.1918 is refused with the reason; nothing is announced.
 //
-// Enter in either field presses "Ввод". After a refused text the caret is
-// back in its field, on the part to correct ("31.02.2000": the day).
+// Enter in either field, or in the place of birth (taking the place chosen
+// in its list when one is open), presses "Ввод". After a refused text the
+// caret is back in its field, on the part to correct ("31.02.2000": the day).
 // Ctrl+K asks for "Картотека" (cardFileRequested()).
 //
 // Controls carry their names as objectName. Closing this window ends the
