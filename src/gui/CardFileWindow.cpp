@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -142,6 +143,20 @@ CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
   installRelations(layout, bottom);
   installEditMenu(layout);
   installLive();
+  // Tab goes as the eye reads the window: the search, the relations' bar
+  // when it is up, the table, then the buttons below it from the left.
+  QWidget* const order[] = {search_,
+                            relationSign_,
+                            findChild<QPushButton*>(QStringLiteral("HideRelations")),
+                            table_,
+                            open_,
+                            findChild<QPushButton*>(QStringLiteral("Relations")),
+                            findChild<QPushButton*>(QStringLiteral("Compare")),
+                            delete_,
+                            export_,
+                            printSheet_,
+                            exportSheet_};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
   connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
     filter_->setSearch(text);

@@ -244,6 +244,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     const QModelIndex chosen = static_cast<QAbstractItemView*>(watched)->currentIndex();
     if (watched == suggestions) {
       if (chosen.isValid()) BirthZone->setEditText(chosen.data().toString());
+      BirthZone->lineEdit()->setCursorPosition(0);  // the zone's id in sight, not the country
       suggestions->hide();
     } else {
       if (chosen.isValid()) BirthZone->setCurrentIndex(chosen.row());

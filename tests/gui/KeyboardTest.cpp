@@ -22,6 +22,8 @@
 namespace zentarile::gui {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 // Where the keys go: the focused control, or the active window itself.
 QWidget* focus() {
   QWidget* w = QApplication::focusWidget();
@@ -123,6 +125,37 @@ class KeyboardTest : public QObject {
                  QStringLiteral("01.07.1985 12:30, Europe/Moscow — Анна")),
              qPrintable(fmMain->ShownBirth->text()));
     QVERIFY(windows_->errors().messages().isEmpty());
+  }
+
+  // Tab goes through "Картотека" as the eye reads it, top to bottom and
+  // left to right: once the fault was the buttons before the search box
+  // and "Отношения" before the table.
+  void tabGoesThroughTheCardFileInTheOrderItIsRead() {
+    enter(QStringLiteral("06082008"), QStringLiteral("1230"));
+    QVERIFY(QTest::qWaitForWindowActive(fmMain));
+    fmMain->Button2Click();
+    CardFileWindow* cards = fmMain->cardFileWindow();
+    QVERIFY(cardsRead(cards));
+    QTRY_VERIFY(cards->isActiveWindow());
+    press(Qt::Key_Escape);
+    press(Qt::Key_F, Qt::ControlModifier);
+    QStringList visited;
+    for (int i = 0; i < 8; ++i) {
+      press(Qt::Key_Tab);
+      visited << focus()->objectName();
+    }
+    // "Сравнить" waits for two cards chosen: off, and passed by.
+    QCOMPARE(visited, (QStringList{u"Table"_s, u"Open"_s, u"Relations"_s, u"Delete"_s, u"Export"_s,
+                                   u"PrintSheet"_s, u"ExportSheet"_s, u"Search"_s}));
+    // With the relations shown, their sign comes between the search and the table.
+    QVERIFY(cards->showRelationsOfRow(0));
+    cards->searchBox()->setFocus();
+    press(Qt::Key_Tab);
+    QCOMPARE(focus(), static_cast<QWidget*>(cards->relationSignBox()));
+    press(Qt::Key_Tab);
+    QCOMPARE(focus()->objectName(), u"HideRelations"_s);
+    press(Qt::Key_Tab);
+    QCOMPARE(focus(), static_cast<QWidget*>(cards->table()));
   }
 
   // Enter in the search box with nothing found stays there, with a beep.
