@@ -97,27 +97,18 @@ class AccessibilityTest : public QObject {
 
  private slots:
   void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    windows_ = std::make_unique<StartedWindows>();
+    windows_ = std::make_unique<WindowsOverACardFile>();
     QVERIFY(windows_->ok());
-    fmMain->setCardFileUrl(QStringLiteral("sqlite:") +
-                           dir_->filePath(QStringLiteral("natal_cards.sqlite")));
   }
 
-  void cleanup() {
-    windows_.reset();
-    dir_.reset();
-  }
+  void cleanup() { windows_.reset(); }
 
   void everyControlOfEveryWindowHasARoleAndAPlainName() {
     // The chart window with every part shown: the candidates' panel too.
-    enter(QStringLiteral("06082008"), QStringLiteral("1400"));
-    QVERIFY(QTest::qWaitForWindowActive(fmMain));
+    CardFileWindow* cards =
+        windows_->savedChart(QStringLiteral("06082008"), QStringLiteral("1400"));
+    QVERIFY(cards != nullptr);
     QVERIFY(fmMain->NearPanel->isVisible());
-    fmMain->Button2Click();
-    CardFileWindow* cards = fmMain->cardFileWindow();
-    QVERIFY(cardsRead(cards));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     // A second card, the relations shown with their sign chooser.
     QVERIFY(activate(fmMain));
     fmMain->Button2Click();
@@ -150,12 +141,9 @@ class AccessibilityTest : public QObject {
   // The names a user hears, each from its label, as the label reads on screen
   // without its spacing; the labels on screen stay as designed.
   void namesAreTheLabelsWordsAndTheLabelsAreAttached() {
-    enter(QStringLiteral("06082008"), QStringLiteral("1230"));
-    QVERIFY(QTest::qWaitForWindowActive(fmMain));
-    fmMain->Button2Click();
-    CardFileWindow* cards = fmMain->cardFileWindow();
-    QVERIFY(cardsRead(cards));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    CardFileWindow* cards =
+        windows_->savedChart(QStringLiteral("06082008"), QStringLiteral("1230"));
+    QVERIFY(cards != nullptr);
     QVERIFY(cards->showRelationsOfRow(0));
     const struct {
       QWidget* control;
@@ -205,8 +193,7 @@ class AccessibilityTest : public QObject {
     return QTest::qWaitFor([&dialog] { return !dialog.reading(); });
   }
 
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<StartedWindows> windows_;
+  std::unique_ptr<WindowsOverACardFile> windows_;
 };
 
 }  // namespace

@@ -41,17 +41,11 @@ class KeyboardTest : public QObject {
 
  private slots:
   void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    url_ = QStringLiteral("sqlite:") + dir_->filePath(QStringLiteral("natal_cards.sqlite"));
-    windows_ = std::make_unique<StartedWindows>();
+    windows_ = std::make_unique<WindowsOverACardFile>();
     QVERIFY(windows_->ok());
-    fmMain->setCardFileUrl(url_);
   }
 
-  void cleanup() {
-    windows_.reset();
-    dir_.reset();
-  }
+  void cleanup() { windows_.reset(); }
 
   void aBirthWithItsPlaceFromTypingToTheReopenedCard() {
     // The window opens in the date; Tab visits the reference list, "Ввод",
@@ -85,8 +79,8 @@ class KeyboardTest : public QObject {
     QTRY_VERIFY(editingCell(cards->table()));
     typeText(focus(), QStringLiteral("Анна"));
     press(Qt::Key_Return);
-    QTRY_COMPARE(storedCards(url_).size(), std::size_t{1});
-    QCOMPARE(storedCards(url_).front().name, QStringLiteral("Анна"));
+    QTRY_COMPARE(storedCards(windows_->url()).size(), std::size_t{1});
+    QCOMPARE(storedCards(windows_->url()).front().name, QStringLiteral("Анна"));
     // A second card, so that the search has something to leave out.
     QVERIFY(activate(fmMain));
     press(Qt::Key_S, Qt::ControlModifier);
@@ -94,7 +88,7 @@ class KeyboardTest : public QObject {
     QTRY_VERIFY(editingCell(cards->table()));
     typeText(focus(), QStringLiteral("Борис"));
     press(Qt::Key_Return);
-    QTRY_COMPARE(storedCards(url_).size(), std::size_t{2});
+    QTRY_COMPARE(storedCards(windows_->url()).size(), std::size_t{2});
 
     // Ctrl+F, the name, Enter: on the card found, in the table.
     press(Qt::Key_F, Qt::ControlModifier);
@@ -131,13 +125,9 @@ class KeyboardTest : public QObject {
   // left to right: once the fault was the buttons before the search box
   // and "Отношения" before the table.
   void tabGoesThroughTheCardFileInTheOrderItIsRead() {
-    enter(QStringLiteral("06082008"), QStringLiteral("1230"));
-    QVERIFY(QTest::qWaitForWindowActive(fmMain));
-    fmMain->Button2Click();
-    CardFileWindow* cards = fmMain->cardFileWindow();
-    QVERIFY(cardsRead(cards));
-    QTRY_VERIFY(cards->isActiveWindow());
-    press(Qt::Key_Escape);
+    CardFileWindow* cards =
+        windows_->savedChart(QStringLiteral("06082008"), QStringLiteral("1230"));
+    QVERIFY(cards != nullptr);
     press(Qt::Key_F, Qt::ControlModifier);
     QStringList visited;
     for (int i = 0; i < 8; ++i) {
@@ -160,12 +150,9 @@ class KeyboardTest : public QObject {
 
   // Enter in the search box with nothing found stays there, with a beep.
   void enterInTheSearchWithNothingFoundStaysThere() {
-    enter(QStringLiteral("06082008"), QStringLiteral("1230"));
-    QVERIFY(QTest::qWaitForWindowActive(fmMain));
-    fmMain->Button2Click();
-    CardFileWindow* cards = fmMain->cardFileWindow();
-    QVERIFY(cardsRead(cards));
-    press(Qt::Key_Escape);
+    CardFileWindow* cards =
+        windows_->savedChart(QStringLiteral("06082008"), QStringLiteral("1230"));
+    QVERIFY(cards != nullptr);
     press(Qt::Key_F, Qt::ControlModifier);
     typeText(focus(), QStringLiteral("нет такой"));
     QVERIFY(cardsRead(cards));
@@ -207,9 +194,7 @@ class KeyboardTest : public QObject {
   }
 
  private:
-  std::unique_ptr<QTemporaryDir> dir_;
-  QString url_;
-  std::unique_ptr<StartedWindows> windows_;
+  std::unique_ptr<WindowsOverACardFile> windows_;
 };
 
 }  // namespace
