@@ -85,8 +85,8 @@ CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   // Two cards are compared; one opens, so opening acts on the current row.
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  // Editing starts on purpose only: F2 here, a double-click or Enter on an
-  // editable cell (tableKey(), below). A key typed on a row searches.
+  // Editing starts on purpose only: F2 (tableKey()) or a double-click on an
+  // editable cell (eventFilter()). A key typed on a row searches.
   table_->setEditTriggers(QAbstractItemView::EditKeyPressed);
   // Arrows move from cell to cell; Tab goes on to the next control, as
   // everywhere else.

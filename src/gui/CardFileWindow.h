@@ -9,10 +9,10 @@
 //   makes it again), as it does a delete: "Правка" (Alt+Р) lists both.
 //   Letters typed on a row go to the search box, as in a file manager;
 //   Ctrl+F goes there too, and Enter there goes to the first card found.
-// - Enter on any cell, or a double-click on any other, opens a card: its
-//   birth date and time go into the birth-data window, which hands them to
-//   the chart window as "Ввод" does. Arrows move in the table; Tab and
-//   Shift+Tab leave it.
+// - Enter on any cell, or a double-click on one not edited in place, opens
+//   a card: its birth date and time go into the birth-data window, which
+//   hands them to the chart window as "Ввод" does. Arrows move in the
+//   table; Tab and Shift+Tab leave it.
 //   A card saved without birth data (in a fifteen-column table) opens
 //   read-only, as the texts it was stored with.
 //   Enter while a cell is edited only ends the edit. A save the card file
