@@ -46,6 +46,10 @@
         <source>&amp;Поиск:</source>
         <translation>&amp;Search:</translation>
     </message>
+    <message>
+        <source>Очистить поиск</source>
+        <translation>Clear the search</translation>
+    </message>
 </context>
 <context>
     <name>CardUndo</name>
@@ -604,6 +608,14 @@
         <source>%1 ст. ст. = %2</source>
         <translation>%1 O.S. = %2</translation>
     </message>
+    <message>
+        <source>Дата дана по старому стилю — юлианскому календарю. Даты до 21.10.1582 карта и сама читает по юлианскому календарю (поправки — у знака дня): дата берётся как есть, без пересчёта, иначе её перевели бы в новый стиль дважды.</source>
+        <translation>The date is given in the old style, the Julian calendar. The chart itself reads dates before 21.10.1582 in the Julian calendar (the corrections are under the day sign): the date is taken as it stands, not converted, or it would be moved to the new style twice.</translation>
+    </message>
+    <message>
+        <source>Без отметки %1 — один из дней 22.10–31.10.1582, которые карта зовёт «%2»; здесь это настоящий день, следующий за 20.10.1582 ст. ст., и знак дня назван.</source>
+        <translation>Unmarked, %1 is one of the days 22.10–31.10.1582 the chart calls &quot;%2&quot;; here it is a real day, the one after 20.10.1582 O.S., and the day sign is named.</translation>
+    </message>
 </context>
 <context>
     <name>SheetDialogs</name>
@@ -614,6 +626,14 @@
     <message>
         <source>Печать</source>
         <translation>Print</translation>
+    </message>
+    <message>
+        <source>Лист сохраняется только как PDF или PNG, не как «%1». Сохранить его в «%2»?</source>
+        <translation>The sheet is saved only as PDF or PNG, not as &quot;%1&quot;. Save it as &quot;%2&quot;?</translation>
+    </message>
+    <message>
+        <source>Листы сохраняются только как PDF, не как «%1». Сохранить их в «%2»?</source>
+        <translation>The sheets are saved only as PDF, not as &quot;%1&quot;. Save them as &quot;%2&quot;?</translation>
     </message>
 </context>
 <context>
@@ -632,6 +652,10 @@
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Карты</source>
+        <translation>Cards</translation>
     </message>
 </context>
 <context>
@@ -802,6 +826,18 @@
     <message>
         <source> (ищутся первые %1 слов, остальные %2 не учтены)</source>
         <translation> (the first %1 words are searched; %2 more are left out)</translation>
+    </message>
+    <message>
+        <source>Картотека открыта только для чтения: карты в ней не изменяются.</source>
+        <translation>The card file is open read-only: its cards cannot be changed.</translation>
+    </message>
+    <message>
+        <source>Владельца отмечают щелчком по флажку.</source>
+        <translation>The owner is marked by clicking the check box.</translation>
+    </message>
+    <message>
+        <source>«%1» не изменяется: изменяются имя, фамилия и комментарий.</source>
+        <translation>&quot;%1&quot; cannot be changed: the name, family name and comment can.</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1136,10 @@
         <source>старый стиль — с 05.10.1582 по 31.01.1918: новый стиль в России — с 14.02.1918</source>
         <translation>old style applies from 05.10.1582 to 31.01.1918: Russia used the new style from 14.02.1918</translation>
     </message>
+    <message>
+        <source>старый стиль — с 05.10.1582: более ранняя дата не отмечается, карта и так читает её по юлианскому календарю</source>
+        <translation>old style applies from 05.10.1582: an earlier date needs no mark, the chart reads it as Julian already</translation>
+    </message>
 </context>
 <context>
     <name>zentarile::gui::TfmMain</name>
@@ -1178,6 +1218,10 @@
     <message>
         <source>Как получен каждый результат (F1 на поле — его шаги)</source>
         <translation>How each result was reached (F1 on a box: its steps)</translation>
+    </message>
+    <message>
+        <source>(%1; введено %2)</source>
+        <translation>(%1; entered %2)</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,8 @@ bool showsNothing(std::uint32_t c) {
 const CLI::Validator kVisibleName(
     [](std::string& name) {
       if (name.empty()) return std::string("needs a value");
+      // Bytes that are no UTF-8 are refused as such, not read as characters.
+      if (!isValidUtf8(name)) return std::string("not valid UTF-8 text");
       for (std::size_t i = 0; i < name.size();) {
         std::uint32_t c = static_cast<unsigned char>(name[i]);
         const std::size_t length = decodeUtf8(name, i, c);
@@ -56,7 +58,8 @@ std::vector<std::string> emptyValuesKept(CLI::App& app, const std::vector<std::s
     if (arg.starts_with("-") && arg.size() > 1) {
       const std::size_t equals = arg.find('=');
       const CLI::Option* option = level->get_option_no_throw(arg.substr(0, equals));
-      if (!option || option->get_type_size_min() == 0) continue;  // a flag, or unknown
+      // A flag takes no value (its type still counts one item), nor does an unknown option.
+      if (!option || option->get_items_expected_min() == 0) continue;
       if (equals == std::string::npos) {
         if (i + 1 < args.size()) kept.push_back(args[++i]);  // its value, whatever it looks like
       } else if (equals + 1 == arg.size()) {

@@ -20,6 +20,7 @@
 #include "core/ChartFields.h"
 #include "core/ChartTexts.h"
 #include "core/Csv.h"
+#include "core/CsvParser.h"
 #include "core/DateTimeText.h"
 #include "core/TerminalText.h"
 
@@ -55,7 +56,7 @@ struct InputLayout {
 // A first record that names the columns: "date,time", "date,time,zone",
 // "date,time,oldStyle", in any order, each name once and "date" among them.
 std::optional<InputLayout> headerLayout(const CsvRecordView& record) {
-  if (record.line != 1) return std::nullopt;
+  if (record.line != 1 || !record.ok()) return std::nullopt;
   InputLayout layout;
   layout.place.fill(kNoColumn);
   layout.fields = record.fields.size();
@@ -311,15 +312,25 @@ void writeRows(BlockWriter& w, std::string_view date, std::string_view time,
   }
 }
 
-// A record's old-style mark: 1 or 0, empty for the mark for all.
+// A record's old-style mark: 1 or 0, true or false (as export writes it),
+// yes or no; empty for the mark for all.
 std::optional<bool> oldStyleMark(std::string_view field, bool forAll) {
   if (field.empty()) return forAll;
-  if (field == "1") return true;
-  if (field == "0") return false;
-  return std::nullopt;
+  return readYesNo(field);
 }
 
 }  // namespace
+
+std::optional<BatchHeader> batchHeader(std::string_view firstLine) {
+  CsvParser parser;
+  parser.feed(firstLine);
+  parser.finish();
+  CsvRecordView record;
+  if (!parser.next(record)) return std::nullopt;
+  const std::optional<InputLayout> layout = headerLayout(record);
+  if (!layout) return std::nullopt;
+  return BatchHeader{layout->has(kTime), layout->has(kZone), layout->has(kOldStyle)};
+}
 
 BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err,
                     const BatchOptions& options) {
@@ -402,7 +413,8 @@ BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err,
     const std::optional<bool> oldStyle =
         oldStyleMark(layout.field(fields, kOldStyle), options.oldStyle);
     if (!oldStyle) {
-      reject("oldStyle is 1 or 0, not '" + terminalText(layout.field(fields, kOldStyle)) + "'");
+      reject("oldStyle is " + std::string(kYesNoWords) + ", not '" +
+             terminalText(layout.field(fields, kOldStyle)) + "'");
       continue;
     }
     if (const std::optional<Error> problem =

@@ -8,17 +8,18 @@
 //   date,time,day,year,zodiac,month,hour,avers,revers,stressR,position,altEgo,accept
 //   06.08.2008,12:30,Обезъяна,Крыса,Лев,Дракон,Лошадь,Профессор+4,Вектор,...
 //
-// Places of birth: with a first record "date,time,zone" (records DATE,TIME,ZONE,
-// the zone optional) or a zone for all (`zone`, --zone; a record's own wins),
-// summer time is taken off (ZonedBirth.h) and the output says what the chart
-// was computed from:
+// Places of birth: with a first record naming a column "zone" ("date,time,zone":
+// records DATE,TIME,ZONE, the zone optional) or a zone for all (`zone`, --zone; a record's own
+// wins), summer time is taken off (ZonedBirth.h) and the output says what the chart was computed
+// from:
 //
 //   date,time,zone,summerTimeMinutes,chartDate,chartTime,day,...
 //   01.07.1985,12:30,Europe/Moscow,60,01.07.1985,11:30,...
 //
 // Old-style dates (core/OldStyle.h): with a column "oldStyle" named by the
-// first record (1 or 0; empty takes the mark for all) or --old-style for all,
-// the output marks each row and gives the new-style date the chart is of:
+// first record (1 or 0, true or false as export writes it, yes or no; empty
+// takes the mark for all) or --old-style for all, the output marks each row
+// and gives the date the chart is of (core/OldStyle.h: oldStyleChartDay()):
 //
 //   date,time,oldStyle,chartDate,day,...
 //   26.05.1799,12:00,1,06.06.1799,...
@@ -49,7 +50,9 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/Candidates.h"
 
@@ -69,5 +72,20 @@ struct BatchOptions {
 
 BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err,
                     const BatchOptions& options = {});
+
+// The columns a batch's first line names when it is a header, as runBatch()
+// reads it: any of time, zone and oldStyle beside date, in any order, quoted
+// or not. `firstLine` is the line's bytes as read (a byte order mark, the
+// line end); nothing when they are a record, not a header.
+//
+//   batchHeader("date,zone,time\n")    // {time, zone}
+//   batchHeader("oldStyle,date\r\n")   // {oldStyle}
+//   batchHeader("06.08.2008,12:30\n")  // nothing
+struct BatchHeader {
+  bool time = false;
+  bool zone = false;
+  bool oldStyle = false;
+};
+std::optional<BatchHeader> batchHeader(std::string_view firstLine);
 
 }  // namespace zentarile::cli

@@ -20,13 +20,14 @@ void installBatchCommand(CLI::App& app, Context& context) {
                                          " each), CSV out (exit 1 if any record was rejected)");
   cmd->add_option("FILE", *file, "Input file; standard input when absent or '-'");
   cmd->add_option("--zone", options->zone,
-                  "Place of birth of every record without its own (a zone column, header "
-                  "date,time,zone), e.g. Europe/Moscow")
+                  "Place of birth of every record without its own (a zone column named by the "
+                  "header, date,time,zone), e.g. Europe/Moscow")
       ->check(kNotEmpty)
       ->check(kUtf8Text);
   cmd->add_flag("--old-style", options->oldStyle,
                 std::string(kOldStyleHelp) +
-                    ": every record without its own mark (a column oldStyle, 1 or 0, named by the "
+                    ": every record without its own mark (a column oldStyle, 1 or 0, true or "
+                    "false, named by the "
                     "header)");
   cmd->add_flag("--candidates", options->candidates,
                 "Add a column \"near\" and, after a record's row, the rows of its other charts: a "
@@ -36,6 +37,7 @@ void installBatchCommand(CLI::App& app, Context& context) {
       cmd->add_option("--near", options->nearMinutes,
                       "With --candidates: how many minutes from a boundary count as near "
                       "(default 15, 0: never)")
+          ->check(kNotEmpty)
           ->check(CLI::Range(0, kMaxBoundaryMinutes));
   cmd->final_callback([file, options, near, &context] {
     if (near->count() > 0 && !options->candidates)

@@ -25,7 +25,7 @@ void printText(std::ostream& out, const std::string& date, const BirthChart& bir
   writeLabelled(out, chartOutputText("Дата рождения"),
                 birth.typed.oldStyle() ? typedDateText(birth.typed, language) : date);
   if (birth.typed.oldStyle())
-    writeLabelled(out, chartOutputText("Новый стиль"), formatDate(birth.typed.birth.date));
+    writeLabelled(out, chartOutputText("Новый стиль"), formatDate(birth.typed.newStyleDay()));
   writeLabelled(out, chartOutputText("Время"), typedTimeText(birth.typed, language));
   if (!birth.typed.zone.empty()) {
     writeLabelled(out, chartOutputText("Часовой пояс"), birth.typed.zone);
@@ -66,6 +66,7 @@ void installChartCommand(CLI::App& app, Context& context) {
   cmd->add_option("--near", options->nearMinutes,
                   "Within this many minutes of a band boundary (a whole even hour), also show "
                   "the charts a minute before and a minute after it (default 15, 0: never)")
+      ->check(kNotEmpty)
       ->check(CLI::Range(0, kMaxBoundaryMinutes));
   cmd->add_flag("--explain", options->explain,
                 "After the chart, print how each result was reached (text output only)");

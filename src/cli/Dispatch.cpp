@@ -9,11 +9,14 @@
 #include <cstring>
 #include <filesystem>
 
+#include "cli/Batch.h"
+
 namespace zentarile::cli {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kZoneHeader = "date,time,zone";
+// Far more than a header naming every column, each quoted, takes.
+constexpr std::size_t kMostHeaderBytes = 128;
 
 // The options of `batch` that take a value: their values are not its FILE.
 bool takesValue(const std::string& option) {
@@ -33,13 +36,20 @@ std::string batchFile(const std::vector<std::string>& args) {
   return "-";
 }
 
-// Whether more bytes after `read` could still make the header line.
+// Whether more bytes after `read` could still make a header line: column
+// names (letters), quoted or not, between commas, and no line end yet.
 bool mayBecomeHeader(const std::string& read) {
   std::string_view rest = read;
   if (kByteOrderMark.starts_with(rest)) return true;
   if (rest.starts_with(kByteOrderMark)) rest.remove_prefix(kByteOrderMark.size());
-  if (kZoneHeader.starts_with(rest)) return true;
-  return rest == std::string(kZoneHeader) + '\r';
+  if (rest.size() > kMostHeaderBytes) return false;
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    const char c = rest[i];
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    // A CR only as the start of the line end.
+    if (!letter && c != ',' && c != '"' && !(c == '\r' && i + 1 == rest.size())) return false;
+  }
+  return true;
 }
 
 bool needsQtForOptions(const std::vector<std::string>& args) {
@@ -88,11 +98,8 @@ std::optional<HandedInput> openBeginning(const std::string& name) {
 }
 
 bool namesZoneColumn(const std::string& beginning) {
-  std::string_view line = beginning;
-  if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
-  if (line.ends_with('\n')) line.remove_suffix(1);
-  if (line.ends_with('\r')) line.remove_suffix(1);
-  return line == kZoneHeader;
+  const std::optional<BatchHeader> header = batchHeader(beginning);
+  return header && header->zone;
 }
 
 Route route(const std::vector<std::string>& args) {

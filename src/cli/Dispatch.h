@@ -10,7 +10,8 @@
 //   needsQtProgram({"cards", "list"})                       // true
 //   needsQtProgram({"chart", "01.07.1985", "--zone", "Europe/Moscow"})  // true: zones are Qt's
 //
-// A batch whose first line is "date,time,zone" carries places of birth, so it
+// A batch whose first line is a header naming a zone column (in any order:
+// "date,zone,time", "date,time,zone,oldStyle") carries places of birth, so it
 // too goes to zentarile-cli-qt. Deciding that means reading the first line,
 // and a pipe gives its bytes only once: route() opens the input, reads that
 // line and no more, and the input goes on, open, with the bytes read
@@ -48,8 +49,8 @@ bool needsQtProgram(const std::vector<std::string>& args);
 // cannot be opened or is a folder.
 std::optional<HandedInput> openBeginning(const std::string& name);
 
-// True when `beginning`, the bytes openBeginning() read, are the header
-// "date,time,zone" (after a byte order mark, before CRLF or LF or the end).
+// True when `beginning`, the bytes openBeginning() read, are a header that
+// names a zone column, as `batch` reads its headers (Batch.h: batchHeader()).
 bool namesZoneColumn(const std::string& beginning);
 
 // Replaces this process with zentarile-cli-qt from the directory of the

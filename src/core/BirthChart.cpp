@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/DaySign.h"
+
 namespace zentarile {
 
 namespace {
@@ -26,11 +28,11 @@ std::optional<Error> readTypedBirthInto(std::string_view dateText, std::string_v
     if (!date || !julianDay(date->year, date->month, date->day))
       return Error{invalidDateMessage(dateText)};
     // The date's errors first, as readBirth() gives them.
-    const Expected<DateValue> newStyle = newStyleDate(*date);
-    if (!newStyle) return Error{newStyle.error()};
+    const Expected<DateValue> chartDay = oldStyleChartDay(*date);
+    if (!chartDay) return Error{chartDay.error()};
     const Expected<DateValue> clock = parseTime(time);
     if (!clock) return Error{clock.error()};
-    into.birth = Birth{*newStyle, *clock};
+    into.birth = Birth{*chartDay, *clock};
     into.timeGiven = timeGiven(*clock);
     into.oldStyleDate = *date;
     return std::nullopt;
@@ -56,10 +58,17 @@ TypedBirth typedBirth(const Birth& birth, std::string zone) {
   return TypedBirth{birth, timeGiven(birth.time), std::move(zone), std::nullopt};
 }
 
+DateValue TypedBirth::newStyleDay() const {
+  if (!oldStyleDate) return birth.date;
+  // A typed birth holds only dates of the range, which newStyleDate() takes.
+  const Expected<DateValue> day = newStyleDate(*oldStyleDate);
+  return day ? *day : birth.date;
+}
+
 Expected<TypedBirth> oldStyleBirth(CivilDate date, DateValue time, std::string zone) {
-  const Expected<DateValue> newStyle = newStyleDate(date);
-  if (!newStyle) return Error{newStyle.error()};
-  TypedBirth typed = typedBirth(Birth{*newStyle, time}, std::move(zone));
+  const Expected<DateValue> chartDay = oldStyleChartDay(date);
+  if (!chartDay) return Error{chartDay.error()};
+  TypedBirth typed = typedBirth(Birth{*chartDay, time}, std::move(zone));
   typed.oldStyleDate = date;
   return typed;
 }
@@ -70,12 +79,24 @@ ZoneReading noZoneReading(const TypedBirth& typed) {
 
 namespace {
 
-Chart chartOf(const Birth& birth, bool timeGiven, std::optional<ChartTrace>& trace) {
-  if (!trace) return computeChart(birth.date, birth.time);
-  const Chart chart = computeChart(birth.date, birth.time, *trace);
+// Every day of the old style is a real day. The chart calls 22.10.1582 to
+// 31.10.1582 removed, and 31.10.1582 is the chart day of 21.10.1582 of the
+// old style (the only one an old-style birth meets there, OldStyle.h): its
+// sign, which the chart counts as for any day, is named.
+void nameOldStyleDay(Chart& chart, ChartTrace* trace) {
+  if (chart.dayText != kRemovedDayText) return;
+  chart.dayText = chart.daySign.name();
+  if (trace) trace->day.removed = false;
+}
+
+Chart chartOf(const Birth& birth, const TypedBirth& typed, bool timeGiven,
+              std::optional<ChartTrace>& trace) {
+  Chart chart =
+      trace ? computeChart(birth.date, birth.time, *trace) : computeChart(birth.date, birth.time);
+  if (typed.oldStyle()) nameOldStyleDay(chart, trace ? &*trace : nullptr);
   // The hour sign reads 00:00 as "time not given"; a given time that summer
   // time moved there is the boundary of two bands like any whole even hour.
-  if (timeGiven && trace->hour.undetermined == HourUndetermined::NotGiven)
+  if (trace && timeGiven && trace->hour.undetermined == HourUndetermined::NotGiven)
     trace->hour.undetermined = HourUndetermined::OnBoundary;
   return chart;
 }
@@ -96,7 +117,7 @@ void drawUpBirthInto(const TypedBirth& typed, const ZoneReading& reading,
   b.chartBirth = reading.first.birth;
   b.trace.reset();
   if (options.trace) b.trace.emplace();
-  b.chart = chartOf(b.chartBirth, typed.timeGiven, b.trace);
+  b.chart = chartOf(b.chartBirth, typed, typed.timeGiven, b.trace);
   b.candidate.reset();
 
   std::vector<Candidate> found;
@@ -104,8 +125,12 @@ void drawUpBirthInto(const TypedBirth& typed, const ZoneReading& reading,
   if (reading.repeated) found.push_back({CandidateKind::RepeatedHour, reading.repeated->birth});
   b.candidates.clear();
   b.candidates.reserve(found.size());
-  for (const Candidate& c : found)
-    b.candidates.push_back({c.kind, c.birth, computeChart(c.birth.date, c.birth.time)});
+  std::optional<ChartTrace> noTrace;
+  for (Candidate& c : found) {
+    // A minute across midnight is the next day of the calendar the birth was typed in.
+    if (typed.oldStyle()) c.birth.date = oldStyleNeighbourDay(b.chartBirth.date, c.birth.date);
+    b.candidates.push_back({c.kind, c.birth, chartOf(c.birth, typed, true, noTrace)});
+  }
 }
 
 BirthChart candidateChart(const BirthChart& birth, std::size_t index, bool trace) {
@@ -115,7 +140,7 @@ BirthChart candidateChart(const BirthChart& birth, std::size_t index, bool trace
   shown.chartBirth = c.birth;
   if (trace) shown.trace.emplace();
   // Every candidate's time is one a clock showed: given, whatever it reads.
-  shown.chart = chartOf(c.birth, true, shown.trace);
+  shown.chart = chartOf(c.birth, birth.typed, true, shown.trace);
   shown.candidate = c.kind;
   return shown;
 }

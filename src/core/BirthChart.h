@@ -28,6 +28,11 @@
 //   *old.oldStyleDate;      // 26.05.1799, as the document gives it
 //   old.birth.date;         // 06.06.1799, the day the chart is of
 //
+// Up to 20.10.1582 the chart reads a date as Julian itself, so an old-style
+// date of those days is drawn up as it stands (oldStyleChartDay()), and every
+// day of the old style is a real day: none is "изъят", not even 21.10.1582,
+// which is drawn up on 31.10.1582 with its day sign named.
+//
 // "Time not given" is what was typed: no time, or 00:00. A typed 01:00 that
 // summer time moves to 00:00 lies on a band boundary and has its candidates.
 #pragma once
@@ -52,12 +57,17 @@ struct TypedBirth {
   bool timeGiven = false;  // a time other than 00:00 was typed
   std::string zone;        // the place of birth, a zone id of the database; "" for none
   // Marked as old style: the date as typed, a Julian date of the range
-  // kFirstOldStyleDate to kLastOldStyleDate; `birth.date` is its new-style day.
+  // kFirstOldStyleDate to kLastOldStyleDate; `birth.date` is the day its
+  // chart is of (oldStyleChartDay()).
   std::optional<CivilDate> oldStyleDate;
 
   bool oldStyle() const { return oldStyleDate.has_value(); }
   // The date as typed, in the calendar it was typed in.
   CivilDate typedDate() const { return oldStyleDate ? *oldStyleDate : birth.date.date(); }
+  // The new-style day of the date as typed: `birth.date`, but for an
+  // old-style date up to 20.10.1582, which is charted as it stands, the
+  // day ten days on that the two calendars' dates name.
+  DateValue newStyleDay() const;
   // Days the new style is ahead of the date as typed; 0 without the mark.
   int oldStyleDays() const { return oldStyleDate ? oldStyleDaysAdded(*oldStyleDate) : 0; }
 };
@@ -69,7 +79,7 @@ enum class DateStyle { New, Old };
 // Reads the texts of a birth: the date, and the time or none (empty: none).
 // Errors are those of readBirth() ("'31.02.2000' is not a valid date"); an
 // old-style date is a Julian one, refused outside its range
-// (kOldStyleRangeMessage) before the time is read.
+// (kOldStyleTooEarlyMessage, kOldStyleRangeMessage) before the time is read.
 //
 //   readTypedBirth("06.08.2008", "12:30")   // timeGiven
 //   readTypedBirth("06.08.2008", "")        // 00:00, time not given

@@ -51,6 +51,8 @@ constexpr const char* kHourBoundaryMidnight = ZENTARILE_TRANSLATE_NOOP("Explanat
 constexpr const char* kOldStyleStep = ZENTARILE_TRANSLATE_NOOP("Explanation", "Старый стиль: %1 ст. ст. = %2 (+%3 дн.)");
 constexpr const char* kOldStyleWhy = ZENTARILE_TRANSLATE_NOOP("Explanation", "Дата дана по старому стилю — юлианскому календарю, которым Россия считала дни до 31.01.1918; карта считается по новому стилю, григорианскому.");
 constexpr const char* kOldStyleDays = ZENTARILE_TRANSLATE_NOOP("Explanation", "Новый стиль в это время впереди на %1 дн.: к 10 дням 1582 года прибавляется по дню за каждое 29 февраля, которое есть у старого стиля, но не у нового (1700, 1800, 1900), прошедшее до даты; карта считается по %2.");
+constexpr const char* kOldStyleAsTyped = ZENTARILE_TRANSLATE_NOOP("Explanation", "Дата дана по старому стилю — юлианскому календарю. Даты до 21.10.1582 карта и сама читает по юлианскому календарю (поправки — у знака дня): дата берётся как есть, без пересчёта, иначе её перевели бы в новый стиль дважды.");
+constexpr const char* kOldStyleNamedDay = ZENTARILE_TRANSLATE_NOOP("Explanation", "Без отметки %1 — один из дней 22.10–31.10.1582, которые карта зовёт «%2»; здесь это настоящий день, следующий за 20.10.1582 ст. ст., и знак дня назван.");
 constexpr const char* kOldStyleMark = ZENTARILE_TRANSLATE_NOOP("Explanation", "ст. ст.");
 constexpr const char* kOldStyleLine = ZENTARILE_TRANSLATE_NOOP("Explanation", "%1 ст. ст. = %2");
 constexpr const char* kSummerTimeStep = ZENTARILE_TRANSLATE_NOOP("Explanation", "Летнее время: %1 (%2); расчёт по %3");
@@ -296,10 +298,17 @@ std::string birthText(const Birth& b) {
 // The old-style date converted to the new style: the first step of all.
 ExplanationStep oldStyleStep(const Writer& w, const TypedBirth& typed) {
   const std::string days = std::to_string(typed.oldStyleDays());
-  const std::string newStyle = formatDate(typed.birth.date);
-  return {{},
-          w(kOldStyleStep, {formatDate(typed.typedDate()), newStyle, days}),
-          {w(kOldStyleWhy), w(kOldStyleDays, {days, newStyle})}};
+  const std::string newStyle = formatDate(typed.newStyleDay());
+  ExplanationStep step{{}, w(kOldStyleStep, {formatDate(typed.typedDate()), newStyle, days}), {}};
+  // Up to 20.10.1582 the chart converts the date itself.
+  if (typed.birth.date != typed.newStyleDay()) {
+    step.lines.push_back(w(kOldStyleAsTyped));
+    return step;
+  }
+  step.lines = {w(kOldStyleWhy), w(kOldStyleDays, {days, newStyle})};
+  if (daySign(typed.birth.date).text == kRemovedDayText)
+    step.lines.push_back(w(kOldStyleNamedDay, {newStyle, w.chart(kRemovedDayText)}));
+  return step;
 }
 
 // What was done to the birth data before the chart was computed from them,
@@ -355,7 +364,7 @@ std::string summerTimeLine(const BirthChart& birth, const ExplanationLanguage& l
 std::string oldStyleLine(const TypedBirth& typed, const ExplanationLanguage& language) {
   if (!typed.oldStyle()) return {};
   return Writer(language)(kOldStyleLine,
-                          {formatDate(typed.typedDate()), formatDate(typed.birth.date)});
+                          {formatDate(typed.typedDate()), formatDate(typed.newStyleDay())});
 }
 
 std::string typedDateText(const TypedBirth& typed, const ExplanationLanguage& language) {

@@ -18,7 +18,24 @@ bool startsFormula(char c) {
   return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r';
 }
 
+bool equalIgnoringCase(std::string_view text, std::string_view lower) {
+  if (text.size() != lower.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] + 32) : text[i];
+    if (c != lower[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+std::optional<bool> readYesNo(std::string_view cell) {
+  for (std::string_view yes : {"1", "true", "yes"})
+    if (equalIgnoringCase(cell, yes)) return true;
+  for (std::string_view no : {"0", "false", "no"})
+    if (equalIgnoringCase(cell, no)) return false;
+  return std::nullopt;
+}
 
 bool needsFormulaGuard(std::string_view text) {
   const std::size_t first = text.find_first_not_of('\'');

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,6 +39,17 @@ bool needsFormulaGuard(std::string_view text);
 // Takes one leading ' off a text that is guarded, in place; leaves any other
 // text alone.
 void removeFormulaGuard(std::string& text);
+
+// A yes-or-no cell as the program's files and people write it: 1, true, yes
+// or 0, false, no, in any letter case (export writes true and false).
+// Nothing for any other text, the empty one included.
+//
+//   readYesNo("TRUE")   // true
+//   readYesNo("0")      // false
+//   readYesNo("ja")     // nothing
+std::optional<bool> readYesNo(std::string_view cell);
+// The words readYesNo() takes, for a message about one it does not.
+inline constexpr std::string_view kYesNoWords = "1 or 0, true or false, yes or no";
 
 // True when the text is well-formed UTF-8 (no overlongs, no surrogates).
 bool isValidUtf8(std::string_view text);

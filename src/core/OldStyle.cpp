@@ -47,11 +47,36 @@ bool inOldStyleRange(CivilDate oldStyle) {
   return !before(oldStyle, kFirstOldStyleDate) && !before(kLastOldStyleDate, oldStyle);
 }
 
+bool isOldStyleRangeError(std::string_view message) {
+  return message == kOldStyleRangeMessage || message == kOldStyleTooEarlyMessage;
+}
+
 Expected<DateValue> newStyleDate(CivilDate oldStyle) {
   const std::optional<sys_days> day = julianDay(oldStyle.year, oldStyle.month, oldStyle.day);
   if (!day) return Error{invalidDateMessage(formatDate(oldStyle))};
-  if (!inOldStyleRange(oldStyle)) return Error{std::string(kOldStyleRangeMessage)};
+  if (before(oldStyle, kFirstOldStyleDate)) return Error{std::string(kOldStyleTooEarlyMessage)};
+  if (before(kLastOldStyleDate, oldStyle)) return Error{std::string(kOldStyleRangeMessage)};
   return DateValue::fromDays(*day);
+}
+
+Expected<DateValue> oldStyleChartDay(CivilDate oldStyle) {
+  const Expected<DateValue> newStyle = newStyleDate(oldStyle);
+  if (!newStyle || before(kLastDateChartedAsTyped, oldStyle)) return newStyle;
+  // 05.10.1582 to 20.10.1582: a day of every calendar, as the chart reads it.
+  return DateValue::fromCheckedCivil(oldStyle);
+}
+
+DateValue oldStyleNeighbourDay(DateValue from, DateValue to) {
+  // The chart days of 20.10.1582 and 21.10.1582 of the old style: the day
+  // after the one is the other, and back.
+  constexpr CivilDate kLastAsTyped = kLastDateChartedAsTyped;
+  constexpr CivilDate kFirstConverted{1582, 10, 31};
+  const CivilDate a = from.date(), b = to.date();
+  if (a == kLastAsTyped && b == CivilDate{1582, 10, 21})
+    return DateValue::fromCheckedCivil(kFirstConverted);
+  if (a == kFirstConverted && b == CivilDate{1582, 10, 30})
+    return DateValue::fromCheckedCivil(kLastAsTyped);
+  return to;
 }
 
 int oldStyleDaysAdded(CivilDate oldStyle) {

@@ -37,6 +37,7 @@ CardChoiceDialog::CardChoiceDialog(store::CardFileWorker* cards, const QString& 
 
   table_ = new QTableView(this);
   table_->setObjectName(QStringLiteral("Table"));
+  table_->setAccessibleName(tr("Карты"));
   table_->setModel(filter_);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);

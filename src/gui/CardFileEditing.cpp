@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableView>
+#include <QToolTip>
 #include <QUndoStack>
 
 #include "gui/CardFileWindow.h"
@@ -55,10 +56,7 @@ void CardFileWindow::installEditMenu(QBoxLayout* window) {
   follow();
   connect(undoAction_, &QAction::triggered, undo_, &QUndoStack::undo);
   connect(redoAction_, &QAction::triggered, undo_, &QUndoStack::redo);
-  connect(rename, &QAction::triggered, this, [this] {
-    const QModelIndex current = table_->currentIndex();
-    if (editsInPlace(current)) table_->edit(current);
-  });
+  connect(rename, &QAction::triggered, this, &CardFileWindow::editCurrentCell);
   connect(find, &QAction::triggered, this, [this] {
     search_->setFocus(Qt::ShortcutFocusReason);
     search_->selectAll();
@@ -75,16 +73,39 @@ bool CardFileWindow::editsInPlace(const QModelIndex& index) const {
          !(index.flags() & Qt::ItemIsUserCheckable);
 }
 
-bool CardFileWindow::tableKey(const QKeyEvent& key) {
+void CardFileWindow::editCurrentCell() {
   const QModelIndex current = table_->currentIndex();
+  if (editsInPlace(current)) {
+    table_->edit(current);
+    return;
+  }
+  if (!current.isValid()) return;
+  // Not a cell that takes typing: said where the user looks, with the beep.
+  QString why;
+  if (!store_->canEdit()) {
+    why = tr("Картотека открыта только для чтения: карты в ней не изменяются.");
+  } else if (current.column() < static_cast<int>(store::kTableColumns.size()) &&
+             tableColumnAt(current.column()) == store::CardColumn::Owner) {
+    why = tr("Владельца отмечают щелчком по флажку.");
+  } else {
+    why = tr("«%1» не изменяется: изменяются имя, фамилия и комментарий.")
+              .arg(table_->model()->headerData(current.column(), Qt::Horizontal).toString());
+  }
+  ErrorDisplay::beep();
+  const QRect cell = table_->visualRect(current);
+  QToolTip::showText(table_->viewport()->mapToGlobal(cell.bottomLeft()), why, table_->viewport(),
+                     cell);
+}
+
+bool CardFileWindow::tableKey(const QKeyEvent& key) {
   switch (key.key()) {
+    // Enter opens the card on any cell; F2 edits the cell, or says why not.
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      if (editsInPlace(current)) {
-        table_->edit(current);
-      } else {
-        openRow(currentViewRow());
-      }
+      openRow(currentViewRow());
+      return true;
+    case Qt::Key_F2:
+      editCurrentCell();
       return true;
     case Qt::Key_Delete:
       deleteRow(currentViewRow());

@@ -17,6 +17,7 @@
 #include "gui/CardTableModel.h"
 #include "gui/ComparisonWindow.h"
 #include "gui/ErrorDisplay.h"
+#include "gui/WindowText.h"
 #include "lang/ChartTexts.h"
 #include "store/NatalCard.h"
 
@@ -77,7 +78,7 @@ void CardFileWindow::installRelations(QBoxLayout* window, QBoxLayout* buttons) {
   for (const FieldId sign : kComparedSigns)
     relationSign_->addItem(lang::chartText(chartField(sign).label), static_cast<int>(sign));
   auto* signLabel = new QLabel(tr("З&нак:"), relationBar_);
-  signLabel->setBuddy(relationSign_);
+  labelControl(signLabel, relationSign_);  // "Знак", whichever sign it holds
   auto* hide = new QPushButton(tr("Скрыть"), relationBar_);
   hide->setObjectName(QStringLiteral("HideRelations"));
   hide->setToolTip(tr("Убрать столбцы отношений"));

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -84,9 +85,12 @@ CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   // Two cards are compared; one opens, so opening acts on the current row.
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  // Editing starts on purpose only: F2 here, a double-click or Enter on an
-  // editable cell (tableKey(), below). A key typed on a row searches.
+  // Editing starts on purpose only: F2 (tableKey()) or a double-click on an
+  // editable cell (eventFilter()). A key typed on a row searches.
   table_->setEditTriggers(QAbstractItemView::EditKeyPressed);
+  // Arrows move from cell to cell; Tab goes on to the next control, as
+  // everywhere else.
+  table_->setTabKeyNavigation(false);
   table_->setWordWrap(false);
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
@@ -139,10 +143,28 @@ CardFileWindow::CardFileWindow(store::CardFileWorker* store, QWidget* parent)
   installRelations(layout, bottom);
   installEditMenu(layout);
   installLive();
+  // Tab goes as the eye reads the window: the search, the relations' bar
+  // when it is up, the table, then the buttons below it from the left.
+  QWidget* const order[] = {search_,
+                            relationSign_,
+                            findChild<QPushButton*>(QStringLiteral("HideRelations")),
+                            table_,
+                            open_,
+                            findChild<QPushButton*>(QStringLiteral("Relations")),
+                            findChild<QPushButton*>(QStringLiteral("Compare")),
+                            delete_,
+                            export_,
+                            printSheet_,
+                            exportSheet_};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
   connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
     filter_->setSearch(text);
     updateCount();
+  });
+  connect(search_, &QLineEdit::returnPressed, this, [this] {
+    firstMatchWanted_ = true;
+    goToFirstMatch();
   });
   // A double-click on a name or comment edits it (eventFilter()); elsewhere it opens the card.
   connect(table_, &QTableView::doubleClicked, this,
@@ -194,6 +216,20 @@ void CardFileWindow::rememberCurrent() {
   currentColumn_ = std::max(table_->currentIndex().column(), 0);
 }
 
+void CardFileWindow::goToFirstMatch() {
+  // The page of the search just typed is on its way: gone to when it comes.
+  if (!firstMatchWanted_ || cards_->awaitingFirstPage()) return;
+  firstMatchWanted_ = false;
+  if (filter_->rowCount() == 0) {
+    ErrorDisplay::beep();  // nothing found: the search box keeps the focus
+    return;
+  }
+  const int column = std::max(table_->currentIndex().column(), 0);
+  table_->setCurrentIndex(filter_->index(0, column));
+  table_->scrollTo(table_->currentIndex());
+  table_->setFocus(Qt::OtherFocusReason);
+}
+
 void CardFileWindow::cardsArrived() {
   showAccess();
   if (const int row = cards_->rowOfId(currentId_); row >= 0) {
@@ -207,6 +243,7 @@ void CardFileWindow::cardsArrived() {
     if (cards_->rowOfId(id) < 0 && savedCard_.id == id) cards_->prependCard(savedCard_);
     editNameOf(id);
   }
+  goToFirstMatch();
   showBusy();
   emit cardsShown();
 }

@@ -2,14 +2,17 @@
 // search box that filters on any column as one types.
 //
 // - Nothing changes unless asked. Name, family name and comment are edited
-//   in place on purpose only: F2, a double-click on the cell, or Enter on it;
-//   the owner box is ticked with the mouse. Each change is saved to the card
-//   file at once, and Ctrl+Z takes it back (Ctrl+Shift+Z makes it again), as
-//   it does a delete: "Правка" (Alt+Р) lists both. Letters typed on a row go
-//   to the search box, as in a file manager; Ctrl+F goes there too.
-// - Double-click or Enter on any other cell opens a card: its birth date and
-//   time go into the birth-data window, which hands them to the chart window
-//   as "Ввод" does.
+//   in place on purpose only: F2 or a double-click on the cell; F2 on any
+//   other cell, or in a card file that takes no changes, beeps and says why
+//   beside the cell. The owner box is ticked with the mouse. Each change is
+//   saved to the card file at once, and Ctrl+Z takes it back (Ctrl+Shift+Z
+//   makes it again), as it does a delete: "Правка" (Alt+Р) lists both.
+//   Letters typed on a row go to the search box, as in a file manager;
+//   Ctrl+F goes there too, and Enter there goes to the first card found.
+// - Enter on any cell, or a double-click on one not edited in place, opens
+//   a card: its birth date and time go into the birth-data window, which
+//   hands them to the chart window as "Ввод" does. Arrows move in the
+//   table; Tab and Shift+Tab leave it.
 //   A card saved without birth data (in a fifteen-column table) opens
 //   read-only, as the texts it was stored with.
 //   Enter while a cell is edited only ends the edit. A save the card file
@@ -150,8 +153,13 @@ class CardFileWindow : public QWidget {
   // Reads the card file again when another program changed it.
   void installLive();
   void followCardFile();
-  // F2, a double-click or Enter on this cell edits it rather than opening the card.
+  // F2 or a double-click on this cell edits it rather than opening the card.
   bool editsInPlace(const QModelIndex& index) const;
+  // F2: edits the current cell, or says why it cannot be (a beep, a tip at
+  // the cell).
+  void editCurrentCell();
+  // Return in the search box: to the first card found, when the cards are in.
+  void goToFirstMatch();
   // Keys pressed on the table while no cell is edited; true when taken.
   bool tableKey(const QKeyEvent& key);
   void updateCount();
@@ -206,7 +214,8 @@ class CardFileWindow : public QWidget {
   store::NatalCard savedCard_;      // the card saved last, shown first until read
   qint64 currentId_ = -1;           // rememberCurrent()
   int currentColumn_ = 0;
-  bool stale_ = false;  // another program changed the card file
+  bool stale_ = false;             // another program changed the card file
+  bool firstMatchWanted_ = false;  // Return in the search box before the cards came
 };
 
 }  // namespace zentarile::gui

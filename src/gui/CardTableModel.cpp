@@ -63,6 +63,10 @@ void CardTableModel::setQuery(store::CardQuery query) {
 void CardTableModel::requery() {
   paged_ = store_ != nullptr;
   setQuery(query_);
+  // The card file may hold other cards than when it was counted: with a
+  // search on, the count of all is asked again too (without, the count of
+  // the query is that of all).
+  if (paged_ && !query_.terms.empty() && all_ >= 0) askCount(true);
 }
 
 void CardTableModel::askPage(qint64 offset, bool first) {

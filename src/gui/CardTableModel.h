@@ -72,8 +72,9 @@ class CardTableModel : public QAbstractTableModel {
 
   explicit CardTableModel(store::CardFileWorker* store, QObject* parent = nullptr);
 
-  // Over a card file: shows the cards of `query`, asked of it anew; again
-  // with the same query, what the card file holds now.
+  // Over a card file: shows the cards of `query`, asked of it anew. A new
+  // search keeps the count of all cards; requery() (F5, news from another
+  // program) asks for it again too.
   void setQuery(store::CardQuery query);
   void requery();
   const store::CardQuery& query() const { return query_; }

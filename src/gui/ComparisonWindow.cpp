@@ -101,6 +101,9 @@ ComparisonWindow::ComparisonWindow(QWidget* parent) : QWidget(parent) {
       auto* edit = new QLineEdit(this);
       edit->setReadOnly(true);  // selectable and copyable, not editable
       edit->setObjectName(fromUtf8(field.key) + QString::number(c));
+      // "Год, A → B": the row's sign and the column's head, as the eye reads them.
+      edit->setAccessibleName(
+          QStringLiteral("%1, %2").arg(lang::chartText(field.label), kHeads[c]));
       table->addWidget(edit, static_cast<int>(r) + 1, static_cast<int>(c) + 1);
       cells_[r][c] = edit;
     }

@@ -66,6 +66,10 @@ void NearBoundaryPanel::setBirth(const BirthChart& birth) {
       rows_.push_back(value);
     }
   }
+  // Shown now, not when the event loop next comes round (what a layout does
+  // for the widgets added to a panel on show): the panel's size hint, which
+  // the window sizes it by at once, counts only the rows that are shown.
+  for (QWidget* w : rows_) w->show();
   setShown(std::nullopt);
   setVisible(!birth.candidates.empty());
 }

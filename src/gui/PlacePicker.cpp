@@ -1,8 +1,12 @@
 #include "gui/PlacePicker.h"
 
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStringListModel>
+#include <QStyle>
+#include <algorithm>
 
 #include "lang/Language.h"
 #include "zone/ZoneIds.h"
@@ -63,6 +67,10 @@ void PlacePicker::ensureListed() {
 
 void PlacePicker::showPopup() {
   ensureListed();
+  // The whole list is as wide as its widest entry, like the search's.
+  QStringList texts;
+  for (int i = 0; i < count(); ++i) texts << itemText(i);
+  view()->setMinimumWidth(listWidth(view(), texts));
   QComboBox::showPopup();
 }
 
@@ -81,9 +89,30 @@ QStringList PlacePicker::matchesOf(const QString& text) {
   return texts;
 }
 
+// As wide as the widest of `texts` in `list`, and no narrower than the box,
+// within the screen: "America/New_York — Нью-Йорк, Соединенные Штаты" whole.
+int PlacePicker::listWidth(const QAbstractItemView* list, const QStringList& texts) const {
+  int widest = 0;
+  for (const QString& t : texts)
+    widest = std::max(widest, list->fontMetrics().horizontalAdvance(t));
+  // The frame, the item's margins either side, a scroll bar.
+  const int margins = 2 * list->frameWidth() +
+                      4 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) +
+                      style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) + 8;
+  int width = std::max(widest + margins, this->width());
+  if (const QScreen* s = screen()) {
+    const int room = s->availableGeometry().right() - mapToGlobal(QPoint(0, 0)).x();
+    width = std::min(width, std::max(room, this->width()));
+  }
+  return width;
+}
+
 void PlacePicker::search(const QString& text) {
   if (text.trimmed().isEmpty()) return;
-  matches_->setStringList(matchesOf(text));
+  const QStringList found = matchesOf(text);
+  matches_->setStringList(found);
+  // A least width, which holds however often the box asks for the list again.
+  completer()->popup()->setMinimumWidth(listWidth(completer()->popup(), found));
   completer()->complete();
 }
 

@@ -13,7 +13,9 @@
 //   // refuses with a suggestion (zone/BirthZone.h)
 //
 // The list is built the first time it is needed (the picker gets the focus
-// or is asked for its list), not while the window opens.
+// or is asked for its list), not while the window opens. Both the search's
+// list and the whole list are as wide as their widest entry, so that no
+// entry loses its city or country.
 #pragma once
 
 #include <QComboBox>
@@ -21,6 +23,7 @@
 
 #include "zone/ZoneList.h"
 
+class QAbstractItemView;
 class QStringListModel;
 
 namespace zentarile::gui {
@@ -48,6 +51,7 @@ class PlacePicker : public QComboBox {
 
  private:
   void search(const QString& text);
+  int listWidth(const QAbstractItemView* list, const QStringList& texts) const;
 
   std::vector<zone::ZoneEntry> entries_;  // empty until ensureListed()
   QStringListModel* matches_;

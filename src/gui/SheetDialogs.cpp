@@ -68,6 +68,18 @@ QList<sheet::SheetPage> pagesOf(const QList<sheet::ChartSheet>& sheets) {
   return pages;
 }
 
+// A suffix that names a type of file ("jpg", "docx"), not the end of a date
+// or of a name ("2008", "Петрова").
+bool namesAFileType(const QString& suffix) {
+  if (suffix.isEmpty() || suffix.size() > 5) return false;
+  bool letter = false;
+  for (const QChar c : suffix) {
+    if (c.unicode() > 127 || !c.isLetterOrNumber()) return false;
+    letter = letter || c.isLetter();
+  }
+  return letter;
+}
+
 }  // namespace
 
 std::optional<SheetFormat> formatOfName(const QString& fileName, bool pngOffered) {
@@ -122,6 +134,20 @@ bool exportSheetPages(QWidget* parent, const QList<sheet::SheetPage>& pages, con
   // A suffix the user typed names the type; the filter only fills one in.
   const SheetFormat format = formatOfName(answer->fileName, pngOffered).value_or(answer->filter);
   const QString file = withSuffixFor(answer->fileName, format);
+  // A name typed for another type ("x.jpg") is not quietly made "x.jpg.pdf".
+  const QString typedSuffix = QFileInfo(answer->fileName).suffix();
+  if (file != answer->fileName && namesAFileType(typedSuffix)) {
+    const QString question =
+        pngOffered
+            ? QCoreApplication::translate(
+                  "SheetDialogs",
+                  "Лист сохраняется только как PDF или PNG, не как «%1». Сохранить его в «%2»?")
+            : QCoreApplication::translate(
+                  "SheetDialogs",
+                  "Листы сохраняются только как PDF, не как «%1». Сохранить их в «%2»?");
+    if (!ErrorDisplay::confirm(question.arg(typedSuffix.toUpper(), QFileInfo(file).fileName())))
+      return false;
+  }
   QString error;
   const bool written = format == SheetFormat::Png ? sheet::writePagePng(file, pages.front(), &error)
                                                   : sheet::writePagesPdf(file, pages, &error);

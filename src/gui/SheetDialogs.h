@@ -10,8 +10,11 @@
 // folder, and offers PDF and PNG (PNG only for a single sheet). A name typed
 // with ".pdf" or ".png" is written as that type and keeps its name
 // (chart2.png: a PNG image, whichever filter was chosen); any other name gets
-// the chosen filter's type and suffix. Tests construct a DialogAnswers: while it lives no dialog
-// opens, and its presets answer instead.
+// the chosen filter's type and suffix, after a question when its own suffix
+// names another type ("x.jpg": saved as "x.jpg.pdf" only on "Да"; a name
+// ending in a date, "… 06.08.2008", asks nothing). Tests construct a
+// DialogAnswers: while it lives no dialog opens, and its presets answer
+// instead (the question goes through ErrorDisplay::confirm()).
 #pragma once
 
 #include <QList>

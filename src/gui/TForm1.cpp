@@ -172,11 +172,11 @@ TForm1::TForm1(QWidget* parent) : DesignedWindow(tr("Вирантная карт
       tr("Часовой пояс места рождения (город или страна по-русски или по-английски): летнее "
          "время в нём вычитается само. Пусто — время берётся как введено"));
   placeAt(BirthZone, kZonePlace);
-  BirthZoneLabel->setBuddy(BirthZone);
+  labelControl(BirthZoneLabel, BirthZone);
   // The box's own editor is what a screen reader meets when typing.
   BirthZone->lineEdit()->setAccessibleName(tr("Место рождения"));
-  // Enter there, once the list is closed, presses "Ввод" as in the other
-  // fields: picking the place is the last thing a user does before it.
+  // Enter there presses "Ввод" as in the other fields: picking the place is
+  // the last thing a user does before it.
 
   OldStyle = new QCheckBox(tr("По старому стилю (до 14.02.1918)"), this);
   OldStyle->setObjectName(QStringLiteral("OldStyle"));
@@ -189,9 +189,9 @@ TForm1::TForm1(QWidget* parent) : DesignedWindow(tr("Вирантная карт
     w->setProperty(kHelpContextProperty, kBirthDataHelp);
   }
   // A screen reader names each field by the label beside it.
-  Label3->setBuddy(Year);
-  Label9->setBuddy(Hours);
-  Label4->setBuddy(Memo1);
+  labelControl(Label3, Year);
+  labelControl(Label9, Hours);
+  labelControl(Label4, Memo1);
   Memo2->setAccessibleName(tr("О времени в СГ"));
 
   // The window opens in Year; Tab then visits Memo1, Button1, Memo2, Hours.
@@ -225,22 +225,37 @@ TForm1::TForm1(QWidget* parent) : DesignedWindow(tr("Вирантная карт
   for (QWidget* w : std::initializer_list<QWidget*>{Year, Hours, Memo1, Memo2}) {
     w->installEventFilter(this);
   }
-  // Enter in the place of birth, once its list is closed, presses "Ввод" as
-  // in the other fields (an editable box swallows Enter otherwise).
+  // Enter in the place of birth presses "Ввод" as in the other fields (an
+  // editable box swallows Enter otherwise); with a list of places open, it
+  // takes the place chosen in it first.
   BirthZone->installEventFilter(this);
   BirthZone->lineEdit()->installEventFilter(this);
+  BirthZone->completer()->popup()->installEventFilter(this);
+  BirthZone->view()->installEventFilter(this);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress &&
-      (watched == BirthZone || watched == BirthZone->lineEdit())) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    const bool listOpen = BirthZone->view()->isVisible() ||
-                          (BirthZone->completer() && BirthZone->completer()->popup()->isVisible());
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !listOpen) {
-      Button1->click();
-      return true;
+  const bool enter = event->type() == QEvent::KeyPress &&
+                     (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
+  QAbstractItemView* suggestions = BirthZone->completer()->popup();
+  if (enter && (watched == suggestions || watched == BirthZone->view())) {
+    // A list of places open: the one chosen in it, then "Ввод".
+    const QModelIndex chosen = static_cast<QAbstractItemView*>(watched)->currentIndex();
+    if (watched == suggestions) {
+      if (chosen.isValid()) BirthZone->setEditText(chosen.data().toString());
+      BirthZone->lineEdit()->setCursorPosition(0);  // the zone's id in sight, not the country
+      suggestions->hide();
+    } else {
+      if (chosen.isValid()) BirthZone->setCurrentIndex(chosen.row());
+      BirthZone->hidePopup();
     }
+    Button1->click();
+    return true;
+  }
+  if (enter && (watched == BirthZone || watched == BirthZone->lineEdit())) {
+    Button1->click();
+    return true;
   }
   if (event->type() == QEvent::ShortcutOverride) {
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -268,14 +283,19 @@ void TForm1::time_changed() {
     const bool dateRefused = !date;
     if (!dateRefused) emit dateEntered(date->birth.date, date->oldStyleDate);
     // An old-style date out of range is a date, but not one of the old style.
-    const bool outOfRange = dateRefused && date.error() == kOldStyleRangeMessage;
+    const bool outOfRange = dateRefused && isOldStyleRangeError(date.error());
     // The conversion's own words, whichever text it was: the command line
     // has its more precise ones.
-    ErrorDisplay::showError(
-        outOfRange ? tr("старый стиль — с 05.10.1582 по 31.01.1918: новый стиль в России — с "
-                        "14.02.1918")
-                   : QStringLiteral("'%1' is not a valid date and time")
-                         .arg(dateRefused ? dateText : timeText));
+    if (!outOfRange)
+      ErrorDisplay::showError(QStringLiteral("'%1' is not a valid date and time")
+                                  .arg(dateRefused ? dateText : timeText));
+    else if (date.error() == kOldStyleTooEarlyMessage)
+      ErrorDisplay::showError(
+          tr("старый стиль — с 05.10.1582: более ранняя дата не отмечается, "
+             "карта и так читает её по юлианскому календарю"));
+    else
+      ErrorDisplay::showError(
+          tr("старый стиль — с 05.10.1582 по 31.01.1918: новый стиль в России — с 14.02.1918"));
     // Back to the text that was refused, at the part to correct.
     MaskedEdit* refused = dateRefused ? Year : Hours;
     refused->setFocus(Qt::OtherFocusReason);

@@ -23,12 +23,13 @@
 // it after the time, as does Alt+М (its label's mnemonic).
 //
 // Beside it, "По старому стилю (до 14.02.1918)" (`OldStyle`): the date is
-// then read as an old-style (Julian) one and announced with its new-style
-// day, the chart's, and the date as typed (core/OldStyle.h). A date outside
+// then read as an old-style (Julian) one and announced with the day its
+// chart is of and the date as typed (core/OldStyle.h). A date outside
 // 05.10.1582-31.01.1918 is refused with the reason; nothing is announced.
 //
-// Enter in either field presses "Ввод". After a refused text the caret is
-// back in its field, on the part to correct ("31.02.2000": the day).
+// Enter in either field, or in the place of birth (taking the place chosen
+// in its list when one is open), presses "Ввод". After a refused text the
+// caret is back in its field, on the part to correct ("31.02.2000": the day).
 // Ctrl+K asks for "Картотека" (cardFileRequested()).
 //
 // Controls carry their names as objectName. Closing this window ends the
@@ -92,8 +93,8 @@ class TForm1 : public DesignedWindow {
  signals:
   // "Ввод" with two texts that convert: the birth as typed, and its place of
   // birth ("Europe/Moscow"; "" for none), which gives a time that existed there.
-  // For an old-style date, `birth` has its new-style day and `oldStyleDate`
-  // the date as typed.
+  // For an old-style date, `birth` has the day its chart is of and
+  // `oldStyleDate` the date as typed.
   void birthEntered(const zentarile::Birth& birth, const QString& zone,
                     const std::optional<zentarile::CivilDate>& oldStyleDate);
   // The date of a press whose time did not convert (likewise).

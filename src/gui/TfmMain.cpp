@@ -92,7 +92,8 @@ TfmMain::TfmMain(const QString& cardFileUrl, QWidget* parent)
     this->*row.edit = edit;
     this->*row.label =
         makeLabel(row.labelName, lang::chartText(chartField(row.field).caption), row.labelAt, this);
-    (this->*row.label)->setBuddy(edit);  // a screen reader names the box by its label
+    // A screen reader names the box by its label's words: "Год", not "Год ".
+    labelControl(this->*row.label, edit);
   }
   Label13 = makeLabel("Label13", tr("Ваши роли в социуме"), {384, 104, 145, 16}, this);
   Label9 = makeLabel("Label9", tr("Ваши личностные роли"), {16, 280, 159, 16}, this);

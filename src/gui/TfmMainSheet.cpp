@@ -10,6 +10,7 @@
 #include "gui/NearBoundaryPanel.h"
 #include "gui/SheetDialogs.h"
 #include "gui/TfmMain.h"
+#include "lang/ExplanationLanguage.h"
 #include "sheet/ChartSheet.h"
 #include "store/NatalCard.h"
 
@@ -86,22 +87,34 @@ void TfmMain::updateShownBirth() {
   // typed with its place and summer time, or a candidate's own date and time
   // with which one it is and what was typed.
   const sheet::SheetBirth birth = sheet::sheetBirth(shown_);
-  QString line = QStringLiteral("%1 %2").arg(birth.date, birth.time);
-  if (!birth.place.isEmpty()) line += QStringLiteral(", ") + birth.place;
+  QString chart = QStringLiteral("%1 %2").arg(birth.date, birth.time);
+  if (!birth.place.isEmpty()) chart += QStringLiteral(", ") + birth.place;
+  // "06.08.2008 13:59 (за минуту до границы часа; введено 06.08.2008 14:00)"
+  if (shown_.candidate) {
+    const ExplanationLanguage language = lang::explanationLanguage();
+    QString which = QString::fromStdString(candidateHeading(*shown_.candidate, language));
+    if (!which.isEmpty()) which[0] = which[0].toLower();
+    chart += QLatin1Char(' ') +
+             tr("(%1; введено %2)")
+                 .arg(which, QString::fromStdString(typedBirthText(shown_.typed, language)));
+  }
   const QString name = store::personName(cardName, cardFamilyName);
-  if (!name.isEmpty()) line += QStringLiteral(" — ") + name;
-  if (!birth.note.isEmpty()) line += QStringLiteral("    ") + birth.note;
+  if (!name.isEmpty()) chart += QStringLiteral(" — ") + name;
+  QStringList line{chart};
+  if (!shown_.candidate && !birth.note.isEmpty()) line << birth.note;
   if (entered_.hourRepeated() && !shownCandidate_)
-    line += QStringLiteral("    ") + tr("Это время было дважды: показан первый раз");
+    line << tr("Это время было дважды: показан первый раз");
   // Other birth data typed in since: this chart is not theirs until "Ввод".
   const bool changed =
       !typedBirthValid_ ||
       (typedBirth_ && (typedBirth_->birth.date.days() != BirthDate.days() ||
                        typedBirth_->birth.time.timeOfDay() != BirthTime.timeOfDay() ||
                        typedBirth_->oldStyleDate != BirthOldStyle));
-  if (changed) line += QStringLiteral("    ") + tr("Данные изменены — нажмите «Ввод»");
-  if (!cards_->note().isEmpty()) line += QStringLiteral("    ") + cards_->note();
-  ShownBirth->setText(line);
+  if (changed) line << tr("Данные изменены — нажмите «Ввод»");
+  if (!cards_->note().isEmpty()) line << cards_->note();
+  // Set apart by wide gaps for the eye, by semicolons for a screen reader.
+  ShownBirth->setText(line.join(QStringLiteral("    ")));
+  ShownBirth->setAccessibleName(line.join(QStringLiteral("; ")));
 }
 
 sheet::ChartSheet TfmMain::currentSheet() const {

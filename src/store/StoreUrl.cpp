@@ -64,6 +64,14 @@ Expected<StoreUrl> parseSqlite(const QString& text) {
   StoreUrl result;
   result.text = text;
   result.path = text.mid(kSqliteScheme.size());
+  // "sqlite:///home/anna/cards.sqlite", as URLs of files are often written,
+  // names the file the system reads "///home/..." as: "/home/...". That is
+  // the path to show.
+  if (result.path.startsWith(QLatin1String("//"))) {
+    qsizetype slashes = 0;
+    while (slashes < result.path.size() && result.path[slashes] == QLatin1Char('/')) ++slashes;
+    result.path.remove(0, slashes - 1);
+  }
   if (result.path.isEmpty()) return badUrl("the file name is missing");
   // SQLite keeps ":memory:" in memory and, with URIs on, reads "file:..."
   // as a URI that may do the same: a card file there would vanish on exit.

@@ -1,6 +1,7 @@
 // Where the card file lives, named by one URL.
 //
 //   StoreUrl::parse("sqlite:/home/anna/cards.sqlite")          // a SQLite file
+//   StoreUrl::parse("sqlite:///home/anna/cards.sqlite")        // the same file: "/home/..."
 //   StoreUrl::parse("postgresql://anna@db.local:5433/cards")   // a shared server
 //   StoreUrl::parse("postgresql://anna:secret@db.local/cards") // error: no passwords
 //   StoreUrl::parse("sqlite::memory:")                         // error: kept nowhere
@@ -35,7 +36,7 @@ struct StoreUrl {
   enum class Kind { Sqlite, Postgres };
 
   Kind kind = Kind::Sqlite;
-  QString path;      // Sqlite: the database file
+  QString path;      // Sqlite: the database file, leading slashes made one
   QString user;      // Postgres: may be empty (libpq then uses the login name)
   QString host;      // Postgres
   int port = 0;      // Postgres: 0 for the default port

@@ -57,6 +57,18 @@ TEST(Dispatch, ABatchFileWithAZoneColumnGoesToTheQtProgram) {
       {"date,time\n", false},
       {"01.07.1985,12:30,Europe/Moscow\n", false},  // no header: its zones are refused
       {"", false},                                  // an empty file
+      // Any order, any subset the batch reads, quoted or not.
+      {"date,zone,time\n", true},
+      {"zone,date\n", true},
+      {"date,time,zone,oldStyle\n", true},
+      {"oldStyle,\"zone\",date\r\n", true},
+      // Old-style dates are this program's own.
+      {"date,time,oldStyle\n", false},
+      {"oldStyle,date\n", false},
+      // Not a header the batch reads: it stays here and is refused as a record.
+      {"date,time,zones\n", false},
+      {"time,zone\n", false},  // no date
+      {"date,zone,zone\n", false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.firstLine);
@@ -86,7 +98,9 @@ TEST(Dispatch, TheFirstLineIsReadFromAPipeAndNothingAfterIt) {
       // Stops at the first byte that rules the header out: a long first
       // record is not read to its end.
       {"01.07.1985,12:30\n", "0", false},
-      {"date,time,zones\n", "date,time,zones", false},
+      {"date,zone,time\n01.07.1985\n", "date,zone,time\n", true},
+      {"date,time,zones\n", "date,time,zones\n", false},
+      {"date,time,zone,x1\n", "date,time,zone,x1", false},  // a digit: no name has one
       {"", "", false},
   };
   for (const auto& c : kCases) {

@@ -19,15 +19,23 @@ test::ProgramRun runProgram(std::vector<std::string> args) {
 constexpr const char* kRangeError =
     "zentarile-cli: old style applies from 05.10.1582 to 31.01.1918: Russia used the new style "
     "from 14.02.1918\n";
+constexpr const char* kEarlyError =
+    "zentarile-cli: old style applies from 05.10.1582: a date before 05.10.1582 needs no mark, "
+    "the chart reads it as Julian already\n";
 
-TEST(OldStyleCommand, ConvertsEachDateOfTheTableToItsNewStyleDay) {
+TEST(OldStyleCommand, ChartsEachDateOfTheTableOnItsDay) {
   const struct {
     const char* oldStyle;
-    const char* newStyle;  // nullptr: refused with `error`
+    const char* chartDate;  // the unmarked date whose chart it is; nullptr: refused with `error`
     const char* error;
   } kCases[] = {
-      {"05.10.1582", "15.10.1582", nullptr},  // the first old-style day: the reform's ten days
-      {"04.10.1582", nullptr, kRangeError},   // a day earlier: read as Julian without a mark
+      // Up to 20.10.1582 the chart reads the date as Julian itself: as it stands.
+      {"05.10.1582", "05.10.1582", nullptr},  // the first old-style day (new style 15.10.1582)
+      {"12.10.1582", "12.10.1582", nullptr},  // new style 22.10.1582, a day the chart removes
+      {"20.10.1582", "20.10.1582", nullptr},
+      {"04.10.1582", nullptr, kEarlyError},  // a day earlier: read as Julian without a mark
+      {"01.01.1000", nullptr, kEarlyError},
+      {"22.10.1582", "01.11.1582", nullptr},  // from here the new-style day
       {"26.05.1799", "06.06.1799", nullptr},  // as encyclopaedias print it, "26 мая (6 июня)"
       {"28.02.1700", "10.03.1700", nullptr},  // the last day ten days behind
       {"29.02.1700", "11.03.1700", nullptr},  // a Julian leap day the new style skips
@@ -48,7 +56,7 @@ TEST(OldStyleCommand, ConvertsEachDateOfTheTableToItsNewStyleDay) {
     SCOPED_TRACE(c.oldStyle);
     const test::ProgramRun run =
         runProgram({"chart", c.oldStyle, "12:30", "--old-style", "--json"});
-    if (c.newStyle == nullptr) {
+    if (c.chartDate == nullptr) {
       EXPECT_EQ(run.status, 1);
       EXPECT_EQ(run.err, c.error);
       EXPECT_EQ(run.out, "");
@@ -58,9 +66,9 @@ TEST(OldStyleCommand, ConvertsEachDateOfTheTableToItsNewStyleDay) {
     const nlohmann::json marked = nlohmann::json::parse(run.out);
     EXPECT_EQ(marked["date"], c.oldStyle);
     EXPECT_EQ(marked["oldStyle"], true);
-    EXPECT_EQ(marked["chartDate"], c.newStyle);
-    // The chart is that of the new-style day typed without the mark.
-    const test::ProgramRun plain = runProgram({"chart", c.newStyle, "12:30", "--json"});
+    EXPECT_EQ(marked["chartDate"], c.chartDate);
+    // The chart is that of the chart's day typed without the mark.
+    const test::ProgramRun plain = runProgram({"chart", c.chartDate, "12:30", "--json"});
     ASSERT_EQ(plain.status, 0) << plain.err;
     nlohmann::json expected = nlohmann::json::parse(plain.out);
     for (const char* key : {"date", "time"}) expected.erase(key);
@@ -68,6 +76,14 @@ TEST(OldStyleCommand, ConvertsEachDateOfTheTableToItsNewStyleDay) {
     for (const char* key : {"date", "time", "oldStyle", "chartDate"}) chartOnly.erase(key);
     EXPECT_EQ(chartOnly, expected);
   }
+  // 21.10.1582 is charted on 31.10.1582, which unmarked reads "изъят": here a real day.
+  const test::ProgramRun named =
+      runProgram({"chart", "21.10.1582", "12:30", "--old-style", "--json"});
+  ASSERT_EQ(named.status, 0) << named.err;
+  const nlohmann::json j = nlohmann::json::parse(named.out);
+  EXPECT_EQ(j["chartDate"], "31.10.1582");
+  EXPECT_EQ(j["day"], "Обезъяна");
+  EXPECT_EQ(j["daySign"], 9);
 }
 
 TEST(OldStyleCommand, WithoutTheMarkNothingChanges) {
@@ -99,13 +115,33 @@ TEST(OldStyleCommand, TextShowsTheDateAsTypedAndTheNewStyleDate) {
 }
 
 TEST(OldStyleCommand, ExplanationStartsWithTheConversion) {
-  const auto r = test::runCli({"chart", "29.02.1900", "--old-style", "--explain"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  const std::size_t steps = r.out.find("Старый стиль: 29.02.1900 ст. ст. = 13.03.1900 (+12 дн.)\n");
-  ASSERT_NE(steps, std::string::npos) << r.out;
-  // First of the steps: before the birth data the chart is computed from.
-  EXPECT_LT(steps, r.out.find("Дата рождения 13.03.1900"));
-  EXPECT_NE(r.out.find("впереди на 12 дн."), std::string::npos);
+  const struct {
+    const char* date;
+    const char* heading;  // the first step
+    const char* says;     // a line of it
+    const char* chart;    // the birth data the chart is computed from
+  } kCases[] = {
+      {"29.02.1900", "Старый стиль: 29.02.1900 ст. ст. = 13.03.1900 (+12 дн.)\n",
+       "впереди на 12 дн.", "Дата рождения 13.03.1900"},
+      // Read as Julian by the chart itself: not converted, and why.
+      {"12.10.1582", "Старый стиль: 12.10.1582 ст. ст. = 22.10.1582 (+10 дн.)\n",
+       "дата берётся как есть, без пересчёта", "Дата рождения 12.10.1582"},
+      // The one day the chart would call removed.
+      {"21.10.1582", "Старый стиль: 21.10.1582 ст. ст. = 31.10.1582 (+10 дн.)\n",
+       "здесь это настоящий день", "Дата рождения 31.10.1582"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.date);
+    const auto r = test::runCli({"chart", c.date, "--old-style", "--explain"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::size_t steps = r.out.find(c.heading);
+    ASSERT_NE(steps, std::string::npos) << r.out;
+    // First of the steps: before the birth data the chart is computed from.
+    EXPECT_LT(steps, r.out.find(c.chart));
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+    // The day sign is named ("День: 9 «Обезъяна»"), never "День: «изъят» (знак 9)".
+    EXPECT_EQ(r.out.find("День: «"), std::string::npos) << r.out;
+  }
 }
 
 TEST(OldStyleCommand, BatchTakesAColumnOrAMarkForAll) {
@@ -139,10 +175,23 @@ TEST(OldStyleCommand, BatchTakesAColumnOrAMarkForAll) {
        "26.05.1799,00:00,1,06.06.1799\n",
        "line 1: old style applies from 05.10.1582 to 31.01.1918: Russia used the new style from "
        "14.02.1918\n"},
+      // What export writes, true and false, in any letter case; yes and no, as import takes.
       {{"batch"},
-       "date,oldStyle\n26.05.1799,yes\n",
-       "date,time,oldStyle,chartDate\n",
-       "line 2: oldStyle is 1 or 0, not 'yes'\n"},
+       "date,oldStyle\n26.05.1799,true\n26.05.1799,FALSE\n26.05.1799,yes\n26.05.1799,no\n"
+       "26.05.1799,maybe\n",
+       "date,time,oldStyle,chartDate\n"
+       "26.05.1799,00:00,1,06.06.1799\n"
+       "26.05.1799,00:00,0,26.05.1799\n"
+       "26.05.1799,00:00,1,06.06.1799\n"
+       "26.05.1799,00:00,0,26.05.1799\n",
+       "line 6: oldStyle is 1 or 0, true or false, yes or no, not 'maybe'\n"},
+      // Read as Julian by the chart up to 20.10.1582: as typed.
+      {{"batch", "--old-style"},
+       "12.10.1582,12:30\n21.10.1582,12:30\n",
+       "date,time,oldStyle,chartDate\n"
+       "12.10.1582,12:30,1,12.10.1582\n"
+       "21.10.1582,12:30,1,31.10.1582\n",
+       ""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.input);

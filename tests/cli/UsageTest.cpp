@@ -26,6 +26,13 @@ TEST(Usage, TextsThatWouldChangeOrBeIgnoredAreRefused) {
       // Not UTF-8: would be stored or drawn as U+FFFD.
       {{"chart", "06.08.2008", "--pdf", "x.pdf", "--name", "\xff"},
        "zentarile-cli: --name: not valid UTF-8 text\n" + kUsageHint},
+      // Bytes that would read as invisible characters if taken one by one are no name either.
+      {{"chart", "06.08.2008", "--pdf", "x.pdf", "--name", "\x85\xa0"},
+       "zentarile-cli: --name: not valid UTF-8 text\n" + kUsageHint},
+      {{"cards", "add", "06.08.2008", "--name", "\xc2"},
+       "zentarile-cli: --name: not valid UTF-8 text\n" + kUsageHint},
+      {{"compare", "06.08.2008", "01.07.1985", "--png", "a.png", "--name-b", "\x80"},
+       "zentarile-cli: --name-b: not valid UTF-8 text\n" + kUsageHint},
       {{"cards", "add", "06.08.2008", "--family", "\xc3("},
        "zentarile-cli: --family: not valid UTF-8 text\n" + kUsageHint},
       // The card file would drop an invisible mark at the start of a text.
@@ -62,13 +69,17 @@ TEST(Usage, AnEmptyValueIsAnErrorNamingItsOption) {
   } kCases[] = {
       {{"chart", "01.07.1985", "--zone=", "12:30"}, "--zone: needs a value"},
       {{"chart", "01.07.1985", "--zone", "", "12:30"}, "--zone: needs a value"},
-      {{"chart", "06.08.2008", "--near=", "12:30"}, "--near"},
+      {{"chart", "06.08.2008", "--near=", "12:30"}, "--near: needs a value"},
+      {{"chart", "06.08.2008", "--near", "", "12:30"}, "--near: needs a value"},
       {{"chart", "06.08.2008", "--pdf=", "12:30"}, "--pdf: needs a file name"},
       {{"chart", "06.08.2008", "--png=", "12:30"}, "--png: needs a file name"},
       {{"chart", "06.08.2008", "--lang=", "12:30"}, "--lang"},
       {{"chart", "06.08.2008", "--pdf", "a.pdf", "--name=", "12:30"}, "--name: needs a value"},
       {{"batch", "--zone=", "people.csv"}, "--zone: needs a value"},
-      {{"batch", "--candidates", "--near=", "people.csv"}, "--near"},
+      // After a flag, which takes no value of its own.
+      {{"chart", "06.08.2008", "--old-style", "--zone=", "12:30"}, "--zone: needs a value"},
+      {{"batch", "--old-style", "--zone=", "people.csv"}, "--zone: needs a value"},
+      {{"batch", "--candidates", "--near=", "people.csv"}, "--near: needs a value"},
       {{"compare", "01.07.1985", "02.07.1985", "--zone="}, "--zone: needs a value"},
       {{"compare", "--zone-a=", "01.07.1985", "02.07.1985"}, "--zone-a: needs a value"},
       {{"compare", "--zone-b=", "01.07.1985", "02.07.1985"}, "--zone-b: needs a value"},

@@ -1,12 +1,14 @@
 // --zone and the zone column, where the program reads time zones (Qt).
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "CliRunner.h"
+#include "ProgramRunner.h"
 
 namespace zentarile::cli {
 namespace {
@@ -300,6 +302,46 @@ TEST(ZoneCommand, BatchTakesAZoneColumnOrAZoneForAll) {
     }
     EXPECT_EQ(rows, c.rows);
     EXPECT_EQ(r.err, c.err);
+  }
+}
+
+// The program a user runs is zentarile-cli, which hands a batch with a zone
+// column over to zentarile-cli-qt: whatever the header's order and columns,
+// each gives what the command with zones gives.
+TEST(ZoneCommand, TheLeanProgramReadsZoneColumnsInAnyOrder) {
+  const struct {
+    const char* input;
+    const char* firstRow;  // the first row after the header, up to the day
+  } kCases[] = {
+      {"date,time,zone\n01.07.1985,12:30,Europe/Moscow\n",
+       "01.07.1985,12:30,Europe/Moscow,60,01.07.1985,11:30,"},
+      {"date,zone,time\n01.07.1985,Europe/Moscow,12:30\n",
+       "01.07.1985,12:30,Europe/Moscow,60,01.07.1985,11:30,"},
+      {"zone,date\nEurope/Moscow,01.07.1985\n",  // no time: 00:00, never moved
+       "01.07.1985,00:00,Europe/Moscow,0,01.07.1985,00:00,"},
+      {"date,time,zone,oldStyle\n20.06.1917,12:30,Europe/Moscow,true\n",
+       "20.06.1917,12:30,1,Europe/Moscow,60,03.07.1917,11:30,"},
+      {"oldStyle,zone,time,date\r\n0,Europe/Moscow,12:30,01.07.1985\r\n",
+       "01.07.1985,12:30,0,Europe/Moscow,60,01.07.1985,11:30,"},
+      {"\xEF\xBB\xBF\"date\",\"time\",\"zone\"\n01.07.1985,12:30,Europe/Moscow\n",
+       "01.07.1985,12:30,Europe/Moscow,60,01.07.1985,11:30,"},
+  };
+  const std::string file = ::testing::TempDir() + "zone-columns.csv";
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.input);
+    std::ofstream(file, std::ios::binary) << c.input;
+    const auto here = runCli({"batch", file});
+    ASSERT_EQ(here.status, 0) << here.err;
+    const std::string row = here.out.substr(here.out.find('\n') + 1);
+    EXPECT_EQ(row.substr(0, std::string_view(c.firstRow).size()), c.firstRow);
+    for (const auto& args :
+         {std::vector<std::string>{"batch", file}, std::vector<std::string>{"batch", "-"}}) {
+      const test::ProgramRun lean =
+          test::runProgram(ZENTARILE_CLI_PATH, args, test::Output::Captured, file);
+      EXPECT_EQ(lean.status, 0) << lean.err;
+      EXPECT_EQ(lean.err, "");
+      EXPECT_EQ(lean.out, here.out);
+    }
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/Csv.h"
 #include "core/CsvParser.h"
 
@@ -74,6 +76,28 @@ TEST(Csv, ValidatesUtf8) {
   EXPECT_FALSE(isValidUtf8("\xd0"));          // cut short
   EXPECT_FALSE(isValidUtf8("\xc0\xaf"));      // overlong
   EXPECT_FALSE(isValidUtf8("\xed\xa0\x80"));  // surrogate
+}
+
+TEST(Csv, ReadsYesOrNoCells) {
+  const struct {
+    const char* cell;
+    std::optional<bool> value;
+  } kCases[] = {
+      {"1", true},
+      {"0", false},
+      {"true", true},
+      {"false", false},  // what export writes
+      {"TRUE", true},
+      {"False", false},  // a spreadsheet's own spelling
+      {"yes", true},
+      {"no", false},
+      {"", std::nullopt},  // the caller decides what empty means
+      {"2", std::nullopt},
+      {"ja", std::nullopt},
+      {" true", std::nullopt},  // nothing trimmed: refused rather than guessed
+      {"truex", std::nullopt},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(readYesNo(c.cell), c.value) << c.cell;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/BirthChart.h"
+#include "core/ChartFields.h"
 #include "core/DateTimeText.h"
 #include "core/OldStyle.h"
 
@@ -79,14 +80,15 @@ TEST(OldStyle, DaysAddedChangeAtTheCenturiesTheNewStyleSkips) {
 
 TEST(OldStyle, RefusesWhatIsNoOldStyleDateOfTheRange) {
   const std::string range(kOldStyleRangeMessage);
+  const std::string early(kOldStyleTooEarlyMessage);
   const struct {
     CivilDate oldStyle;
     std::string error;
   } kCases[] = {
-      {{1582, 10, 4}, range},                               // the day before: Julian anyway
+      {{1582, 10, 4}, early},                               // the day before: Julian anyway
+      {{1, 1, 1}, early},                                   // far before
       {{1918, 2, 1}, range},                                // the new style had begun (14.02.1918)
       {{1918, 2, 14}, range},                               // a new-style date
-      {{1, 1, 1}, range},                                   // far before
       {{1901, 2, 29}, "'29.02.1901' is not a valid date"},  // no leap year in either calendar
       {{1900, 2, 30}, "'30.02.1900' is not a valid date"},  // no month has it
       {{1900, 13, 1}, "'01.13.1900' is not a valid date"},
@@ -96,6 +98,104 @@ TEST(OldStyle, RefusesWhatIsNoOldStyleDateOfTheRange) {
     const Expected<DateValue> d = newStyleDate(c.oldStyle);
     ASSERT_FALSE(d);
     EXPECT_EQ(d.error(), c.error);
+  }
+}
+
+// The day sign of the day before, in the cycle that runs backwards.
+int signBefore(Sign s) {
+  return s.number() == 12 ? 1 : s.number() + 1;
+}
+
+BirthChart oldStyleChart(CivilDate d, const char* time = "") {
+  const Expected<TypedBirth> typed = readTypedBirth(formatDate(d), time, {}, DateStyle::Old);
+  EXPECT_TRUE(typed) << formatDate(d) << ": " << typed.error();
+  return drawUpBirth(*typed, noZoneReading(*typed));
+}
+
+TEST(OldStyle, EveryOldStyleDayIsTheDayAfterTheOneBeforeIt) {
+  // 04.10.1582 unmarked is a Julian date to the chart: the last day before the range.
+  const Expected<TypedBirth> start = readTypedBirth("04.10.1582", "");
+  ASSERT_TRUE(start);
+  Chart previous = drawUpBirth(*start, noZoneReading(*start)).chart;
+  ASSERT_EQ(previous.dayText, "Бык");
+  CivilDate d = kFirstOldStyleDate;
+  for (;; d = nextJulianDay(d)) {
+    const Chart chart = oldStyleChart(d).chart;
+    ASSERT_EQ(signBefore(chart.daySign), previous.daySign.number()) << formatDate(d);
+    // A real day: named, never "изъят".
+    ASSERT_EQ(chart.dayText, chart.daySign.name()) << formatDate(d);
+    previous = chart;
+    if (d == kLastOldStyleDate) break;
+  }
+  // And the new style goes on from the last old-style day, 31.01.1918 = 13.02.1918.
+  const Expected<TypedBirth> next = readTypedBirth("14.02.1918", "");
+  ASSERT_TRUE(next);
+  EXPECT_EQ(signBefore(drawUpBirth(*next, noZoneReading(*next)).chart.daySign),
+            previous.daySign.number());
+}
+
+TEST(OldStyle, EarlyDatesAreChartedAsTheyStandLaterOnesOnTheirNewStyleDay) {
+  const struct {
+    CivilDate oldStyle;
+    const char* chartedAs;  // the unmarked date whose chart it is
+    const char* newStyle;   // what the two calendars' dates say
+    const char* day;
+  } kCases[] = {
+      {{1582, 10, 5}, "05.10.1582", "15.10.1582", "Крыса"},   // the day after 04.10.1582 (Бык)
+      {{1582, 10, 12}, "12.10.1582", "22.10.1582", "Змея"},   // new style: a day the chart removes
+      {{1582, 10, 20}, "20.10.1582", "30.10.1582", "Петух"},  // the last the chart reads as Julian
+      {{1582, 10, 22}, "01.11.1582", "01.11.1582", "Коза"},   // converted, as ever after
+      {{1799, 5, 26}, "06.06.1799", "06.06.1799", "Бык"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(formatDate(c.oldStyle));
+    const BirthChart b = oldStyleChart(c.oldStyle, "12:30");
+    EXPECT_EQ(formatDate(b.chartBirth.date), c.chartedAs);
+    EXPECT_EQ(formatDate(b.typed.newStyleDay()), c.newStyle);
+    EXPECT_EQ(b.chart.dayText, c.day);
+    const Expected<TypedBirth> plain = readTypedBirth(c.chartedAs, "12:30");
+    ASSERT_TRUE(plain);
+    const Chart same = drawUpBirth(*plain, noZoneReading(*plain)).chart;
+    for (const ChartField& f : kChartFields)
+      EXPECT_EQ(fieldText(b.chart, f.id), fieldText(same, f.id));
+  }
+  // 21.10.1582 is 31.10.1582, which the chart calls removed unmarked: marked, it is named.
+  const BirthChart named = oldStyleChart({1582, 10, 21}, "12:30");
+  EXPECT_EQ(formatDate(named.chartBirth.date), "31.10.1582");
+  EXPECT_EQ(named.chart.dayText, "Обезъяна");
+  const Expected<TypedBirth> removed = readTypedBirth("31.10.1582", "12:30");
+  ASSERT_TRUE(removed);
+  const Chart unmarked = drawUpBirth(*removed, noZoneReading(*removed)).chart;
+  EXPECT_EQ(unmarked.dayText, "изъят");
+  EXPECT_EQ(unmarked.daySign, named.chart.daySign);
+  EXPECT_EQ(unmarked.revers, named.chart.revers);
+}
+
+TEST(OldStyle, ACandidateAcrossMidnightIsTheNextDayOfTheOldStyle) {
+  const struct {
+    CivilDate oldStyle;
+    const char* time;
+    const char* candidate;  // the one across midnight
+    const char* day;
+  } kCases[] = {
+      // 21.10.1582 of the old style follows 20.10.1582: charted on 31.10.1582.
+      {{1582, 10, 20}, "23:55", "31.10.1582 00:01", "Обезъяна"},
+      {{1582, 10, 21}, "00:10", "20.10.1582 23:59", "Петух"},
+      // Across the edge of the range, the Julian date the chart reads unmarked.
+      {{1582, 10, 5}, "00:10", "04.10.1582 23:59", "Бык"},
+      {{1582, 10, 22}, "00:10", "31.10.1582 23:59", "Обезъяна"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(formatDate(c.oldStyle));
+    const BirthChart b = oldStyleChart(c.oldStyle, c.time);
+    ASSERT_EQ(b.candidates.size(), 2u);
+    const BirthCandidate& across =
+        b.candidates[b.candidates[0].birth.date == b.chartBirth.date ? 1 : 0];
+    EXPECT_EQ(formatDate(across.birth.date) + " " + formatTime(across.birth.time), c.candidate);
+    EXPECT_EQ(across.chart.dayText, c.day);
+    // Shown in place of the chart as typed, it is the same chart.
+    const std::size_t index = static_cast<std::size_t>(&across - b.candidates.data());
+    EXPECT_EQ(candidateChart(b, index, true).chart.dayText, c.day);
   }
 }
 

@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QUndoStack>
 #include <memory>
 
@@ -116,16 +117,27 @@ class CardFileEditTest : public QObject {
         {"Ctrl+F goes to the search", CardColumn::Name, Qt::Key_F, Qt::ControlModifier, u"", false,
          u"", true, false},
         {"F2 edits the name", CardColumn::Name, Qt::Key_F2, {}, u"", true, u"", false, false},
-        {"Enter edits the comment",
+        // Once the fault: Enter on the name, the first cell Tab reaches, edited it.
+        {"Enter on the name opens",
+         CardColumn::Name,
+         Qt::Key_Return,
+         {},
+         u"",
+         false,
+         u"",
+         false,
+         true},
+        {"Enter on the comment opens",
          CardColumn::Comment,
          Qt::Key_Return,
          {},
          u"",
-         true,
+         false,
          u"",
          false,
-         false},
-        {"F2 on a chart text does nothing",
+         true},
+        {"F2 edits the comment", CardColumn::Comment, Qt::Key_F2, {}, u"", true, u"", false, false},
+        {"F2 on a chart text edits nothing",
          CardColumn::Zodiak,
          Qt::Key_F2,
          {},
@@ -197,6 +209,43 @@ class CardFileEditTest : public QObject {
     QVERIFY(window->searchBox()->text().startsWith(QStringLiteral("Europe")));
   }
 
+  // F2 where nothing can be typed says why, beside the cell, with a beep.
+  void f2WhereNothingIsTypedSaysWhy() {
+    CardFileWindow* window = namedCard();
+    QVERIFY(window != nullptr);
+    QTableView* table = window->table();
+    const struct {
+      CardColumn column;
+      const char16_t* why;  // empty: F2 edits
+    } kCells[] = {
+        {CardColumn::Name, u""},
+        {CardColumn::Zodiak, u"«Зодиак» не изменяется: изменяются имя, фамилия и комментарий."},
+        {CardColumn::BirthDate,
+         u"«Дата рождения» не изменяется: изменяются имя, фамилия и комментарий."},
+        {CardColumn::Owner, u"Владельца отмечают щелчком по флажку."},
+    };
+    for (const auto& c : kCells) {
+      windows_->errors().clear();
+      QToolTip::hideText();
+      QVERIFY(bringToFront(window));
+      table->setCurrentIndex(table->model()->index(0, cardTableColumn(c.column)));
+      table->setFocus();
+      QTest::keyClick(table, Qt::Key_F2);
+      const QString why = QString::fromUtf16(c.why);
+      QCOMPARE(editingCell(table), why.isEmpty());
+      QCOMPARE(windows_->errors().beeps(), why.isEmpty() ? 0 : 1);
+      if (!why.isEmpty()) QTRY_COMPARE(QToolTip::text(), why);
+      if (why.isEmpty()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      // The menu's entry does what F2 does.
+      if (!why.isEmpty()) {
+        QToolTip::hideText();
+        window->findChild<QAction*>(QStringLiteral("EditCellAction"))->trigger();
+        QCOMPARE(windows_->errors().beeps(), 2);
+        QTRY_COMPARE(QToolTip::text(), why);
+      }
+    }
+  }
+
   // A double-click edits a name or comment, and opens the card elsewhere.
   void doubleClickEditsAnEditableCellAndOpensOtherwise() {
     CardFileWindow* window = namedCard();
@@ -245,7 +294,7 @@ class CardFileEditTest : public QObject {
       return QTest::qWaitFor([table] { return !editingCell(table); });
     };
     QVERIFY(typeInto(CardColumn::Name, Qt::Key_F2, QStringLiteral("Вера")));
-    QVERIFY(typeInto(CardColumn::Comment, Qt::Key_Return, QStringLiteral("сестра")));
+    QVERIFY(typeInto(CardColumn::Comment, Qt::Key_F2, QStringLiteral("сестра")));
     windows_->errors().setConfirmAnswer(true);
     QTRY_VERIFY(table->hasFocus());
     QTest::keyClick(table, Qt::Key_Delete);
@@ -414,6 +463,13 @@ class CardFileEditTest : public QObject {
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(name).center());
       }
       QVERIFY2(!editingCell(table), qPrintable(how));
+      // F2 says why nothing can be typed.
+      if (how == QStringLiteral("F2")) {
+        QCOMPARE(windows_->errors().beeps(), 1);
+        QTRY_COMPARE(
+            QToolTip::text(),
+            QStringLiteral("Картотека открыта только для чтения: карты в ней не изменяются."));
+      }
     }
     // Enter and the double-click opened the card instead.
     QCOMPARE(Form1->Year->maskedText(), QStringLiteral("06.08.2008"));
@@ -513,6 +569,25 @@ class CardFileEditTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(window->filter()->rowCount(), 1, 5000);
     QCOMPARE(summary(storedCards(url_)).size(), 1);
     QCOMPARE(storedCards(url_).at(0).name, QStringLiteral("Мария"));
+  }
+
+  // With a search typed, what other programs add or take away shows in the
+  // total as well as in the cards found: "Карт: 1 из 3", then "из 2".
+  void theTotalFollowsNewsFromElsewhereWhileASearchIsOn() {
+    CardFileWindow* window = namedCard();
+    QVERIFY(window != nullptr);
+    auto* count = window->findChild<QLabel*>(QStringLiteral("Count"));
+    QVERIFY(count != nullptr);
+    window->searchBox()->setText(QStringLiteral("Анна"));
+    QTRY_COMPARE(count->text(), QStringLiteral("Карт: 1 из 1"));
+    store::CardStore other(*store::StoreUrl::parse(url_));
+    QVERIFY(other.open().ok());
+    const qint64 first = other.append(chartCard()).value();
+    QVERIFY(other.append(chartCard()).ok());
+    QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("Карт: 1 из 3"), 5000);
+    QVERIFY(other.remove(first).ok());
+    QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("Карт: 1 из 2"), 5000);
+    QCOMPARE(window->filter()->rowCount(), 1);
   }
 
  private:

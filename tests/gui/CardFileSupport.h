@@ -8,11 +8,14 @@
 #include <QString>
 #include <QStringList>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <vector>
 
+#include "GuiTest.h"
 #include "gui/CardFileWindow.h"
 #include "gui/CardTableModel.h"
+#include "gui/TfmMain.h"
 #include "store/CardStore.h"
 
 namespace zentarile::gui {
@@ -49,6 +52,39 @@ inline bool editingCell(const QTableView* table) {
 [[nodiscard]] inline bool cardsRead(const CardFileWindow* window) {
   return window != nullptr && QTest::qWaitFor([window] { return !window->reading(); });
 }
+
+// Both windows as start-up makes them, saving to a card file of their own
+// in a folder of their own, which goes with them.
+class WindowsOverACardFile {
+ public:
+  WindowsOverACardFile()
+      : url_(QStringLiteral("sqlite:") + dir_.filePath(QStringLiteral("natal_cards.sqlite"))) {
+    if (windows_.ok()) fmMain->setCardFileUrl(url_);
+  }
+  bool ok() const { return dir_.isValid() && windows_.ok(); }
+  const QString& url() const { return url_; }
+  ErrorCapture& errors() { return windows_.errors(); }
+
+  // Types a birth into the birth-data window ("06082008", "1230"), saves its
+  // chart and gives "Картотека" once it shows the card, the card's name
+  // left empty; nothing when any step did not come.
+  CardFileWindow* savedChart(const QString& date, const QString& time) {
+    enter(date, time);
+    if (!QTest::qWaitForWindowActive(fmMain)) return nullptr;
+    fmMain->Button2Click();
+    CardFileWindow* window = fmMain->cardFileWindow();
+    if (!cardsRead(window) || !QTest::qWaitFor([window] { return window->isActiveWindow(); }))
+      return nullptr;
+    // The name's editor the save opened, closed untouched.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    return window;
+  }
+
+ private:
+  QTemporaryDir dir_;
+  QString url_;
+  StartedWindows windows_;
+};
 
 // Clicks a column's header, as a user sorting by it.
 inline void clickHeader(QTableView* table, store::CardColumn column) {

@@ -1,8 +1,5 @@
 // The card file from the windows: save a chart, open the card file, edit a
 // name, filter, reopen a card, delete one.
-#include <QAbstractItemView>
-#include <QAbstractScrollArea>
-#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -644,40 +641,6 @@ class CardFileTest : public QObject {
     // Then the outcome, and the cursor is the user's again.
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QVERIFY(fmMain->ShownBirth->text().contains(QStringLiteral("Сохранено в картотеку")));
-  }
-
-  // Every control a user can reach, in all three windows, has a name a
-  // screen reader can say: its own, or the text of the label beside it.
-  void everyControlHasAnAccessibleName() {
-    enter(QStringLiteral("06082008"), QStringLiteral("1230"));
-    fmMain->Button2Click();
-    CardFileWindow* window = fmMain->cardFileWindow();
-    QVERIFY(cardsRead(window));
-    QVERIFY(window != nullptr);
-    QStringList unnamed;
-    for (QWidget* top : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(fmMain),
-                         static_cast<QWidget*>(window)}) {
-      QList<QWidget*> controls = top->findChildren<QWidget*>();
-      for (QWidget* w : controls) {
-        if (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(top)) continue;
-        // A view's viewport, and a cell's editor inside it, are the view's.
-        QWidget* parent = w->parentWidget();
-        if (qobject_cast<QAbstractScrollArea*>(parent) != nullptr) continue;
-        if (parent != nullptr &&
-            qobject_cast<QAbstractItemView*>(parent->parentWidget()) != nullptr)
-          continue;
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-        if (a == nullptr || a->text(QAccessible::Name).trimmed().isEmpty())
-          unnamed << top->objectName() + QLatin1Char('/') + w->objectName() + QLatin1Char(' ') +
-                         QString::fromLatin1(w->metaObject()->className());
-      }
-    }
-    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
-    // The result boxes are named by their captions.
-    QCOMPARE(QAccessible::queryAccessibleInterface(fmMain->Edit2)->text(QAccessible::Name),
-             QStringLiteral("Год "));
-    QCOMPARE(QAccessible::queryAccessibleInterface(Form1->Year)->text(QAccessible::Name),
-             QStringLiteral("Дата рождения"));
   }
 
   void exportOnAFullDiskKeepsTheOldFileAndSaysWhy() {

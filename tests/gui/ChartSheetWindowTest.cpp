@@ -116,6 +116,53 @@ class ChartSheetWindowTest : public QObject {
     QVERIFY(app.errors().messages().isEmpty());
   }
 
+  // A name typed for a type the sheet has not is written as the filter's
+  // type only when the user says so.
+  void exportAsksBeforeANameOfAnotherTypeGetsASuffix() {
+    QTemporaryDir dir;
+    const struct {
+      const char* typed;
+      bool answer;  // "Да" to the question, when it comes
+      bool asked;
+      const char* written;  // nullptr: nothing written
+    } kCases[] = {
+        {"x.jpg", true, true, "x.jpg.pdf"},
+        {"y.jpg", false, true, nullptr},  // "Нет": nothing written, the dialog is done
+        {"z.DOCX", true, true, "z.DOCX.pdf"},
+        // The end of a date or of a name is no type: no question.
+        {"Анна 06.08.2008", false, false, "Анна 06.08.2008.pdf"},
+        {"Иванова.Анна", false, false, "Иванова.Анна.pdf"},
+        {"karta", false, false, "karta.pdf"},
+    };
+    StartedWindows app;
+    QVERIFY(app.ok());
+    enter("06082008", "1230");
+    QVERIFY(QTest::qWaitForWindowActive(fmMain));
+    for (const auto& c : kCases) {
+      app.errors().clear();
+      app.errors().setConfirmAnswer(c.answer);
+      DialogAnswers answers;
+      answers.save = DialogAnswers::SaveAnswer{dir.filePath(QString::fromUtf8(c.typed)),
+                                               sheet::SheetFormat::Pdf};
+      QTest::mouseClick(fmMain->ExportButton, Qt::LeftButton);
+      QCOMPARE(app.errors().questions().size(), c.asked ? 1 : 0);
+      if (c.asked) {
+        const QString suffix = QFileInfo(QString::fromUtf8(c.typed)).suffix().toUpper();
+        QCOMPARE(app.errors().questions().front(),
+                 QStringLiteral("Лист сохраняется только как PDF или PNG, не как «%1». Сохранить "
+                                "его в «%2»?")
+                     .arg(suffix, QString::fromUtf8(c.written ? c.written : "y.jpg.pdf")));
+      }
+      if (c.written)
+        QVERIFY2(head(dir.filePath(QString::fromUtf8(c.written)), 5).startsWith("%PDF-"),
+                 c.written);
+      else
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("y.jpg.pdf"))));
+      QVERIFY(!QFileInfo::exists(dir.filePath(QString::fromUtf8(c.typed))));
+    }
+    QVERIFY(app.errors().messages().isEmpty());
+  }
+
   // The next export proposes the folder of the last one.
   void exportRemembersTheLastFolder() {
     QTemporaryDir dir;

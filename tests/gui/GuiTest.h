@@ -70,5 +70,7 @@ std::unique_ptr<QObject> makeTwoPeopleTest();
 std::unique_ptr<QObject> makeWindowPlacementTest();
 std::unique_ptr<QObject> makeNearPanelTest();
 std::unique_ptr<QObject> makeOldStyleTest();
+std::unique_ptr<QObject> makeAccessibilityTest();
+std::unique_ptr<QObject> makeKeyboardTest();
 
 }  // namespace zentarile::gui

@@ -1,5 +1,6 @@
 // The chart window's panel "Рядом с границей часа": the charts a minute
 // either side of a band boundary near the birth time, one click away.
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "core/DateValue.h"
 #include "gui/ChartPictureView.h"
 #include "gui/NearBoundaryPanel.h"
+#include "gui/TForm1.h"
 #include "gui/TfmMain.h"
 #include "gui/WindowText.h"
 #include "store/NatalCard.h"
@@ -165,9 +167,11 @@ class NearPanelTest : public QObject {
     }
     // The line names the candidate's side of the boundary.
     QTest::mouseClick(buttons[1], Qt::LeftButton);
-    QVERIFY(chart.ShownBirth->text().contains(u"Через минуту после границы часа"_s));
+    QCOMPARE(chart.ShownBirth->text(),
+             u"06.08.2008 14:01 (через минуту после границы часа; введено 06.08.2008 14:00)"_s);
     QTest::mouseClick(buttons[0], Qt::LeftButton);
-    QVERIFY(chart.ShownBirth->text().contains(u"За минуту до границы часа"_s));
+    QCOMPARE(chart.ShownBirth->text(),
+             u"06.08.2008 13:59 (за минуту до границы часа; введено 06.08.2008 14:00)"_s);
     // The sheet is of the chart on show, and says which it is.
     QCOMPARE(chart.currentSheet().birth.time, u"13:59"_s);
     QCOMPARE(chart.currentSheet().birth.note,
@@ -183,6 +187,44 @@ class NearPanelTest : public QObject {
         computeChart(*DateValue::fromCivil(2008, 8, 5), *DateValue::fromTime(23, 59));
     QCOMPARE(chart.Edit1->text(), fromUtf8(dayBefore.dayText));
     QVERIFY(chart.ShownBirth->text().startsWith(u"05.08.2008 23:59"_s));
+  }
+
+  // Each new chart, and each time the chart window comes back to the front,
+  // the panel's rows are as tall as they need: a panel sized before its new
+  // rows counted squeezed them to a few pixels.
+  void thePanelKeepsItsRowsThroughNewChartsAndActivations() {
+    StartedWindows app;
+    QVERIFY(app.ok());
+    const auto rowsWhole = [](const char* when) {
+      QApplication::processEvents();  // whatever the window does after the event
+      QVERIFY2(fmMain->NearPanel->isVisible(), when);
+      std::vector<QWidget*> row{fmMain->NearBack};
+      for (QPushButton* b : fmMain->candidateButtons()) row.push_back(b);
+      for (QLabel* value : fmMain->NearPanel->findChildren<QLabel*>()) row.push_back(value);
+      for (QWidget* w : row) {
+        QVERIFY2(w->isVisible(), when);
+        QVERIFY2(w->height() >= w->sizeHint().height(),
+                 qPrintable(QStringLiteral("%1: %2 is %3 px high, needs %4")
+                                .arg(QLatin1String(when), w->objectName())
+                                .arg(w->height())
+                                .arg(w->sizeHint().height())));
+      }
+      QVERIFY2(fmMain->NearPanel->geometry().bottom() < fmMain->Picture->geometry().top(), when);
+    };
+    enter(u"06082008"_s, u"1400"_s);
+    QVERIFY(QTest::qWaitForWindowActive(fmMain));
+    rowsWhole("first chart");
+    // Another time near a boundary: new rows in the panel already shown.
+    enter(u"06082008"_s, u"1355"_s);
+    QVERIFY(QTest::qWaitForWindowActive(fmMain));
+    rowsWhole("second chart");
+    // Over to the birth-data window and back, three times: each comes back
+    // recomputed (END_PROG), its rows made anew.
+    for (const char* when : {"first return", "second return", "third return"}) {
+      QVERIFY(activate(Form1));
+      QVERIFY(activate(fmMain));
+      rowsWhole(when);
+    }
   }
 
   // A new chart starts as entered, whatever was shown before.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -55,10 +56,18 @@ class OldStyleTest : public QObject {
   void oldStyleDateIsChartedOnItsNewStyleDay() {
     const struct {
       QString typed;
-      const char* newStyle;
-      QString line;     // the start of the line above the picture
-      QString heading;  // the first step of "Как получено"
+      const char* newStyle;  // the day the chart is of
+      QString line;          // the start of the line above the picture
+      QString heading;       // the first step of "Как получено"
     } kCases[] = {
+        // Read as Julian by the chart itself: charted as typed, both dates stated.
+        {QStringLiteral("12101582"), "12.10.1582",
+         QStringLiteral("12.10.1582 ст. ст. = 22.10.1582"),
+         QStringLiteral("Старый стиль: 12.10.1582 ст. ст. = 22.10.1582 (+10 дн.)")},
+        // A day the chart calls removed unmarked, a real one here (Edit1 below).
+        {QStringLiteral("21101582"), "31.10.1582",
+         QStringLiteral("21.10.1582 ст. ст. = 31.10.1582"),
+         QStringLiteral("Старый стиль: 21.10.1582 ст. ст. = 31.10.1582 (+10 дн.)")},
         {QStringLiteral("26051799"), "06.06.1799",
          QStringLiteral("26.05.1799 ст. ст. = 06.06.1799"),
          QStringLiteral("Старый стиль: 26.05.1799 ст. ст. = 06.06.1799 (+11 дн.)")},
@@ -82,6 +91,7 @@ class OldStyleTest : public QObject {
                qPrintable(fmMain->ShownBirth->text()));
       const Chart expected = chartOf(c.newStyle, "12:30");
       QCOMPARE(fmMain->cardDay, QString::fromUtf8(cardDayText(expected).data()));
+      QCOMPARE(fmMain->Edit1->text(), QString::fromUtf8(expected.daySign.name().data()));
       QCOMPARE(fmMain->cardHour, QString::fromUtf8(expected.hourText.data()));
       QTest::mouseClick(fmMain->ExplainButton, Qt::LeftButton);
       ExplanationWindow* window = fmMain->explanationWindow();
@@ -104,9 +114,10 @@ class OldStyleTest : public QObject {
         {QStringLiteral("01021918"), true,
          QStringLiteral("старый стиль — с 05.10.1582 по 31.01.1918: новый стиль в России — с "
                         "14.02.1918.")},
+        // Too early to need the mark: the reason names 1582, not 1918.
         {QStringLiteral("04101582"), true,
-         QStringLiteral("старый стиль — с 05.10.1582 по 31.01.1918: новый стиль в России — с "
-                        "14.02.1918.")},
+         QStringLiteral("старый стиль — с 05.10.1582: более ранняя дата не отмечается, карта и "
+                        "так читает её по юлианскому календарю.")},
         // Unmarked, the date is the new style's, which has no 29.02.1900.
         {QStringLiteral("29021900"), false,
          QStringLiteral("'29.02.1900' is not a valid date and time.")},

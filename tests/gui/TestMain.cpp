@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
       {"CardFileTest", makeCardFileTest},       {"CardFileEditTest", makeCardFileEditTest},
       {"LanguageTest", makeLanguageTest},       {"ComparisonWindowTest", makeComparisonWindowTest},
       {"TwoPeopleTest", makeTwoPeopleTest},     {"WindowPlacementTest", makeWindowPlacementTest},
-      {"NearPanelTest", makeNearPanelTest},
+      {"NearPanelTest", makeNearPanelTest},     {"AccessibilityTest", makeAccessibilityTest},
+      {"KeyboardTest", makeKeyboardTest},
   };
   const char* only = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;
   std::vector<char*> args{argv[0]};

@@ -22,6 +22,13 @@ TEST(StoreUrl, ReadsSqliteAndPostgresUrls) {
        0, ""},
       // A relative file is taken relative to the working folder.
       {"sqlite:cards.sqlite", StoreUrl::Kind::Sqlite, "cards.sqlite", "", "", 0, ""},
+      // Written as a file's URL: the file the system opens for "///home/...", and so named.
+      {"sqlite:///home/anna/cards.sqlite", StoreUrl::Kind::Sqlite, "/home/anna/cards.sqlite", "",
+       "", 0, ""},
+      {"sqlite:////home/anna/cards.sqlite", StoreUrl::Kind::Sqlite, "/home/anna/cards.sqlite", "",
+       "", 0, ""},
+      {"sqlite://home/anna/cards.sqlite", StoreUrl::Kind::Sqlite, "/home/anna/cards.sqlite", "", "",
+       0, ""},
       {"postgresql://anna@db.local:5433/cards", StoreUrl::Kind::Postgres, "", "anna", "db.local",
        5433, "cards"},
       // No port: the server's default; no user: libpq's default (the login name).
