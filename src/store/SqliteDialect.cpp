@@ -238,8 +238,10 @@ class SqliteDialect final : public Dialect {
     QSqlQuery mode(database());
     const QLatin1String wanted(writeAheadLog ? kWal : kRollbackJournal);
     if (!exec(mode, wanted) || !mode.next()) {
-      // Another program is at the file: the next opening tries again.
-      if (busy(mode.lastError())) return Error{reason(mode).toStdString()};
+      // Another program is at the file, or the disk is full: the next
+      // opening tries again.
+      if (busy(mode.lastError()) || codeOf(mode.lastError()) == Code::Full)
+        return Error{reason(mode).toStdString()};
       return QCoreApplication::translate(
                  "CardFile",
                  "the card file %1 cannot keep a write-ahead log (%2): while cards are saved, "
@@ -393,7 +395,9 @@ class SqliteDialect final : public Dialect {
     vacuum.prepare(QLatin1String(kCopy));
     vacuum.addBindValue(scratchPath);
     const bool copied = exec(vacuum);
-    const QString why = copied ? QString() : reason(vacuum);
+    const QString why = !copied && codeOf(vacuum.lastError()) == Code::Full
+                            ? files::systemReason(ENOSPC)
+                            : databaseText(vacuum.lastError());
     vacuum.finish();
     const QString folder = QFileInfo(copy).absolutePath();
     if (!copied || !synced(scratchPath) ||

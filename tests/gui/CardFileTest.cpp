@@ -344,6 +344,25 @@ class CardFileTest : public QObject {
     }
   }
 
+  // Words pasted beyond the sixteen a search takes are left out, and the
+  // count line says so.
+  void aPastedSearchOfManyWordsSaysWhatItLeftOut() {
+    CardFileWindow* window = threeCards();
+    QVERIFY(window != nullptr);
+    QString pasted = QStringLiteral("анна");
+    for (int i = 0; i < 19; ++i) pasted += QStringLiteral(" а%1").arg(i);
+    window->searchBox()->setText(pasted);
+    QVERIFY(cardsRead(window));
+    auto* count = window->findChild<QLabel*>(QStringLiteral("Count"));
+    QVERIFY(count != nullptr);
+    QVERIFY2(
+        count->text().endsWith(QStringLiteral(" (ищутся первые 16 слов, остальные 4 не учтены)")),
+        qPrintable(count->text()));
+    window->searchBox()->setText(QStringLiteral("анна"));
+    QVERIFY(cardsRead(window));
+    QVERIFY2(!count->text().contains(QStringLiteral("ищутся")), qPrintable(count->text()));
+  }
+
   // A header click sorts by its column (dates as dates), a second click the
   // other way; the sort stays while the search changes.
   void headerClickSortsAndTheSortOutlastsTheSearch() {

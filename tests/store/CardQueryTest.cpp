@@ -298,6 +298,62 @@ TEST_P(CardQueryTest, RelationsToAChosenCardAreSearchedAndSortedByTheDatabase) {
   EXPECT_TRUE(foundByRelationAlone);
 }
 
+// Whatever is typed or pasted into a search is bounded before it reaches
+// the card file, and answered without a database's error: a thousand
+// words cost what sixteen do, a word is short for the full-text index by
+// its characters, LIKE's own signs are letters.
+TEST_P(CardQueryTest, AnythingTypedIsAnsweredAndFound) {
+  auto store = openStore();
+  saveFive(*store);
+  ASSERT_TRUE(store->append(person("😀a", "", "01.01.2000")));
+  ASSERT_TRUE(store->append(person("x_y", "", "01.01.2000")));
+  QString pasted;
+  for (int i = 0; i < 1000; ++i) pasted += QStringLiteral("анна%1 ").arg(i);
+  const struct {
+    QString typed;
+    QStringList found;
+  } kCases[] = {
+      {QStringLiteral("😀a"), {"😀a"}},  // two characters, three UTF-16 units
+      {QStringLiteral("😀"), {"😀a"}},
+      {QStringLiteral("x_y"), {"x_y"}},  // "_" is no wildcard
+      {QStringLiteral("x%y"), {}},
+      {QStringLiteral("100%"), {"Иван"}},
+      {QStringLiteral("\\"), {}},
+      {QStringLiteral("\"ольга"), {}},
+      {QStringLiteral("анна анна анна сестра"), {"Анна"}},
+      {pasted, {}},  // the first sixteen words, none of which any card holds
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.typed.left(40).toStdString());
+    EXPECT_EQ(found(*store, CardQuery::of(c.typed)), c.found);
+  }
+  EXPECT_EQ(CardQuery::of(pasted).wordsLeftOut, 1000 - kMostSearchWords);
+}
+
+TEST(SearchWords, AreFoldedTakenOnceAndBounded) {
+  const QString longWord = QString(70, u'я');
+  const QString longEmoji = QString::fromUtf8("😀").repeated(70);
+  const struct {
+    QString typed;
+    QStringList words;
+    int leftOut;
+  } kCases[] = {
+      {QStringLiteral("  Пётр   ИВАНОВ "), {"петр", "иванов"}, 0},
+      {QStringLiteral("анна Анна АННА"), {"анна"}, 0},  // each word once
+      {longWord, {QString(kLongestSearchWord, u'я')}, 0},
+      // Cut between characters, never inside one.
+      {longEmoji, {QString::fromUtf8("😀").repeated(kLongestSearchWord)}, 0},
+      {QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18"),
+       QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16").split(u' '), 2},
+  };
+  for (const auto& c : kCases) {
+    int leftOut = -1;
+    EXPECT_EQ(searchWords(c.typed, &leftOut), c.words) << c.typed.toStdString();
+    EXPECT_EQ(leftOut, c.leftOut) << c.typed.toStdString();
+  }
+  EXPECT_EQ(characterCount(QString::fromUtf8("😀a")), 2);
+}
+
 TEST_P(CardQueryTest, AClosedStoreRefusesToBeAsked) {
   CardStore store(*StoreUrl::parse(db_->url()));
   EXPECT_FALSE(store.countCards({}));
