@@ -1,6 +1,6 @@
 // "Картотека" over a card file of a million cards, timed as a user meets it:
 //
-//   card_pages_bench make URL COUNT   # fills a card file (once; it takes minutes)
+//   card_pages_bench make URL COUNT   # fills a card file by one import (once; a minute or two)
 //   card_pages_bench window URL [SHOT.png]  # the window over it: the figures below
 //
 // The window's figures, each the median of several rounds, wall time from
@@ -27,13 +27,13 @@
 #include "gui/CardFileWindow.h"
 #include "gui/CardTableModel.h"
 #include "store/CardFileWorker.h"
+#include "store/CardImport.h"
 #include "store/CardStore.h"
 
 namespace {
 
 using namespace zentarile;
 
-constexpr int kSlice = 10000;  // cards per transaction while filling
 constexpr int kRounds = 7;
 
 store::NatalCard makeCard(int i) {
@@ -49,19 +49,28 @@ store::NatalCard makeCard(int i) {
 
 int make(const QString& url, int count) {
   store::CardStore cards(*store::StoreUrl::parse(url));
+  cards.setPatient({});
   if (auto opened = cards.open(store::OpenMode::MayCreateFile); !opened) {
     std::fprintf(stderr, "%s\n", opened.error().c_str());
     return 1;
   }
   QElapsedTimer timer;
   timer.start();
-  for (int done = 0; done < count; done += kSlice) {
-    std::vector<store::NatalCard> slice;
-    for (int i = done; i < std::min(count, done + kSlice); ++i) slice.push_back(makeCard(i));
-    if (auto added = cards.appendAll(slice); !added) {
+  // One import, as `cards import` fills a card file.
+  Expected<std::unique_ptr<store::CardImport>> import = store::CardImport::begin(cards);
+  if (!import) {
+    std::fprintf(stderr, "%s\n", import.error().c_str());
+    return 1;
+  }
+  for (int i = 0; i < count; ++i) {
+    if (auto added = (*import)->add(makeCard(i)); !added) {
       std::fprintf(stderr, "%s\n", added.error().c_str());
       return 1;
     }
+  }
+  if (auto committed = (*import)->commit(); !committed) {
+    std::fprintf(stderr, "%s\n", committed.error().c_str());
+    return 1;
   }
   std::printf("made %d cards in %.1f s\n", count, static_cast<double>(timer.elapsed()) / 1000.0);
   return 0;

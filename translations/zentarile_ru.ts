@@ -267,6 +267,10 @@
         <source>the trigger that tells the card file&apos;s windows of others&apos; changes</source>
         <translation>триггер, который сообщает окнам картотеки об изменениях, сделанных другими</translation>
     </message>
+    <message>
+        <source>%1: the search was stopped.</source>
+        <translation>%1: поиск остановлен.</translation>
+    </message>
 </context>
 <context>
     <name>OutputFile</name>

@@ -384,8 +384,9 @@ void CardFileWindow::updateCount() {
                                                                            : QLocale::English);
   // Over the card file, what it counted; held in memory, the rows.
   const qint64 shown = cards_->paged() ? cards_->matchingCount() : filter_->rowCount();
-  QString count =
-      tr("Карт: %1 из %2").arg(numbers.toString(shown), numbers.toString(cards_->allCount()));
+  // A count that is still under way says what it knows: more than the bound.
+  QString count = (cards_->matchingIsAtLeast() ? tr("Карт: более %1 из %2") : tr("Карт: %1 из %2"))
+                      .arg(numbers.toString(shown), numbers.toString(cards_->allCount()));
   // A search of more words than it takes says which it looked for.
   if (filter_->wordsLeftOut() > 0)
     count += tr(" (ищутся первые %1 слов, остальные %2 не учтены)")

@@ -51,8 +51,11 @@ CardTableModel::CardTableModel(store::CardFileWorker* store, QObject* parent)
 void CardTableModel::setQuery(store::CardQuery query) {
   query_ = std::move(query);
   if (!store_ || !paged_) return;
-  // Whatever was asked before and has not started is not read any more.
+  // Whatever was asked before and has not started is not read any more;
+  // what is being read is stopped.
   latest_->store(++generation_);
+  store_->cancelOutdated();
+  if (counter_) counter_->cancelOutdated();
   fetching_ = false;
   askPage(0, true);
   askCount(false);
@@ -69,16 +72,37 @@ void CardTableModel::requery() {
   if (paged_ && !query_.terms.empty() && all_ >= 0) askCount(true);
 }
 
+template <class T>
+Expected<T> CardTableModel::readAnew(const store::CardFileWorker::Read& read,
+                                     store::CardStore& cards,
+                                     const std::function<Expected<T>(store::CardStore&)>& job) {
+  Expected<T> answer = job(cards);
+  // Stopped though still the latest (a server's cancel request that came
+  // as the read it was meant for had ended): asked once more.
+  if (!answer && cards.wasInterrupted() && !read.outdated()) answer = job(cards);
+  return answer;
+}
+
+store::CardFileWorker* CardTableModel::counter() {
+  // Counts on a connection of their own, so that pages never wait for one.
+  if (!counter_ && !counterFailed_ && store_->isOpen()) {
+    counter_ = std::make_unique<store::CardFileWorker>(store_->url());
+    counter_->openLater(store::OpenMode::Existing);
+  }
+  return counter_ ? counter_.get() : store_;
+}
+
 void CardTableModel::askPage(qint64 offset, bool first) {
   ++pendingPages_;
   if (first) ++awaitingFirst_;
   const int generation = generation_;
-  store_->post<std::vector<NatalCard>>(
-      this,
-      [query = query_, offset, generation,
-       latest = latest_](store::CardStore& cards) -> Expected<std::vector<NatalCard>> {
-        if (latest->load() != generation) return std::vector<NatalCard>{};
-        return cards.cardPage(query, offset, kPageRows);
+  const store::CardFileWorker::Read read{latest_, generation};
+  store_->postRead<std::vector<NatalCard>>(
+      this, read,
+      [query = query_, offset, read](store::CardStore& cards) -> Expected<std::vector<NatalCard>> {
+        if (read.outdated()) return std::vector<NatalCard>{};
+        return readAnew<std::vector<NatalCard>>(
+            read, cards, [&](store::CardStore& c) { return c.cardPage(query, offset, kPageRows); });
       },
       [this, generation, first](Expected<std::vector<NatalCard>> page) {
         pageRead(generation, first, std::move(page));
@@ -89,22 +113,65 @@ void CardTableModel::askPage(qint64 offset, bool first) {
 void CardTableModel::askCount(bool all) {
   ++pendingCounts_;
   const int generation = generation_;
-  store_->post<qint64>(
-      this,
-      [query = all ? store::CardQuery{} : query_, generation,
-       latest = latest_](store::CardStore& cards) -> Expected<qint64> {
-        if (latest->load() != generation) return qint64{-1};
-        return cards.countCards(query);
+  const store::CardFileWorker::Read read{latest_, generation};
+  // A search's count stops at a bound first, which is soon there; the exact
+  // number follows when there are more.
+  const qint64 bound = all ? -1 : kCountBound;
+  counter()->postRead<qint64>(
+      this, read,
+      [query = all ? store::CardQuery{} : query_, read,
+       bound](store::CardStore& cards) -> Expected<qint64> {
+        if (read.outdated()) return qint64{-1};
+        if (!cards.isOpen()) return Error{"closed"};
+        return readAnew<qint64>(read, cards,
+                                [&](store::CardStore& c) { return c.countCards(query, bound); });
       },
-      [this, generation, all](Expected<qint64> count) {
+      [this, generation, all, bound](Expected<qint64> count) {
         --pendingCounts_;
+        if (!count && counter_ && !counter_->isOpen()) {
+          // No second connection to be had: counted beside the pages.
+          counter_.reset();
+          counterFailed_ = true;
+          if (generation == generation_) askCount(all);
+        }
         if (generation == generation_ && count && *count >= 0) {
-          (all ? all_ : matching_) = *count;
-          if (!all && query_.terms.empty()) all_ = *count;
+          if (all) {
+            all_ = *count;
+          } else if (bound >= 0 && *count > bound) {
+            matching_ = bound;
+            atLeast_ = true;
+            askExactCount();
+          } else {
+            matching_ = *count;
+            atLeast_ = false;
+            if (query_.terms.empty()) all_ = *count;
+          }
         }
         emit busyChanged();
       });
   emit busyChanged();
+}
+
+void CardTableModel::askExactCount() {
+  ++pendingCounts_;
+  const int generation = generation_;
+  const store::CardFileWorker::Read read{latest_, generation};
+  counter()->postRead<qint64>(
+      this, read,
+      [query = query_, read](store::CardStore& cards) -> Expected<qint64> {
+        if (read.outdated()) return qint64{-1};
+        return readAnew<qint64>(read, cards,
+                                [&](store::CardStore& c) { return c.countCards(query); });
+      },
+      [this, generation](Expected<qint64> count) {
+        --pendingCounts_;
+        if (generation == generation_ && count && *count >= 0) {
+          matching_ = *count;
+          atLeast_ = false;
+          if (query_.terms.empty()) all_ = *count;
+        }
+        emit busyChanged();
+      });
 }
 
 void CardTableModel::pageRead(int generation, bool first, Expected<std::vector<NatalCard>> page) {

@@ -40,17 +40,15 @@
 #include <QAbstractTableModel>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "core/ChartFields.h"
+#include "store/CardFileWorker.h"
 #include "store/CardSearch.h"
 #include "store/NatalCard.h"
-
-namespace zentarile::store {
-class CardFileWorker;
-}
 
 namespace zentarile::gui {
 
@@ -69,6 +67,9 @@ class CardTableModel : public QAbstractTableModel {
 
   // Rows asked of the card file at a time.
   static constexpr int kPageRows = 200;
+  // A search's count is first taken up to this many, at once; the exact
+  // number follows when there are more.
+  static constexpr qint64 kCountBound = 10000;
 
   explicit CardTableModel(store::CardFileWorker* store, QObject* parent = nullptr);
 
@@ -92,6 +93,9 @@ class CardTableModel : public QAbstractTableModel {
   // rows held until the card file has said.
   qint64 matchingCount() const;
   qint64 allCount() const;
+  // The card file has said only that more than matchingCount() match, so
+  // far: the exact number is on its way.
+  bool matchingIsAtLeast() const { return paged_ && atLeast_; }
 
   bool canFetchMore(const QModelIndex& parent) const override;
   void fetchMore(const QModelIndex& parent) override;
@@ -178,6 +182,15 @@ class CardTableModel : public QAbstractTableModel {
   // replaces the rows, else they are added after those held.
   void askPage(qint64 offset, bool first);
   void askCount(bool all);
+  void askExactCount();
+  // The worker counts run on: a second connection of its own, or the
+  // pages' worker where there can be none.
+  store::CardFileWorker* counter();
+  // A read's job, run once more when a cancel meant for an older read
+  // stopped it instead.
+  template <class T>
+  static Expected<T> readAnew(const store::CardFileWorker::Read& read, store::CardStore& cards,
+                              const std::function<Expected<T>(store::CardStore&)>& job);
   void pageRead(int generation, bool first, Expected<std::vector<store::NatalCard>> page);
   void setRows(std::vector<store::NatalCard> rows);
 
@@ -195,6 +208,9 @@ class CardTableModel : public QAbstractTableModel {
   bool exhausted_ = true;  // the card file has no more rows for the query
   qint64 offset_ = 0;      // rows of the query read so far, less those deleted
   qint64 matching_ = -1;   // what the card file counted; -1: not yet
+  bool atLeast_ = false;   // matching_ is the bound, more match
+  std::unique_ptr<store::CardFileWorker> counter_;
+  bool counterFailed_ = false;
   qint64 all_ = -1;
   std::vector<store::NatalCard> cards_;  // in the view's order: newest first, or the query's
   std::vector<QString> search_;

@@ -47,6 +47,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -165,6 +166,10 @@ class CardStore {
   // order is descending). Searching and sorting run on indexes where the
   // card file has them (prepared when it is opened to save cards).
   Expected<qint64> countCards(const CardQuery& query);
+  // The count up to a bound: at most `atMost` + 1, so that more than
+  // `atMost` matches says so at the cost of `atMost` (a window shows "more
+  // than 10,000" until the exact count comes).
+  Expected<qint64> countCards(const CardQuery& query, qint64 atMost);
   Expected<std::vector<NatalCard>> cardPage(const CardQuery& query, qint64 offset, int limit);
   // The cards of a query in its order, one at a time until `each` returns
   // false, at most `limit` (none: all): what cardPage() gives, as a stream.
@@ -202,6 +207,14 @@ class CardStore {
   // does; a damaged page is found here, or by the first statement that
   // reaches it, which then fails with the same "is not a card file".
   Expected<std::uint64_t> check();
+
+  // Stops the statement running on this card file's connection, from any
+  // thread, as long as the store stays open: a read a newer one has made
+  // useless (SQLite's sqlite3_interrupt, PostgreSQL's cancel request). Its
+  // call then fails, and wasInterrupted() says so. Empty before open().
+  std::function<void()> interrupter() const { return interrupter_; }
+  // The last failure was a statement stopped by the interrupter.
+  bool wasInterrupted() const { return interrupted_; }
 
   // From now on, notes the changes other programs make to the card file
   // (saves, edits, deletes; not this store's own): changedElsewhere() then
@@ -262,18 +275,37 @@ class CardStore {
   QString fullTextMatch(const CardQuery& query) const;
   bool indexedTerm(const QStringList& term) const;
   QString whereOf(const CardQuery& query, QVariantList* values, FullText use);
+  // A read begins: no interrupt asked for it yet.
+  void startRead();
   // Whether some cards have no search text (saved by a program that did not know it).
   bool anyUnsearched();
-  QString orderOf(const CardQuery& query, QVariantList* values) const;
+  QString orderOf(const CardQuery& query) const;
   QString pageSql(const CardQuery& query, std::vector<CardColumn>* present, QVariantList* values);
+  // Sorted by a relation to A (CardStoreRelations.cpp): the cards that
+  // share a relation are read together on the sign's index, newest first,
+  // group after group in the order of the relations' texts, so that a page
+  // costs what its rows cost, not a sort of the whole card file.
+  bool sortedByRelation(const CardQuery& query) const {
+    return query.relations && query.sortRelation && !shape_.key.isEmpty();
+  }
+  struct RelationPart {
+    QString condition;  // which cards, with `values` bound: one index lookup
+    QVariantList values;
+    bool range = false;  // a range of the sign's index, not one text of it
+  };
+  struct RelationGroup {
+    QString text;  // their relation, folded as shown
+    std::vector<RelationPart> parts;
+  };
+  // The groups in the order of their texts as the database compares them.
+  std::vector<RelationGroup> relationGroups(const CardQuery& query);
+  Expected<Done> forEachByRelation(const CardQuery& query, qint64 offset, qint64 limit,
+                                   const std::function<bool(const NatalCard&)>& each);
   // A term found in the columns themselves, for cards without a search text.
   QString inColumns(const QStringList& term, QVariantList* values) const;
-  // Relations shown (CardRelations): the rows that have none; one side's
-  // text, folded as shown, for the order; the rows whose relations contain
-  // a word of `term` (empty when no relation does).
+  // Relations shown (CardRelations): the rows that have none; the rows
+  // whose relations contain a word of `term` (empty when no relation does).
   QString withoutRelations(const CardRelations& relations, QVariantList* values) const;
-  QString relationText(const CardRelations& relations, CardRelations::Side side,
-                       QVariantList* values) const;
   QString relationMatch(const CardRelations& relations, const QStringList& term,
                         QVariantList* values) const;
   // forEachCard(), also inside a transaction that the caller has begun.
@@ -336,6 +368,10 @@ class CardStore {
   bool watching_ = false;              // watchChanges() was called
   std::optional<bool> writeAheadLog_;  // setWriteAheadLog(), else the setting
   bool patient_ = false;               // setPatient()
+  std::function<void()> interrupter_;  // interrupter(), made at open()
+  // The interrupter was called during the call under way.
+  std::shared_ptr<std::atomic<bool>> interruptAsked_ = std::make_shared<std::atomic<bool>>(false);
+  mutable bool interrupted_ = false;  // wasInterrupted()
   std::function<void()> waiting_;
 };
 

@@ -41,6 +41,13 @@ Expected<Done> CardStore::open(OpenMode mode) {
   if (Expected<Done> table = openTable(mode); !table) return fail(table);
   open_ = true;
   readOnly_ = findReadOnly();
+  // Asked from another thread while a call runs; the call then knows why it failed.
+  if (std::function<void()> interrupt = dialect_->interrupter()) {
+    interrupter_ = [asked = interruptAsked_, interrupt] {
+      asked->store(true);
+      interrupt();
+    };
+  }
   if (mode != OpenMode::Existing) bringUp(created);
   return Done{};
 }

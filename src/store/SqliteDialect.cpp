@@ -25,6 +25,7 @@
 
 #include "files/OutputFile.h"
 #include "store/Dialect.h"
+#include "store/LoadedLibrary.h"
 #include "store/SqliteFold.h"
 #include "store/StoreSql.h"
 
@@ -447,6 +448,21 @@ class SqliteDialect final : public Dialect {
     const bool changed = dataVersion_ && *dataVersion_ != now;
     dataVersion_ = now;
     return changed;
+  }
+
+  std::function<void()> interrupter() const override {
+    const QVariant handle = database().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return {};
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    const auto interrupt = sqliteFunction<decltype(&sqlite3_interrupt)>("sqlite3_interrupt");
+    if (!connection || !interrupt) return {};
+    return [connection, interrupt] { interrupt(connection); };
+  }
+
+  bool wasInterrupted(const QSqlError& error) const override {
+    bool number = false;
+    return (error.nativeErrorCode().toInt(&number) & kPrimaryCodeMask) == SQLITE_INTERRUPT &&
+           number;
   }
 
   bool explains(const QSqlQuery& query) const override {

@@ -9,13 +9,16 @@
 #include <QSqlRecord>
 #include <QStringList>
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <memory>
+#include <thread>
 
 #include "BackendTest.h"
 #include "TestCards.h"
 #include "TestDatabase.h"
 #include "core/Comparison.h"
+#include "store/CardImport.h"
 #include "store/CardSearch.h"
 #include "store/CardStore.h"
 
@@ -294,6 +297,19 @@ TEST_P(CardQueryTest, RelationsToAChosenCardAreSearchedAndSortedByTheDatabase) {
     QStringList sorted;
     for (const std::size_t i : order) sorted << newestFirst[i].name;
     EXPECT_EQ(found(*store, query), sorted);
+    // A page at a time, in either direction, without gaps or repeats.
+    for (const bool descending : {false, true}) {
+      query.descending = descending;
+      QStringList paged;
+      for (qint64 offset = 0; offset < static_cast<qint64>(newestFirst.size()); offset += 2)
+        paged << names(store->cardPage(query, offset, 2).value());
+      QStringList whole = names(store->cardPage(query, 0, 100).value());
+      EXPECT_EQ(paged, whole);
+      // The other way: texts from the last, equal texts oldest first.
+      if (descending) std::reverse(whole.begin(), whole.end());
+      EXPECT_EQ(whole, sorted);
+    }
+    query.descending = false;
   }
   EXPECT_TRUE(foundByRelationAlone);
 }
@@ -328,6 +344,53 @@ TEST_P(CardQueryTest, AnythingTypedIsAnsweredAndFound) {
     EXPECT_EQ(found(*store, CardQuery::of(c.typed)), c.found);
   }
   EXPECT_EQ(CardQuery::of(pasted).wordsLeftOut, 1000 - kMostSearchWords);
+}
+
+// A count stops at a bound when asked to, at the cost of the bound.
+TEST_P(CardQueryTest, ACountStopsAtItsBound) {
+  auto store = openStore();
+  saveFive(*store);
+  const struct {
+    const char* typed;
+    qint64 atMost;
+    qint64 counted;  // atMost + 1 when more match
+  } kCases[] = {
+      {"", 10, 5}, {"", 4, 5}, {"", 3, 4}, {"анна", 0, 1}, {"никто", 0, 0}, {"а", 1, 2},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(store->countCards(CardQuery::of(QString::fromUtf8(c.typed)), c.atMost).value(),
+              c.counted)
+        << c.typed << " up to " << c.atMost;
+  }
+}
+
+// A read that a newer one has made useless is stopped from another thread:
+// its call fails at once, says so, and the next read goes as usual.
+TEST_P(CardQueryTest, AReadIsStoppedFromAnotherThread) {
+  auto store = openStore();
+  ASSERT_TRUE(test::importCards(*store, 40000));
+  // Sixteen words of two letters: each card is read through, sixteen times.
+  const CardQuery slow =
+      CardQuery::of(QStringLiteral("аа бб вв гг дд ее жж зз ии кк лл мм нн оо пп рр"));
+  const std::function<void()> interrupt = store->interrupter();
+  ASSERT_TRUE(interrupt);
+  std::atomic<bool> reading = true;
+  std::thread stopper([&] {
+    while (reading) {
+      interrupt();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  });
+  const Expected<qint64> stopped = store->countCards(slow);
+  reading = false;
+  stopper.join();
+  ASSERT_FALSE(stopped);
+  EXPECT_TRUE(store->wasInterrupted());
+  EXPECT_EQ(stopped.error(), "Cannot read the card file: the search was stopped.");
+  const Expected<qint64> next = store->countCards(slow);
+  ASSERT_TRUE(next) << next.error();
+  EXPECT_EQ(*next, 0);
+  EXPECT_FALSE(store->wasInterrupted());
 }
 
 TEST(SearchWords, AreFoldedTakenOnceAndBounded) {
