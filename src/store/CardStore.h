@@ -170,7 +170,18 @@ class CardStore {
   // `atMost` matches says so at the cost of `atMost` (a window shows "more
   // than 10,000" until the exact count comes).
   Expected<qint64> countCards(const CardQuery& query, qint64 atMost);
-  Expected<std::vector<NatalCard>> cardPage(const CardQuery& query, qint64 offset, int limit);
+  // Given `total`, what the query matches, a page past the middle is read
+  // from the far end, at the cost of its distance from there.
+  Expected<std::vector<NatalCard>> cardPage(const CardQuery& query, qint64 offset, int limit,
+                                            std::optional<qint64> total = std::nullopt);
+  // The `limit` cards after `edge` in the query's order (`forward`), or
+  // before it (still in the query's order): the page next to one shown,
+  // found on the sort's index from the edge's key, however deep it is.
+  // Where the order has no such form (a day sign, a nullable column, a
+  // relation) it is found by its place, the edge being at `edgeAt`.
+  Expected<std::vector<NatalCard>> cardPageNextTo(const CardQuery& query, const NatalCard& edge,
+                                                  bool forward, int limit, qint64 edgeAt,
+                                                  std::optional<qint64> total = std::nullopt);
   // The cards of a query in its order, one at a time until `each` returns
   // false, at most `limit` (none: all): what cardPage() gives, as a stream.
   Expected<Done> forEachMatch(const CardQuery& query, std::optional<qint64> limit,
@@ -279,8 +290,31 @@ class CardStore {
   void startRead();
   // Whether some cards have no search text (saved by a program that did not know it).
   bool anyUnsearched();
-  QString orderOf(const CardQuery& query) const;
-  QString pageSql(const CardQuery& query, std::vector<CardColumn>* present, QVariantList* values);
+  // The order's clause; `reversed`, the other way round exactly.
+  QString orderOf(const CardQuery& query, bool reversed = false) const;
+  bool sortsByColumn(const CardQuery& query) const {
+    return query.sortColumn && !quoted(*query.sortColumn).isEmpty();
+  }
+  // How a page's statement is made (CardStorePages.cpp): its cards' keys
+  // only, the order reversed, and a condition of its own (the cards after
+  // one shown) with the values it binds.
+  struct PageShape {
+    bool keysOnly = false;
+    bool reversed = false;
+    QString after;
+    QVariantList afterValues;
+  };
+  QString pageSql(const CardQuery& query, std::vector<CardColumn>* present, QVariantList* values,
+                  const PageShape& shape);
+  // The cards after `edge` in the query's order, as a condition; empty
+  // where the order has no such form (a day sign, a nullable column, a
+  // relation), and the page is found by its place instead.
+  QString afterCard(const CardQuery& query, const NatalCard& edge, bool reversed,
+                    QVariantList* values) const;
+  // The cards of these keys, in their order.
+  Expected<std::vector<NatalCard>> cardsOfKeys(const std::vector<qint64>& keys);
+  Expected<std::vector<NatalCard>> readPage(const QString& statement, const QVariantList& values,
+                                            const std::vector<CardColumn>& present);
   // Sorted by a relation to A (CardStoreRelations.cpp): the cards that
   // share a relation are read together on the sign's index, newest first,
   // group after group in the order of the relations' texts, so that a page

@@ -111,6 +111,9 @@ Expected<Done> CardStore::openTable(OpenMode mode) {
   if (!dialect_->readLayoutVersion(version, &recorded_)) recorded_ = 0;
   layout_ = recorded_ > 0 ? recorded_ : layoutOfColumns(shape_);
   newer_ = layout_ > kLayoutVersion;
+  // A card file opened only to read is searched on its full-text index too.
+  if (const std::optional<QSet<QString>> names = structureNames())
+    fullText_ = dialect_->hasFullText(*names);
   return Done{};
 }
 

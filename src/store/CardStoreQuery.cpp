@@ -162,14 +162,16 @@ CardStore::FullText CardStore::fullTextFor(const CardQuery& query) {
   return probe.value(0).toInt() < index->fewBound ? FullText::In : FullText::None;
 }
 
-QString CardStore::orderOf(const CardQuery& query) const {
+QString CardStore::orderOf(const CardQuery& query, bool reversed) const {
   const QString& key = shape_.key;
   if (key.isEmpty()) return {};  // rows without a key come in the table's order
   // Equal keys newest first, as the index has them; the other way, oldest first.
-  const QString direction = query.descending ? QStringLiteral("DESC") : QStringLiteral("ASC");
-  const QString keyDirection = query.descending ? QStringLiteral("ASC") : QStringLiteral("DESC");
-  if (!query.sortColumn || quoted(*query.sortColumn).isEmpty())
-    return QStringLiteral(" ORDER BY %1 DESC").arg(key);
+  const bool descending = query.descending != reversed;
+  const QString direction = descending ? QStringLiteral("DESC") : QStringLiteral("ASC");
+  const QString keyDirection = descending ? QStringLiteral("ASC") : QStringLiteral("DESC");
+  if (!sortsByColumn(query))
+    return QStringLiteral(" ORDER BY %1 %2")
+        .arg(key, reversed ? QStringLiteral("ASC") : QStringLiteral("DESC"));
   return QStringLiteral(" ORDER BY %1, %2 %3")
       .arg(sortExpression(quoted(*query.sortColumn), *query.sortColumn, direction), key,
            keyDirection);
@@ -228,53 +230,9 @@ Expected<qint64> CardStore::countCards(const CardQuery& query, qint64 atMost) {
   return count.value(0).toLongLong();
 }
 
-QString CardStore::pageSql(const CardQuery& query, std::vector<CardColumn>* present,
-                           QVariantList* values) {
-  const FullText use = fullTextFor(query);
-  QString statement = selectColumns(present);
-  if (use == FullText::Joined) statement += dialect_->fullText()->join.arg(shape_.key);
-  statement += whereOf(query, values, use);
-  statement += use == FullText::Joined ? dialect_->fullText()->order : orderOf(query);
-  return statement;
-}
-
 void CardStore::startRead() {
   interruptAsked_->store(false);
   interrupted_ = false;
-}
-
-Expected<std::vector<NatalCard>> CardStore::cardPage(const CardQuery& query, qint64 offset,
-                                                     int limit) {
-  if (!open_) return Error{kClosedMessage};
-  startRead();
-  const QString doing = QCoreApplication::translate("CardFile", "Cannot read the card file");
-  std::vector<CardColumn> present;
-  QVariantList values;
-  const QString statement = sortedByRelation(query) ? QString()
-                                                    : pageSql(query, &present, &values) +
-                                                          QString::fromLatin1(kLimit).arg(limit) +
-                                                          QString::fromLatin1(kOffset).arg(offset);
-  if (sortedByRelation(query)) {
-    std::vector<NatalCard> cards;
-    const Expected<Done> read =
-        forEachByRelation(query, offset, limit, [&cards](const NatalCard& card) {
-          cards.push_back(card);
-          return true;
-        });
-    if (!read) return Error{read.error()};
-    return cards;
-  }
-  QSqlQuery page(dialect_->database());
-  page.setForwardOnly(true);
-  if (!page.prepare(statement)) return searchFailure(doing, page);
-  for (const QVariant& value : values) page.addBindValue(value);
-  if (!dialect_->exec(page)) return searchFailure(doing, page);
-  std::vector<NatalCard> cards;
-  cards.reserve(static_cast<std::size_t>(std::min(limit, 1000)));  // a page, or all there are
-  while (page.next())
-    cards.push_back(cardFromRow(page, present, [](CardColumn, QString text) { return text; }));
-  if (page.lastError().isValid()) return searchFailure(doing, page);
-  return cards;
 }
 
 Expected<Done> CardStore::forEachMatch(const CardQuery& query, std::optional<qint64> limit,
@@ -285,7 +243,7 @@ Expected<Done> CardStore::forEachMatch(const CardQuery& query, std::optional<qin
     return forEachByRelation(query, 0, limit.value_or(std::numeric_limits<qint64>::max()), each);
   std::vector<CardColumn> present;
   QVariantList values;
-  QString statement = pageSql(query, &present, &values);
+  QString statement = pageSql(query, &present, &values, {});
   if (limit) statement += QString::fromLatin1(kLimit).arg(*limit);
   return scan(statement, values, present, false,
               QCoreApplication::translate("CardFile", "Cannot read the card file"), {}, each, true);

@@ -44,7 +44,7 @@ struct FullTextQueries {
   QString in;         // the keys of the matching rows: "natal_cards.%1 IN (SELECT rowid ...)"
   QString match;      // the condition when the read is joined to the index
   QString join;       // the join itself
-  QString order;      // the index's own order, newest first
+  QString order;      // the index's own order, newest first (%1: DESC) or the other way
   QString fewerThan;  // counts up to a bound the rows a match finds (bound value: the match)
   int fewBound = 0;
 };

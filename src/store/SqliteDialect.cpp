@@ -422,7 +422,7 @@ class SqliteDialect final : public Dialect {
         sql("{cards}.%1 IN (SELECT rowid FROM {cards}_search WHERE {cards}_search MATCH ?)"),
         sql("{cards}_search MATCH ?"),
         sql(" JOIN {cards}_search ON {cards}_search.rowid = {cards}.%1"),
-        sql(" ORDER BY {cards}_search.rowid DESC"),
+        sql(" ORDER BY {cards}_search.rowid %1"),
         sql("SELECT count(*) FROM (SELECT rowid FROM {cards}_search WHERE {cards}_search MATCH ? "
             "LIMIT 5000)"),
         5000,

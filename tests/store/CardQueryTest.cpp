@@ -131,18 +131,40 @@ TEST_P(CardQueryTest, PagesComeInTheOrderAskedAndSplitWithoutGapsOrRepeats) {
       {CardColumn::BirthDate, false, {"Ольга", "Пётр", "Иван", "ОЛЕГ", "Анна"}},
       {CardColumn::BirthDate, true, {"Анна", "ОЛЕГ", "Иван", "Пётр", "Ольга"}},
       {CardColumn::FamilyName, false, {"Ольга", "Анна", "ОЛЕГ", "Иван", "Пётр"}},
+      {CardColumn::FamilyName, true, {"Пётр", "Иван", "ОЛЕГ", "Анна", "Ольга"}},
+      // The day sign by its number: its pages found by their places alone.
+      {CardColumn::Day, false, {"Ольга", "ОЛЕГ", "Иван", "Анна", "Пётр"}},
   };
   for (const auto& c : kCases) {
     CardQuery query;
     query.sortColumn = c.column;
     query.descending = c.descending;
-    QStringList paged;
+    QStringList paged, fromTheEnd;
     for (qint64 offset = 0; offset < 6; offset += 2) {
       const Expected<std::vector<NatalCard>> page = store->cardPage(query, offset, 2);
       ASSERT_TRUE(page) << page.error();
       paged << names(*page);
+      // Knowing the total, a page past the middle is found from the far end.
+      fromTheEnd << names(store->cardPage(query, offset, 2, 5).value());
     }
     EXPECT_EQ(paged, c.names);
+    EXPECT_EQ(fromTheEnd, c.names);
+    // From a card shown, the next page and the one before.
+    const std::vector<NatalCard> all5 = store->cardPage(query, 0, 5).value();
+    for (std::size_t at = 0; at < all5.size(); ++at) {
+      const qint64 edgeAt = static_cast<qint64>(at);
+      const Expected<std::vector<NatalCard>> after =
+          store->cardPageNextTo(query, all5[at], true, 2, edgeAt);
+      const Expected<std::vector<NatalCard>> before =
+          store->cardPageNextTo(query, all5[at], false, 2, edgeAt);
+      ASSERT_TRUE(after) << after.error();
+      ASSERT_TRUE(before) << before.error();
+      const qsizetype i = static_cast<qsizetype>(at);
+      EXPECT_EQ(names(*after), c.names.mid(i + 1, 2)) << at;
+      EXPECT_EQ(names(*before),
+                c.names.mid(std::max<qsizetype>(0, i - 2), std::min<qsizetype>(i, 2)))
+          << at;
+    }
     // All at once, as an export asks: no more than there are.
     const Expected<std::vector<NatalCard>> all =
         store->cardPage(query, 0, std::numeric_limits<int>::max());
