@@ -112,9 +112,9 @@ Expected<NatalCard> readCard(const std::vector<CardColumn>& header,
     const Expected<TypedBirth> typed =
         readTypedBirth(date, time.empty() ? kNoTimeText : time, birthZone,
                        *marked ? DateStyle::Old : DateStyle::New);
-    if (!typed) return Error{typed.error()};
+    if (!typed) return typed.failure();
     const zone::BirthOutcome drawn = zone::drawUpBirth(*typed, {0, false});
-    if (!drawn) return Error{zone::problemMessage(drawn.problem).toStdString()};
+    if (!drawn) return zone::problemError(drawn.problem);
     card = cardFromBirthChart(*drawn.chart);
   } else {
     // A card without birth data is taken as stored, if it has a chart at all.

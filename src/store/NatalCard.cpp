@@ -187,7 +187,7 @@ Expected<BirthChart> cardBirthChart(const NatalCard& card, const BirthChartOptio
             "the card has no birth date and time saved with it, so its chart cannot be drawn")
             .toStdString()};
   zone::BirthOutcome outcome = zone::drawUpBirth(*typed, options);
-  if (!outcome) return Error{zone::problemMessage(outcome.problem).toStdString()};
+  if (!outcome) return zone::problemError(outcome.problem);
   return std::move(*outcome.chart);
 }
 
@@ -199,7 +199,7 @@ std::optional<CardBirth> cardBirth(const NatalCard& card) {
 
 Expected<CardBirth> requireCardBirth(const NatalCard& card) {
   const Expected<BirthChart> birth = cardBirthChart(card, {0, false});
-  if (!birth) return Error{birth.error()};
+  if (!birth) return birth.failure();
   return CardBirth{birth->chartBirth.date, birth->chartBirth.time};
 }
 

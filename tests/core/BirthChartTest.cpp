@@ -84,6 +84,7 @@ TEST(BirthChart, AKeptValueEndsAsAFreshOne) {
     ASSERT_EQ(error.has_value(), !fresh);
     if (error) {
       EXPECT_EQ(error->message, fresh.error());
+      EXPECT_EQ(error->kind, fresh.errorKind());
       continue;
     }
     EXPECT_EQ(typed.birth.date, fresh->birth.date);

@@ -2,6 +2,7 @@
 // text a window shows; under Russian every caption is the designed one.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -143,6 +144,34 @@ class LanguageTest : public QObject {
     QCOMPARE(fmMain->cardYear, QStringLiteral("Крыса"));
     QCOMPARE(fmMain->cardAccept, QStringLiteral("Вектор"));
     QCOMPARE(fmMain->cardZodiak, QStringLiteral("Лев"));
+  }
+
+  // The birth-data window's own refusals, told apart by their kind, come in
+  // the window's language with the dates of the range put in.
+  void birthRefusalsSpeakTheWindowsLanguage() {
+    QVERIFY(lang::installLanguage(*qApp, lang::Language::English, nullptr));
+    const struct {
+      const char* date;
+      bool oldStyle;
+      const char* message;
+    } kCases[] = {
+        {"01.02.1918", true,
+         "old style applies from 05.10.1582 to 31.01.1918: Russia used the new style from "
+         "14.02.1918."},
+        {"04.10.1582", true,
+         "old style applies from 05.10.1582: an earlier date needs no mark, the chart reads it as "
+         "Julian already."},
+        // The class library's words, the same in either language.
+        {"31.02.2000", false, "'31.02.2000' is not a valid date and time."},
+    };
+    for (const auto& c : kCases) {
+      ErrorCapture errors;
+      TForm1 form;
+      form.OldStyle->setChecked(c.oldStyle);
+      form.Year->setMaskedText(QString::fromLatin1(c.date));
+      form.time_changed();
+      QCOMPARE(errors.messages(), QStringList{QString::fromUtf8(c.message)});
+    }
   }
 
   void russianShowsEveryDesignedCaption() {
