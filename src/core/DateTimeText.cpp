@@ -194,6 +194,10 @@ std::string formatTime(DateValue time) {
   return std::string(text, writeTime(text, time));
 }
 
+std::string formatBirth(const Birth& birth) {
+  return formatDate(birth.date) + ' ' + formatTime(birth.time);
+}
+
 std::string invalidDateMessage(std::string_view text) {
   return '\'' + terminalText(text) + "' is not a valid date";
 }

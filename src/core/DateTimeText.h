@@ -73,6 +73,12 @@ std::string formatDate(DateValue date);
 std::string formatDate(CivilDate date);
 std::string formatTime(DateValue time);
 
+// A birth's date and time as every face writes the two together.
+//
+//   formatBirth({*DateValue::fromCivil(2008, 8, 6), *DateValue::fromTime(12, 30)})
+//   // "06.08.2008 12:30"
+std::string formatBirth(const Birth& birth);
+
 // The same texts written in place, for output formatted straight into a
 // buffer with room for them: the end of the text comes back.
 //

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "core/ChartFields.h"
+#include "core/DateTimeText.h"
 #include "lang/ChartTexts.h"
 
 namespace zentarile::gui {
@@ -13,10 +14,6 @@ namespace {
 // The results that change with the hour, the panel's columns after the time.
 constexpr FieldId kHourFields[] = {FieldId::Hour, FieldId::Position, FieldId::AltEgo,
                                    FieldId::Accept};
-
-QString birthText(const Birth& birth) {
-  return QString::fromStdString(formatDate(birth.date) + ' ' + formatTime(birth.time));
-}
 
 }  // namespace
 
@@ -47,7 +44,7 @@ void NearBoundaryPanel::setBirth(const BirthChart& birth) {
   for (std::size_t i = 0; i < birth.candidates.size(); ++i) {
     const BirthCandidate& candidate = birth.candidates[i];
     const int row = static_cast<int>(i) + 1;
-    auto* button = new QPushButton(birthText(candidate.birth), this);
+    auto* button = new QPushButton(QString::fromStdString(formatBirth(candidate.birth)), this);
     button->setObjectName(QStringLiteral("NearCandidate%1").arg(row));
     button->setCheckable(true);
     button->setToolTip(tr("Показать эту карту; второй щелчок возвращает введённую"));

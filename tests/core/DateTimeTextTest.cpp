@@ -212,5 +212,17 @@ TEST(DateTimeText, AWrittenTextIsWhatFormattingGivesBack) {
   }
 }
 
+TEST(DateTimeText, WritesABirthsDateAndTimeTogether) {
+  const struct {
+    Birth birth;
+    const char* text;
+  } kCases[] = {
+      {{*DateValue::fromCivil(2008, 8, 6), *DateValue::fromTime(12, 30)}, "06.08.2008 12:30"},
+      {{*DateValue::fromCivil(1, 1, 1), *DateValue::fromTime(0, 0)}, "01.01.0001 00:00"},
+      {{*DateValue::fromCivil(1985, 7, 1), *DateValue::fromTime(9, 5, 30)}, "01.07.1985 09:05:30"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(formatBirth(c.birth), c.text);
+}
+
 }  // namespace
 }  // namespace zentarile
