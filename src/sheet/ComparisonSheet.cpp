@@ -88,7 +88,7 @@ QList<HeadingLine> headingOf(const ComparisonSheet& sheet) {
 ComparisonSheet comparisonSheet(const BirthChart& a, const BirthChart& b, const QString& nameA,
                                 const QString& nameB) {
   return {sheetName(nameA), sheetName(nameB), sheetBirth(a), sheetBirth(b),
-          compareBirths(a.chartBirth, b.chartBirth)};
+          compareCharts(a.chart, b.chart)};
 }
 
 void paintComparisonSheet(QPainter& painter, const QRectF& page, const ComparisonSheet& sheet) {

@@ -10,6 +10,11 @@ namespace {
 using test::clock;
 using test::day;
 
+// The comparison of the charts of two births.
+Comparison compareBirths(const Birth& a, const Birth& b) {
+  return compareCharts(computeChart(a.date, a.time), computeChart(b.date, b.time));
+}
+
 struct Expected4 {
   const char* a;
   const char* b;

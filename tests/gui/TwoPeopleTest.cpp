@@ -47,7 +47,7 @@ QString cellText(const QAbstractItemModel* model, int row, int column) {
 }
 
 // The worked pair: A 06.08.2008 12:30, B 15.03.1985 09:05; sign by sign A's
-// relation to B and back, as compareBirths() gives them.
+// relation to B and back, as compareCharts() gives them.
 const struct {
   FieldId sign;
   const char* aToB;
