@@ -340,10 +340,6 @@
         <translation>Time</translation>
     </message>
     <message>
-        <source>За минуту до границы часа</source>
-        <translation>A minute before the hour boundary</translation>
-    </message>
-    <message>
         <source>Часовой пояс</source>
         <translation>Time zone</translation>
     </message>
@@ -356,28 +352,8 @@
         <translation>none</translation>
     </message>
     <message>
-        <source>ч</source>
-        <translation>h</translation>
-    </message>
-    <message>
-        <source>мин</source>
-        <translation>min</translation>
-    </message>
-    <message>
         <source>Расчёт по</source>
         <translation>Computed for</translation>
-    </message>
-    <message>
-        <source>Часы показали это время дважды; второй раз:</source>
-        <translation>The clocks showed this time twice; the second time:</translation>
-    </message>
-    <message>
-        <source>Через минуту после границы часа</source>
-        <translation>A minute after the hour boundary</translation>
-    </message>
-    <message>
-        <source>расчёт по</source>
-        <translation>computed for</translation>
     </message>
     <message>
         <source>Новый стиль</source>

@@ -215,7 +215,7 @@ void putChart(BlockWriter& w, const Chart& chart) {
   for (std::string_view Chart::*field : kFieldTexts) {
     const std::string_view t = chart.*field;
     *to++ = ',';
-    if (isChartText(t)) [[likely]] {
+    if (startsTextSlot(t)) [[likely]] {
       std::memcpy(to, t.data(), kChartTextSlot);
     } else {
       w.advanceTo(to);

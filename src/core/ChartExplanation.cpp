@@ -6,11 +6,7 @@
 
 #include "core/DaySign.h"
 #include "core/HourSign.h"
-
-// lupdate reads this file: the build names this macro an alias of
-// QT_TRANSLATE_NOOP, so every text below lands in the translation file
-// while core itself stays free of Qt.
-#define ZENTARILE_TRANSLATE_NOOP(context, text) text
+#include "core/TranslationMark.h"
 
 namespace zentarile {
 namespace {

@@ -14,7 +14,7 @@ namespace {
 
 // The chart's texts are constants of core (Chart.h), a few dozen in all; each
 // is converted once and then shared by every card that shows it.
-QString chartText(std::string_view text) {
+QString convertedChartText(std::string_view text) {
   thread_local std::unordered_map<const char*, QString> converted;
   auto [at, added] = converted.try_emplace(text.data());
   if (added) at->second = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -86,7 +86,7 @@ NatalCard cardFromChart(const Chart& chart, DateValue birthDate, DateValue birth
     // The card keeps the day sign's number; the chart shows its name.
     const std::string_view text =
         c.column == CardColumn::Day ? cardDayText(chart) : fieldText(chart, c.field);
-    card.*c.text = chartText(text);
+    card.*c.text = convertedChartText(text);
   }
   setBirth(card, birthDate, birthTime);
   return card;

@@ -75,7 +75,38 @@ TEST(Chart, EveryDayGivesEveryTextAndNoneNeedsCsvQuoting) {
       const std::string_view text = fieldText(c, f.id);
       ASSERT_FALSE(text.empty()) << n;
       ASSERT_EQ(text.find_first_of(",\"\r\n"), std::string_view::npos) << n;
-      ASSERT_TRUE(isChartText(text)) << n << ' ' << f.key;
+      ASSERT_TRUE(startsTextSlot(text)) << n << ' ' << f.key;
+    }
+  }
+}
+
+// One list says which texts are the chart's: what the windows, the sheets and
+// the command line translate, and nothing the user typed.
+TEST(Chart, TellsItsOwnTextsFromOthers) {
+  const struct {
+    std::string_view text;
+    bool chartText;
+    bool inSlot;  // a result's text as the chart holds it
+  } kCases[] = {
+      {kSignNames[8], true, true},                        // "Обезъяна", a result
+      {kUndeterminedPositionText, true, true},            // the one ending in "о"
+      {"Обезъяна", true, false},                          // the same words elsewhere
+      {chartField(FieldId::Day).caption, true, false},    // "День :", a caption
+      {chartField(FieldId::StressR).label, true, false},  // a Latin C first
+      {"Расчёт по", true, false},                         // a birth label of the text
+      {"Анна", false, false},                             // a name: shown as typed
+      {"обезъяна", false, false},                         // a text is only ever as written
+      {"Год  ", false, false},                            // a space too many
+      {"", false, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(isChartText(c.text), c.chartText);
+    EXPECT_EQ(startsTextSlot(c.text), c.inSlot);
+    const char* found = findChartText(c.text);
+    ASSERT_EQ(found != nullptr, c.chartText);
+    if (found) {
+      EXPECT_EQ(std::string_view(found), c.text);  // ends in a NUL
     }
   }
 }

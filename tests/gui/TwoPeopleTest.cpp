@@ -23,7 +23,7 @@
 #include "gui/CardTableModel.h"
 #include "gui/ComparisonWindow.h"
 #include "gui/TfmMain.h"
-#include "lang/ChartTexts.h"
+#include "lang/ChartTranslation.h"
 #include "store/CardFileWorker.h"
 #include "store/CardStore.h"
 #include "store/NatalCard.h"
@@ -151,7 +151,8 @@ class TwoPeopleTest : public QObject {
     QVERIFY(table->columnWidth(ab) > 0);
 
     for (const auto& sign : kWorkedPair) {
-      window->relationSignBox()->setCurrentText(lang::chartText(chartField(sign.sign).label));
+      window->relationSignBox()->setCurrentText(
+          lang::translateChartText(chartField(sign.sign).label));
       QCOMPARE(cellText(rows, 1, ab), QString::fromUtf8(sign.aToB));
       QCOMPARE(cellText(rows, 1, ba), QString::fromUtf8(sign.bToA));
       QCOMPARE(cellText(rows, 2, ab), QString());  // A has no relation to itself
