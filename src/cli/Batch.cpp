@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/BirthRoad.h"
 #include "cli/ChartText.h"
 #include "cli/CsvInput.h"
+#include "cli/DrawUp.h"
 #include "core/ChartFields.h"
 #include "core/ChartTexts.h"
 #include "core/Csv.h"

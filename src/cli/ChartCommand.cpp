@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "cli/Arguments.h"
-#include "cli/BirthRoad.h"
 #include "cli/ChartCandidates.h"
 #include "cli/ChartJson.h"
 #include "cli/ChartLanguage.h"
 #include "cli/ChartText.h"
 #include "cli/Commands.h"
+#include "cli/DrawUp.h"
 #include "cli/SheetOutput.h"
 #include "core/ChartExplanation.h"
 #include "core/DateTimeText.h"

@@ -5,9 +5,9 @@
 #include <tuple>
 
 #include "cli/Arguments.h"
-#include "cli/BirthRoad.h"
 #include "cli/Commands.h"
 #include "cli/ComparisonText.h"
+#include "cli/DrawUp.h"
 #include "cli/SheetOutput.h"
 #include "core/DateTimeText.h"
 

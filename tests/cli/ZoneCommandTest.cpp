@@ -9,7 +9,7 @@
 
 #include "CliRunner.h"
 #include "ProgramRunner.h"
-#include "cli/BirthRoad.h"
+#include "cli/DrawUp.h"
 
 namespace zentarile::cli {
 namespace {

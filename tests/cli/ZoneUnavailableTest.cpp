@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CliRunner.h"
-#include "cli/BirthRoad.h"
+#include "cli/DrawUp.h"
 
 namespace zentarile::cli {
 namespace {

@@ -1,5 +1,5 @@
 // zentarile-cli-qt: places of birth through the zone room.
-#include "cli/BirthRoad.h"
+#include "cli/DrawUp.h"
 
 #include "zone/BirthRoad.h"
 

@@ -1,6 +1,6 @@
 // The program without Qt has no time-zone database; the option stays, so a
 // script gets a plain answer instead of a usage error.
-#include "cli/BirthRoad.h"
+#include "cli/DrawUp.h"
 
 namespace zentarile::cli {
 namespace {
