@@ -38,13 +38,15 @@ TEST(Chart, WorkedExample) {
   EXPECT_EQ(cardDayText(chart), test::kWorkedCardDay);
 }
 
+// 31.10.1582 12:30: year 7 Лошадь, month 8 Коза, hour 7 Лошадь, and the
+// removed day's sign 9, which the three roles of the day take.
 TEST(Chart, RemovedDayStillFeedsTheDayRoles) {
   const Chart c = computeChart(day(1582, 10, 31), clock(12, 30));
   EXPECT_EQ(c.dayText, kRemovedDayText);
   EXPECT_EQ(c.daySign, Sign(9));
-  EXPECT_EQ(c.revers, SignRelation(c.yearSign, Sign(9)));
-  EXPECT_EQ(c.stressR, SignRelation(c.monthSign, Sign(9)));
-  EXPECT_EQ(c.position, SignRelation(Sign(7), Sign(9)));
+  EXPECT_EQ(c.revers, "Рыцарь+");    // (7, 9): −2
+  EXPECT_EQ(c.stressR, "Шут+");      // (8, 9): −1
+  EXPECT_EQ(c.position, "Рыцарь+");  // (7, 9): −2
 }
 
 TEST(Chart, TimeContributesOnlyItsTimeOfDay) {

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -80,11 +79,8 @@ class LanguageTest : public QObject {
   void englishLeavesNoRussianInAnyWindow() {
     QString error;
     QVERIFY2(lang::installLanguage(*qApp, lang::Language::English, &error), qPrintable(error));
-    QTemporaryDir dir;
-    StartedWindows app;
+    WindowsOverACardFile app;
     QVERIFY(app.ok());
-    fmMain->setCardFileUrl(QStringLiteral("sqlite:") +
-                           dir.filePath(QStringLiteral("cards.sqlite")));
     // Two charts saved, one with a known hour and one without, so that the
     // card file shows every kind of chart text the card file holds.
     for (const char* time : {"12:30", "00:00"}) {
@@ -217,12 +213,9 @@ class LanguageTest : public QObject {
   }
 };
 
+ZENTARILE_GUI_TEST(LanguageTest)
+
 }  // namespace
-
-std::unique_ptr<QObject> makeLanguageTest() {
-  return std::make_unique<LanguageTest>();
-}
-
 }  // namespace zentarile::gui
 
 #include "LanguageTest.moc"

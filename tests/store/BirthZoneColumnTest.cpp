@@ -7,10 +7,10 @@
 
 #include "BackendTest.h"
 #include "OlderLayouts.h"
-#include "TestCards.h"
 #include "TestDatabase.h"
 #include "store/CardCsv.h"
 #include "store/CardStore.h"
+#include "support/ChartCard.h"
 
 namespace zentarile::store {
 namespace {

@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "LateOutcomes.h"
-#include "TestCards.h"
 #include "TestDatabase.h"
 #include "store/CardFileWorker.h"
 #include "store/CardStore.h"
+#include "support/ChartCard.h"
 
 namespace zentarile::store {
 namespace {

@@ -1,6 +1,8 @@
 // A fresh, empty card file for one test: a SQLite file in a temporary folder,
 // or a database of its own on the test PostgreSQL server (named by
-// ZENTARILE_TEST_PG_URL, which ./test.sh exports), dropped afterwards.
+// ZENTARILE_TEST_PG_URL, which ./test.sh exports). Whatever happens to the
+// test (a failed assertion returns at once), the folder, the database and
+// the roles made for it go when the value does.
 #pragma once
 
 #include <sys/types.h>
@@ -74,6 +76,12 @@ class TestDatabase {
   // KEY clause) when given.
   void createCardTable(const QStringList& columns, const QString& rule = {});
 
+  // PostgreSQL: a login role of the test's own ("zentarile_reader_..."),
+  // with no rights until the test grants them; dropped with the database.
+  QString addRole(const char* purpose);
+  // The URL of the card file for `role` instead of the server's user.
+  QString urlAs(const QString& role) const;
+
  private:
   explicit TestDatabase(Backend backend) : backend_(backend) {}
   QString openConnection();
@@ -84,6 +92,7 @@ class TestDatabase {
   QString path_;
   QString pgDatabase_;
   QString pgAdminUrl_;
+  QStringList pgRoles_;
 };
 
 }  // namespace zentarile::test
