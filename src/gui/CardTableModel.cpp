@@ -31,7 +31,7 @@ constexpr QChar kColumnSeparator(0x1F);  // no one types it, so no match spans t
 }  // namespace
 
 QString columnHeader(CardColumn column) {
-  const store::CardColumnSpec& spec = store::columnSpec(column);
+  const store::CardColumnInfo& spec = store::columnInfo(column);
   // Chart columns are headed as the chart window labels its results.
   if (spec.kind == store::ColumnKind::Chart)
     return lang::translateChartText(chartField(spec.field).label);
@@ -43,7 +43,7 @@ CardColumn tableColumnAt(int section) {
 }
 
 int cardTableColumn(CardColumn column) {
-  return store::columnSpec(column).tablePlace;
+  return store::columnInfo(column).tablePlace;
 }
 
 CardTableModel::CardTableModel(store::CardFileWorker* store, QObject* parent)

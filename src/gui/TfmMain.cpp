@@ -58,7 +58,7 @@ constexpr ResultRow kResultRows[] = {
 
 // The card column that keeps a chart field.
 store::CardColumn cardColumnOf(FieldId field) {
-  for (const store::CardColumnSpec& c : store::kCardColumnSpecs) {
+  for (const store::CardColumnInfo& c : store::kCardColumnTable) {
     if (c.kind == store::ColumnKind::Chart && c.field == field) return c.column;
   }
   return store::CardColumn::Year;  // unreachable: every field has its column
