@@ -340,10 +340,6 @@
         <translation>Time</translation>
     </message>
     <message>
-        <source>За минуту до границы часа</source>
-        <translation>A minute before the hour boundary</translation>
-    </message>
-    <message>
         <source>Часовой пояс</source>
         <translation>Time zone</translation>
     </message>
@@ -356,28 +352,8 @@
         <translation>none</translation>
     </message>
     <message>
-        <source>ч</source>
-        <translation>h</translation>
-    </message>
-    <message>
-        <source>мин</source>
-        <translation>min</translation>
-    </message>
-    <message>
         <source>Расчёт по</source>
         <translation>Computed for</translation>
-    </message>
-    <message>
-        <source>Часы показали это время дважды; второй раз:</source>
-        <translation>The clocks showed this time twice; the second time:</translation>
-    </message>
-    <message>
-        <source>Через минуту после границы часа</source>
-        <translation>A minute after the hour boundary</translation>
-    </message>
-    <message>
-        <source>расчёт по</source>
-        <translation>computed for</translation>
     </message>
     <message>
         <source>Новый стиль</source>
@@ -942,6 +918,10 @@
         <source>«%1» не вставлено: нужно время, например 12:30</source>
         <translation>“%1” was not pasted: a time is needed, for example 12:30</translation>
     </message>
+    <message>
+        <source>Invalid input value.  Use escape key to abandon changes</source>
+        <translation>Invalid input value.  Use escape key to abandon changes</translation>
+    </message>
 </context>
 <context>
     <name>zentarile::gui::NearBoundaryPanel</name>
@@ -1137,12 +1117,16 @@
         <translation>The date is given in the old style (the Julian calendar), as Russian documents before 14.02.1918 give it: the chart is computed for its new-style day</translation>
     </message>
     <message>
-        <source>старый стиль — с 05.10.1582 по 31.01.1918: новый стиль в России — с 14.02.1918</source>
-        <translation>old style applies from 05.10.1582 to 31.01.1918: Russia used the new style from 14.02.1918</translation>
+        <source>старый стиль — с %1: более ранняя дата не отмечается, карта и так читает её по юлианскому календарю</source>
+        <translation>old style applies from %1: an earlier date needs no mark, the chart reads it as Julian already</translation>
     </message>
     <message>
-        <source>старый стиль — с 05.10.1582: более ранняя дата не отмечается, карта и так читает её по юлианскому календарю</source>
-        <translation>old style applies from 05.10.1582: an earlier date needs no mark, the chart reads it as Julian already</translation>
+        <source>старый стиль — с %1 по %2: новый стиль в России — с %3</source>
+        <translation>old style applies from %1 to %2: Russia used the new style from %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date and time</source>
+        <translation>&apos;%1&apos; is not a valid date and time</translation>
     </message>
 </context>
 <context>

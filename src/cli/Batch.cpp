@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/BirthRoad.h"
 #include "cli/ChartText.h"
 #include "cli/CsvInput.h"
+#include "cli/DrawUp.h"
 #include "core/ChartFields.h"
 #include "core/ChartTexts.h"
 #include "core/Csv.h"
@@ -215,7 +215,7 @@ void putChart(BlockWriter& w, const Chart& chart) {
   for (std::string_view Chart::*field : kFieldTexts) {
     const std::string_view t = chart.*field;
     *to++ = ',';
-    if (isChartText(t)) [[likely]] {
+    if (startsTextSlot(t)) [[likely]] {
       std::memcpy(to, t.data(), kChartTextSlot);
     } else {
       w.advanceTo(to);

@@ -41,7 +41,7 @@ std::unique_ptr<CardStore> openStore(Context& context, std::string urlOption, Ac
 void printListHeader(std::ostream& out, std::initializer_list<std::string_view> extra) {
   out << "id";
   for (const store::CardColumn column : store::kFileColumns) {
-    out << '\t' << store::columnSpec(column).key;
+    out << '\t' << store::columnInfo(column).key;
   }
   for (std::string_view head : extra) out << '\t' << head;
   out << '\n';

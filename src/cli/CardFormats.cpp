@@ -13,7 +13,7 @@ std::string jsonElement(const store::NatalCard& card, CardJsonArray::Extra extra
   nlohmann::ordered_json j;
   j["id"] = card.id;
   for (const store::CardColumn column : store::kFileColumns) {
-    const std::string key(store::columnSpec(column).key);
+    const std::string key(store::columnInfo(column).key);
     if (column == store::CardColumn::Owner) {
       j[key] = card.owner;
     } else if (column == store::CardColumn::OldStyle) {

@@ -12,12 +12,12 @@
 #include <optional>
 
 #include "cli/Arguments.h"
-#include "cli/BirthRoad.h"
 #include "cli/CardFile.h"
 #include "cli/CardFormats.h"
 #include "cli/ChartText.h"
 #include "cli/Commands.h"
 #include "cli/CsvInput.h"
+#include "cli/DrawUp.h"
 #include "cli/Input.h"
 #include "cli/Progress.h"
 #include "cli/QtRuntime.h"

@@ -113,7 +113,7 @@ void installCardsCompare(CLI::App& cards, Context& context) {
     if (const auto error = writeComparisonFiles(*birthA, *birthB, sheet))
       return context.fail(2, *error);
     if (sheet.pdf == "-" || sheet.png == "-") return;
-    const Comparison comparison = compareBirths(birthA->chartBirth, birthB->chartBirth);
+    const Comparison comparison = compareCharts(birthA->chart, birthB->chart);
     const ComparedPerson a = personOf(*cardA, *birthA), b = personOf(*cardB, *birthB);
     if (options->json) {
       printComparisonJson(context.out, a, b, comparison);

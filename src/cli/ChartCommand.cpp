@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "cli/Arguments.h"
-#include "cli/BirthRoad.h"
 #include "cli/ChartCandidates.h"
 #include "cli/ChartJson.h"
 #include "cli/ChartLanguage.h"
 #include "cli/ChartText.h"
 #include "cli/Commands.h"
+#include "cli/DrawUp.h"
 #include "cli/SheetOutput.h"
 #include "core/ChartExplanation.h"
 #include "core/DateTimeText.h"
@@ -28,12 +28,11 @@ void printText(std::ostream& out, const std::string& date, const BirthChart& bir
     writeLabelled(out, chartOutputText("Новый стиль"), formatDate(birth.typed.newStyleDay()));
   writeLabelled(out, chartOutputText("Время"), typedTimeText(birth.typed, language));
   if (!birth.typed.zone.empty()) {
-    writeLabelled(out, chartOutputText("Часовой пояс"), birth.typed.zone);
+    const ZoneFacts facts = zoneFacts(birth, language);
+    writeLabelled(out, chartOutputText("Часовой пояс"), facts.zone);
     writeLabelled(out, chartOutputText("Летнее время"),
-                  birth.hasSummerTime() ? summerTimeAmount(birth.summerTimeMinutes, language)
-                                        : chartOutputText("нет"));
-    writeLabelled(out, chartOutputText("Расчёт по"),
-                  formatDate(birth.chartBirth.date) + ' ' + formatTime(birth.chartBirth.time));
+                  facts.summerTime.empty() ? chartOutputText("нет") : facts.summerTime);
+    writeLabelled(out, chartOutputText("Расчёт по"), facts.chartBirth);
   }
   writeChartResults(out, birth.chart);
 }

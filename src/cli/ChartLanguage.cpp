@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "cli/QtRuntime.h"
-#include "lang/ChartTexts.h"
+#include "lang/ChartTranslation.h"
 #include "lang/ExplanationLanguage.h"
 #include "lang/Language.h"
 
@@ -27,7 +27,7 @@ std::optional<std::string> useChartLanguage(std::string_view code, LanguageHold&
 
 std::string chartOutputText(std::string_view russian) {
   if (lang::currentLanguage() == lang::Language::Russian) return std::string(russian);
-  return lang::chartText(russian).toStdString();
+  return lang::translateChartText(russian).toStdString();
 }
 
 ExplanationLanguage explanationOutputLanguage() {

@@ -5,6 +5,7 @@
 #include "cli/ChartLanguage.h"
 #include "core/ChartFields.h"
 #include "core/DateTimeText.h"
+#include "core/TerminalText.h"
 
 namespace zentarile::cli {
 namespace {
@@ -18,14 +19,6 @@ constexpr FieldId kPrintOrder[] = {
     FieldId::Hour,   FieldId::Avers,   FieldId::AltEgo,   FieldId::Accept,
     FieldId::Revers, FieldId::StressR, FieldId::Position,
 };
-
-std::size_t codePoints(std::string_view s) {
-  std::size_t n = 0;
-  for (char c : s) {
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  }
-  return n;
-}
 
 }  // namespace
 

@@ -5,9 +5,9 @@
 #include <tuple>
 
 #include "cli/Arguments.h"
-#include "cli/BirthRoad.h"
 #include "cli/Commands.h"
 #include "cli/ComparisonText.h"
+#include "cli/DrawUp.h"
 #include "cli/SheetOutput.h"
 #include "core/DateTimeText.h"
 
@@ -77,7 +77,7 @@ void installCompareCommand(CLI::App& app, Context& context) {
     if (const auto error = writeComparisonFiles(a.birth, b.birth, options->sheet))
       return context.fail(2, *error);
     if (options->sheet.pdf == "-" || options->sheet.png == "-") return;
-    const Comparison comparison = compareBirths(a.birth.chartBirth, b.birth.chartBirth);
+    const Comparison comparison = compareCharts(a.birth.chart, b.birth.chart);
     if (options->json) {
       printComparisonJson(context.out, a, b, comparison);
     } else {

@@ -17,11 +17,6 @@ namespace {
 constexpr std::array<std::string_view, 5> kHeads = {"", "A", "B", "A → B", "B → A"};
 constexpr std::size_t kColumnGap = 2;
 
-std::size_t codePoints(std::string_view s) {
-  return static_cast<std::size_t>(std::count_if(
-      s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 void printPerson(std::ostream& out, std::string_view letter, const ComparedPerson& p) {
   out << letter << ": ";
   // Names come from the card file: shown escaped, never raw to the terminal.
@@ -30,8 +25,9 @@ void printPerson(std::ostream& out, std::string_view letter, const ComparedPerso
   const ExplanationLanguage language = explanationOutputLanguage();
   out << p.date << ' ' << typedTimeText(p.birth.typed, language);
   if (p.birth.typed.oldStyle()) out << " (" << oldStyleLine(p.birth.typed, language) << ')';
-  if (!p.birth.typed.zone.empty()) out << ", " << p.birth.typed.zone;
-  if (p.birth.hasSummerTime()) out << "; " << summerTimeLine(p.birth, language);
+  const ZoneFacts facts = zoneFacts(p.birth, language);
+  if (!facts.zone.empty()) out << ", " << facts.zone;
+  if (!facts.summerTime.empty()) out << "; " << summerTimeLine(p.birth, language);
   out << '\n';
 }
 

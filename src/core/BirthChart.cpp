@@ -26,19 +26,19 @@ std::optional<Error> readTypedBirthInto(std::string_view dateText, std::string_v
     const std::optional<CivilDate> date = readDateParts(dateText);
     // Quoted as typed, as readBirth() quotes a date that is none.
     if (!date || !julianDay(date->year, date->month, date->day))
-      return Error{invalidDateMessage(dateText)};
+      return Error{invalidDateMessage(dateText), ErrorKind::InvalidDate};
     // The date's errors first, as readBirth() gives them.
     const Expected<DateValue> chartDay = oldStyleChartDay(*date);
-    if (!chartDay) return Error{chartDay.error()};
+    if (!chartDay) return chartDay.failure();
     const Expected<DateValue> clock = parseTime(time);
-    if (!clock) return Error{clock.error()};
+    if (!clock) return clock.failure();
     into.birth = Birth{*chartDay, *clock};
     into.timeGiven = timeGiven(*clock);
     into.oldStyleDate = *date;
     return std::nullopt;
   }
   const Expected<Birth> birth = readBirth(dateText, time);
-  if (!birth) return Error{birth.error()};
+  if (!birth) return birth.failure();
   into.birth = *birth;
   into.timeGiven = timeGiven(birth->time);
   into.oldStyleDate.reset();
@@ -67,7 +67,7 @@ DateValue TypedBirth::newStyleDay() const {
 
 Expected<TypedBirth> oldStyleBirth(CivilDate date, DateValue time, std::string zone) {
   const Expected<DateValue> chartDay = oldStyleChartDay(date);
-  if (!chartDay) return Error{chartDay.error()};
+  if (!chartDay) return chartDay.failure();
   TypedBirth typed = typedBirth(Birth{*chartDay, time}, std::move(zone));
   typed.oldStyleDate = date;
   return typed;

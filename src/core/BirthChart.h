@@ -77,9 +77,9 @@ struct TypedBirth {
 enum class DateStyle { New, Old };
 
 // Reads the texts of a birth: the date, and the time or none (empty: none).
-// Errors are those of readBirth() ("'31.02.2000' is not a valid date"); an
-// old-style date is a Julian one, refused outside its range
-// (kOldStyleTooEarlyMessage, kOldStyleRangeMessage) before the time is read.
+// Errors are those of readBirth() (InvalidDate "'31.02.2000' is not a valid
+// date"); an old-style date is a Julian one, refused outside its range
+// (OldStyleTooEarly, OldStyleTooLate) before the time is read.
 //
 //   readTypedBirth("06.08.2008", "12:30")   // timeGiven
 //   readTypedBirth("06.08.2008", "")        // 00:00, time not given

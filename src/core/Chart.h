@@ -27,9 +27,9 @@ namespace zentarile {
 
 // The fixed texts of the hour-based roles when the hour is undetermined.
 // Only Position's ends in "о".
-inline constexpr std::string_view kUndeterminedPositionText = chartText("Не определено");
-inline constexpr std::string_view kUndeterminedAltEgoText = chartText("Не определен");
-inline constexpr std::string_view kUndeterminedAcceptText = chartText("Не определен");
+inline constexpr std::string_view kUndeterminedPositionText = slotText("Не определено");
+inline constexpr std::string_view kUndeterminedAltEgoText = slotText("Не определен");
+inline constexpr std::string_view kUndeterminedAcceptText = slotText("Не определен");
 
 struct Chart {
   Sign daySign{9};

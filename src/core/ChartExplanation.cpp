@@ -6,11 +6,7 @@
 
 #include "core/DaySign.h"
 #include "core/HourSign.h"
-
-// lupdate reads this file: the build names this macro an alias of
-// QT_TRANSLATE_NOOP, so every text below lands in the translation file
-// while core itself stays free of Qt.
-#define ZENTARILE_TRANSLATE_NOOP(context, text) text
+#include "core/TranslationMark.h"
 
 namespace zentarile {
 namespace {
@@ -291,10 +287,6 @@ std::string duration(const Writer& w, int minutes) {
   return text;
 }
 
-std::string birthText(const Birth& b) {
-  return formatDate(b.date) + " " + formatTime(b.time);
-}
-
 // The old-style date converted to the new style: the first step of all.
 ExplanationStep oldStyleStep(const Writer& w, const TypedBirth& typed) {
   const std::string days = std::to_string(typed.oldStyleDays());
@@ -321,17 +313,17 @@ std::vector<ExplanationStep> stepsBeforeChart(const Writer& w, const BirthChart&
     const bool repeated = *b.candidate == CandidateKind::RepeatedHour;
     steps.push_back(
         {{},
-         w(kCandidateStep, {candidateHeading(*b.candidate, language), birthText(b.chartBirth),
+         w(kCandidateStep, {candidateHeading(*b.candidate, language), formatBirth(b.chartBirth),
                             typedBirthText(b.typed, language)}),
          {w(repeated ? kCandidateRepeatedLine : kCandidateBoundaryLine)}});
     return steps;
   }
   if (!b.hasSummerTime()) return steps;
-  steps.push_back({{},
-                   w(kSummerTimeStep, {summerTimeAmount(b.summerTimeMinutes, language),
-                                       b.typed.zone, birthText(b.chartBirth)}),
-                   {w(kSummerTimeTaken,
-                      {b.typed.zone, duration(w, b.summerTimeMinutes), birthText(b.chartBirth)})}});
+  const ZoneFacts facts = zoneFacts(b, language);
+  steps.push_back(
+      {{},
+       w(kSummerTimeStep, {facts.summerTime, facts.zone, facts.chartBirth}),
+       {w(kSummerTimeTaken, {facts.zone, duration(w, b.summerTimeMinutes), facts.chartBirth})}});
   return steps;
 }
 
@@ -352,13 +344,19 @@ std::string summerTimeAmount(int minutes, const ExplanationLanguage& language) {
   return "−" + duration(Writer(language), minutes);
 }
 
-std::string summerTimeLine(const BirthChart& birth, const ExplanationLanguage& language) {
-  if (!birth.hasSummerTime()) return {};
+ZoneFacts zoneFacts(const BirthChart& birth, const ExplanationLanguage& language) {
+  ZoneFacts facts{birth.typed.zone, {}, formatBirth(birth.chartBirth), {}};
+  if (birth.hasSummerTime()) facts.summerTime = summerTimeAmount(birth.summerTimeMinutes, language);
   // The date only when summer time moved the chart to another day.
   const bool sameDay = birth.chartBirth.date.days() == birth.typed.birth.date.days();
-  const std::string at = sameDay ? formatTime(birth.chartBirth.time) : birthText(birth.chartBirth);
-  return Writer(language)(kSummerTimeLine,
-                          {summerTimeAmount(birth.summerTimeMinutes, language), at});
+  facts.chartClock = sameDay ? formatTime(birth.chartBirth.time) : facts.chartBirth;
+  return facts;
+}
+
+std::string summerTimeLine(const BirthChart& birth, const ExplanationLanguage& language) {
+  if (!birth.hasSummerTime()) return {};
+  const ZoneFacts facts = zoneFacts(birth, language);
+  return Writer(language)(kSummerTimeLine, {facts.summerTime, facts.chartClock});
 }
 
 std::string oldStyleLine(const TypedBirth& typed, const ExplanationLanguage& language) {

@@ -68,6 +68,17 @@ std::vector<ExplanationStep> explainBirth(const BirthChart& birth,
 // The texts every face shows of a typed birth, in one wording:
 // the summer time taken off, "−1 ч", "−30 мин", "−1 ч 30 мин";
 std::string summerTimeAmount(int minutes, const ExplanationLanguage& language = {});
+// the place of birth and what summer time did there, which the command
+// line, the sheets and the explanation each lay out their own way;
+struct ZoneFacts {
+  std::string zone;        // "Europe/Moscow"; "" without a place of birth
+  std::string summerTime;  // taken off, summerTimeAmount(); "" without summer time
+  std::string chartBirth;  // the date and time the chart is of, "01.07.1985 11:30"
+  // The same, its date only when summer time moved the chart to another
+  // day: "11:30", "30.06.1985 23:30".
+  std::string chartClock;
+};
+ZoneFacts zoneFacts(const BirthChart& birth, const ExplanationLanguage& language = {});
 // the line a sheet and the chart window show for it, "Летнее время: −1 ч,
 // расчёт по 01:30" (the date too when the day changed); "" without summer time;
 std::string summerTimeLine(const BirthChart& birth, const ExplanationLanguage& language = {});

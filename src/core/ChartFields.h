@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/Chart.h"
+#include "core/ChartTexts.h"
 
 namespace zentarile {
 
@@ -65,6 +66,15 @@ static_assert(
       return true;
     }(),
     "kChartFields lists the fields in the order of FieldId, so kFieldTexts serves both");
+
+static_assert(
+    [] {
+      for (const ChartField& f : kChartFields) {
+        if (!isChartText(f.caption) || !isChartText(f.label)) return false;
+      }
+      return true;
+    }(),
+    "every caption and label is one of the chart's texts (ChartTexts.h), to be translated");
 
 // Inline: a batch asks for eleven of these on each of millions of rows.
 inline std::string_view fieldText(const Chart& chart, FieldId id) {

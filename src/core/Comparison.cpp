@@ -51,10 +51,6 @@ Comparison compareCharts(const Chart& a, const Chart& b) {
   return c;
 }
 
-Comparison compareBirths(Birth a, Birth b) {
-  return compareCharts(computeChart(a.date, a.time), computeChart(b.date, b.time));
-}
-
 const ComparedSign& comparedRow(const Comparison& comparison, FieldId field) {
   for (const ComparedSign& row : comparison.rows) {
     if (row.field == field) return row;

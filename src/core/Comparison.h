@@ -1,8 +1,8 @@
 // Two people side by side: the four signs of each chart (Год, Месяц, День,
 // Час) and, sign by sign, how A's sign relates to B's and B's to A's.
 //
-//   const Comparison c = compareBirths({*parseDate("06.08.2008"), *parseTime("12:30")},
-//                                      {*parseDate("15.03.1985"), *parseTime("09:05")});
+//   const Comparison c = compareCharts(a.chart, b.chart);  // two births drawn up
+//   // a 06.08.2008 12:30, b 15.03.1985 09:05:
 //   //            A            B             A → B       B → A
 //   c.rows[0];  // Год   Крыса (1)    Бык (2)      "Шут+"      "Шут-"
 //   c.rows[1];  // Месяц Дракон (5)   Кабан (12)   "Вектор"    "Вн.Вектор"  (a pair of the ring)
@@ -15,6 +15,10 @@
 // A removed day ("изъят", 22 to 31 October 1582) still has its sign number
 // and relates through it, as in the chart's own roles. When either hour is
 // undetermined, both hour relations read "Не определен".
+//
+// It compares the charts as they were drawn up (core/BirthChart.h), never
+// a chart computed again from a date and a time: an old-style birth names
+// its day where the chart of its day alone would not.
 //
 // Like computeChart(), nothing here allocates: every text is a reference to
 // a constant and lives as long as the program. No input fails.
@@ -64,8 +68,6 @@ bool isComparedSign(FieldId field);
 ComparedSign compareSign(const Chart& a, const Chart& b, FieldId field);
 
 Comparison compareCharts(const Chart& a, const Chart& b);
-// Both charts computed afresh, as computeChart() does.
-Comparison compareBirths(Birth a, Birth b);
 
 // The row of `field`; `field` must be one of kComparedSigns.
 const ComparedSign& comparedRow(const Comparison& comparison, FieldId field);

@@ -194,6 +194,10 @@ std::string formatTime(DateValue time) {
   return std::string(text, writeTime(text, time));
 }
 
+std::string formatBirth(const Birth& birth) {
+  return formatDate(birth.date) + ' ' + formatTime(birth.time);
+}
+
 std::string invalidDateMessage(std::string_view text) {
   return '\'' + terminalText(text) + "' is not a valid date";
 }
@@ -205,19 +209,21 @@ std::string invalidTimeMessage(std::string_view text) {
 Expected<DateValue> parseDate(std::string_view text) {
   CivilDate date;
   if (scanDay(text, date)) return valueOf(date);
-  return Error{invalidDateMessage(text)};
+  return Error{invalidDateMessage(text), ErrorKind::InvalidDate};
 }
 
 Expected<DateValue> parseTime(std::string_view text) {
   TimeOfDay time;
   if (scanTime(text, time)) return valueOf(time);
-  return Error{invalidTimeMessage(text)};
+  return Error{invalidTimeMessage(text), ErrorKind::InvalidTime};
 }
 
 std::optional<Error> readBirthPartsInto(std::string_view dateText, std::string_view timeText,
                                         BirthParts& into) {
-  if (!scanDay(dateText, into.date)) return Error{invalidDateMessage(dateText)};
-  if (!scanTime(timeText, into.time)) return Error{invalidTimeMessage(timeText)};
+  if (!scanDay(dateText, into.date))
+    return Error{invalidDateMessage(dateText), ErrorKind::InvalidDate};
+  if (!scanTime(timeText, into.time))
+    return Error{invalidTimeMessage(timeText), ErrorKind::InvalidTime};
   return std::nullopt;
 }
 

@@ -6,18 +6,19 @@
 //
 //   parseDate("15.03.1985")   // the day 1985-03-15 at 00:00 (31121)
 //   parseDate("01.01.0085")   // year 85: four digits are taken as written
-//   parseDate("31.02.2000")   // error "'31.02.2000' is not a valid date"
-//   parseDate("12:30")        // error "'12:30' is not a valid date"
+//   parseDate("31.02.2000")   // error InvalidDate "'31.02.2000' is not a valid date"
+//   parseDate("12:30")        // error InvalidDate "'12:30' is not a valid date"
 //   parseTime(" 9:05")        // (9 + 5/60) / 24 of a day
-//   parseTime("06.08.2008")   // error "'06.08.2008' is not a valid time"
+//   parseTime("06.08.2008")   // error InvalidTime "'06.08.2008' is not a valid time"
 //
 // Rules: spaces are skipped before a number and before a separator, and may
 // trail the text. A date is day, month and year; the day must exist in the
 // proleptic Gregorian calendar, years 1 to 9999. A time is hours 0 to 23,
-// minutes and seconds 0 to 59. Anything else fails with the message above,
-// quoting the text as given, leading spaces included; control characters
-// and bytes that are not UTF-8 are quoted escaped (TerminalText.h), so a
-// message cannot disturb the terminal it is shown on.
+// minutes and seconds 0 to 59. Anything else fails with the kind and the
+// message above (Expected.h), quoting the text as given, leading spaces
+// included; control characters and bytes that are not UTF-8 are quoted
+// escaped (TerminalText.h), so a message cannot disturb the terminal it is
+// shown on.
 #pragma once
 
 #include <cstddef>
@@ -44,8 +45,8 @@ struct Birth {
 // before the time's), so a caller never pairs a new date with an old time.
 //
 //   readBirth("06.08.2008", "12:30")   // {39666, 12.5 / 24}
-//   readBirth("06.08.2008", "24:00")   // error "'24:00' is not a valid time"
-//   readBirth("12:30", "06.08.2008")   // error "'12:30' is not a valid date"
+//   readBirth("06.08.2008", "24:00")   // error InvalidTime "'24:00' is not a valid time"
+//   readBirth("12:30", "06.08.2008")   // error InvalidDate "'12:30' is not a valid date"
 Expected<Birth> readBirth(std::string_view dateText, std::string_view timeText);
 
 // The same birth read and checked alike into its calendar parts: what
@@ -71,6 +72,12 @@ std::optional<Error> readBirthPartsInto(std::string_view dateText, std::string_v
 std::string formatDate(DateValue date);
 std::string formatDate(CivilDate date);
 std::string formatTime(DateValue time);
+
+// A birth's date and time as every face writes the two together.
+//
+//   formatBirth({*DateValue::fromCivil(2008, 8, 6), *DateValue::fromTime(12, 30)})
+//   // "06.08.2008 12:30"
+std::string formatBirth(const Birth& birth);
 
 // The same texts written in place, for output formatted straight into a
 // buffer with room for them: the end of the text comes back.

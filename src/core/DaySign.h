@@ -19,7 +19,7 @@
 
 namespace zentarile {
 
-inline constexpr std::string_view kRemovedDayText = chartText("изъят");
+inline constexpr std::string_view kRemovedDayText = slotText("изъят");
 
 struct DaySignResult {
   Sign sign;

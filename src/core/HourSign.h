@@ -17,7 +17,7 @@
 
 namespace zentarile {
 
-inline constexpr std::string_view kUndeterminedHourText = chartText("Не определен");
+inline constexpr std::string_view kUndeterminedHourText = slotText("Не определен");
 
 std::optional<Sign> hourSign(TimeOfDay birthTime);
 // The same, recording in `steps` the band it found or why it found none.

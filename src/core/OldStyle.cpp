@@ -47,15 +47,13 @@ bool inOldStyleRange(CivilDate oldStyle) {
   return !before(oldStyle, kFirstOldStyleDate) && !before(kLastOldStyleDate, oldStyle);
 }
 
-bool isOldStyleRangeError(std::string_view message) {
-  return message == kOldStyleRangeMessage || message == kOldStyleTooEarlyMessage;
-}
-
 Expected<DateValue> newStyleDate(CivilDate oldStyle) {
   const std::optional<sys_days> day = julianDay(oldStyle.year, oldStyle.month, oldStyle.day);
-  if (!day) return Error{invalidDateMessage(formatDate(oldStyle))};
-  if (before(oldStyle, kFirstOldStyleDate)) return Error{std::string(kOldStyleTooEarlyMessage)};
-  if (before(kLastOldStyleDate, oldStyle)) return Error{std::string(kOldStyleRangeMessage)};
+  if (!day) return Error{invalidDateMessage(formatDate(oldStyle)), ErrorKind::InvalidDate};
+  if (before(oldStyle, kFirstOldStyleDate))
+    return Error{std::string(kOldStyleTooEarlyMessage), ErrorKind::OldStyleTooEarly};
+  if (before(kLastOldStyleDate, oldStyle))
+    return Error{std::string(kOldStyleRangeMessage), ErrorKind::OldStyleTooLate};
   return DateValue::fromDays(*day);
 }
 

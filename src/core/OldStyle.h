@@ -9,8 +9,8 @@
 //   newStyleDate({1799, 5, 26})    // 06.06.1799: 11 days added
 //   newStyleDate({1900, 2, 29})    // 13.03.1900: a Julian leap day
 //   newStyleDate({1918, 1, 31})    // 13.02.1918: the last old-style day
-//   newStyleDate({1918, 2, 1})     // error kOldStyleRangeMessage
-//   newStyleDate({1582, 10, 4})    // error kOldStyleTooEarlyMessage
+//   newStyleDate({1918, 2, 1})     // error OldStyleTooLate, kOldStyleRangeMessage
+//   newStyleDate({1582, 10, 4})    // error OldStyleTooEarly, kOldStyleTooEarlyMessage
 //   oldStyleDaysAdded({1700, 2, 28})  // 10; 11 from 01.03.1700
 //
 // The old style applies from 05.10.1582 (the day the new style began as
@@ -42,6 +42,8 @@ namespace zentarile {
 // The first and last old-style dates, as the documents give them.
 inline constexpr CivilDate kFirstOldStyleDate{1582, 10, 5};
 inline constexpr CivilDate kLastOldStyleDate{1918, 1, 31};
+// The first date of the new style in Russia, the day after the last old-style one.
+inline constexpr CivilDate kFirstNewStyleDate{1918, 2, 14};
 
 // The last old-style date the chart reads as Julian as it stands.
 inline constexpr CivilDate kLastDateChartedAsTyped{1582, 10, 20};
@@ -59,8 +61,9 @@ inline constexpr std::string_view kOldStyleTooEarlyMessage =
 std::optional<std::chrono::sys_days> julianDay(int year, unsigned month, unsigned day);
 
 // The new-style date of an old-style one. Errors: a date the Julian calendar
-// does not have ("'29.02.1901' is not a valid date"), a date before the
-// range (kOldStyleTooEarlyMessage) and one after it (kOldStyleRangeMessage).
+// does not have (InvalidDate, "'29.02.1901' is not a valid date"), a date
+// before the range (OldStyleTooEarly, kOldStyleTooEarlyMessage) and one after
+// it (OldStyleTooLate, kOldStyleRangeMessage).
 Expected<DateValue> newStyleDate(CivilDate oldStyle);
 
 // The day the chart of an old-style date is computed from (see above); the
@@ -82,7 +85,5 @@ int oldStyleDaysAdded(CivilDate oldStyle);
 
 // Whether an old-style date lies in the range the mark applies to.
 bool inOldStyleRange(CivilDate oldStyle);
-// Whether `message` is one of the refusals of a date outside that range.
-bool isOldStyleRangeError(std::string_view message);
 
 }  // namespace zentarile

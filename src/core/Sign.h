@@ -14,18 +14,18 @@ namespace zentarile {
 
 // The names of the signs, by sign number (index 0 is sign 1).
 inline constexpr std::array<std::string_view, 12> kSignNames = {
-    chartText("Крыса"),     // 1
-    chartText("Бык"),       // 2
-    chartText("Тигр"),      // 3
-    chartText("Кот"),       // 4
-    chartText("Дракон"),    // 5
-    chartText("Змея"),      // 6
-    chartText("Лошадь"),    // 7
-    chartText("Коза"),      // 8
-    chartText("Обезъяна"),  // 9  (spelt so on purpose)
-    chartText("Петух"),     // 10
-    chartText("Собака"),    // 11
-    chartText("Кабан"),     // 12
+    slotText("Крыса"),     // 1
+    slotText("Бык"),       // 2
+    slotText("Тигр"),      // 3
+    slotText("Кот"),       // 4
+    slotText("Дракон"),    // 5
+    slotText("Змея"),      // 6
+    slotText("Лошадь"),    // 7
+    slotText("Коза"),      // 8
+    slotText("Обезъяна"),  // 9  (spelt so on purpose)
+    slotText("Петух"),     // 10
+    slotText("Собака"),    // 11
+    slotText("Кабан"),     // 12
 };
 
 class Sign {

@@ -9,33 +9,33 @@ namespace {
 
 // By difference d = first - second, from -11 to +11.
 constexpr std::array<std::string_view, 23> kByDifference = {
-    chartText("Шут-"),         // -11  (as +1, not "Шут+")
-    chartText("Рыцарь-"),      // -10  (as +2)
-    chartText("Аристократ+"),  // -9   (as -3)
-    chartText("Профессор+"),   // -8   (no digit)
-    chartText("Вождь+"),       // -7   (no digit)
-    chartText("Ферзь"),        // -6
-    chartText("Вождь+5"),      // -5
-    chartText("Профессор+4"),  // -4
-    chartText("Аристократ+"),  // -3
-    chartText("Рыцарь+"),      // -2
-    chartText("Шут+"),         // -1
-    chartText("КОРОЛЬ"),       //  0
-    chartText("Шут-"),         // +1
-    chartText("Рыцарь-"),      // +2
-    chartText("Аристократ-"),  // +3
-    chartText("Профессор-4"),  // +4
-    chartText("Вождь-5"),      // +5
-    chartText("Ферзь"),        // +6
-    chartText("Вождь-"),       // +7   (no digit)
-    chartText("Профессор-"),   // +8   (no digit)
-    chartText("Аристократ-"),  // +9   (as +3)
-    chartText("Рыцарь+"),      // +10  (as -2)
-    chartText("Шут-"),         // +11  (as +1)
+    slotText("Шут-"),         // -11  (as +1, not "Шут+")
+    slotText("Рыцарь-"),      // -10  (as +2)
+    slotText("Аристократ+"),  // -9   (as -3)
+    slotText("Профессор+"),   // -8   (no digit)
+    slotText("Вождь+"),       // -7   (no digit)
+    slotText("Ферзь"),        // -6
+    slotText("Вождь+5"),      // -5
+    slotText("Профессор+4"),  // -4
+    slotText("Аристократ+"),  // -3
+    slotText("Рыцарь+"),      // -2
+    slotText("Шут+"),         // -1
+    slotText("КОРОЛЬ"),       //  0
+    slotText("Шут-"),         // +1
+    slotText("Рыцарь-"),      // +2
+    slotText("Аристократ-"),  // +3
+    slotText("Профессор-4"),  // +4
+    slotText("Вождь-5"),      // +5
+    slotText("Ферзь"),        // +6
+    slotText("Вождь-"),       // +7   (no digit)
+    slotText("Профессор-"),   // +8   (no digit)
+    slotText("Аристократ-"),  // +9   (as +3)
+    slotText("Рыцарь+"),      // +10  (as -2)
+    slotText("Шут-"),         // +11  (as +1)
 };
 
-constexpr std::string_view kVector = chartText("Вектор");
-constexpr std::string_view kInnerVector = chartText("Вн.Вектор");
+constexpr std::string_view kVector = slotText("Вектор");
+constexpr std::string_view kInnerVector = slotText("Вн.Вектор");
 
 struct PairRow {
   int first;

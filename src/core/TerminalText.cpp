@@ -69,4 +69,12 @@ std::string terminalText(std::string_view text) {
   return out;
 }
 
+std::size_t codePoints(std::string_view utf8) {
+  std::size_t n = 0;
+  for (char c : utf8) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;  // not a continuation byte
+  }
+  return n;
+}
+
 }  // namespace zentarile

@@ -16,11 +16,19 @@
 // (as \xNN). Everything else, backslashes included, is copied unchanged.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace zentarile {
 
 std::string terminalText(std::string_view text);
+
+// The code points of UTF-8 text: the columns it takes on a terminal, for the
+// texts the command line lines up (none of them wide or combining).
+//
+//   codePoints("Год")      // 3
+//   codePoints("A → B")    // 5
+std::size_t codePoints(std::string_view utf8);
 
 }  // namespace zentarile

@@ -18,18 +18,18 @@ struct MonthRow {
 
 constexpr std::array<MonthRow, 12> kMonthTable = {{
     // N   zodiac, day below N  zodiac, day N and later  sign below  sign from
-    {20, chartText("Козерог"), chartText("Водолей"), 10, 11},  // January
-    {20, chartText("Водолей"), chartText("Рыбы"), 11, 12},     // February (20, not 19)
-    {20, chartText("Рыбы"), chartText("Овен"), 12, 1},         // March (20, not 21)
-    {20, chartText("Овен"), chartText("Телец"), 1, 2},         // April
-    {21, chartText("Телец"), chartText("Близнецы"), 2, 3},     // May
-    {21, chartText("Близнецы"), chartText("Рак"), 3, 4},       // June
-    {22, chartText("Рак"), chartText("Лев"), 4, 5},            // July (22, not 23)
-    {23, chartText("Лев"), chartText("Дева"), 5, 6},           // August
-    {23, chartText("Дева"), chartText("Весы"), 6, 7},          // September
-    {23, chartText("Весы"), chartText("Скорпион"), 7, 8},      // October
-    {23, chartText("Скорпион"), chartText("Стрелец"), 8, 9},   // November (23, not 22)
-    {22, chartText("Стрелец"), chartText("Козерог"), 9, 10},   // December
+    {20, slotText("Козерог"), slotText("Водолей"), 10, 11},  // January
+    {20, slotText("Водолей"), slotText("Рыбы"), 11, 12},     // February (20, not 19)
+    {20, slotText("Рыбы"), slotText("Овен"), 12, 1},         // March (20, not 21)
+    {20, slotText("Овен"), slotText("Телец"), 1, 2},         // April
+    {21, slotText("Телец"), slotText("Близнецы"), 2, 3},     // May
+    {21, slotText("Близнецы"), slotText("Рак"), 3, 4},       // June
+    {22, slotText("Рак"), slotText("Лев"), 4, 5},            // July (22, not 23)
+    {23, slotText("Лев"), slotText("Дева"), 5, 6},           // August
+    {23, slotText("Дева"), slotText("Весы"), 6, 7},          // September
+    {23, slotText("Весы"), slotText("Скорпион"), 7, 8},      // October
+    {23, slotText("Скорпион"), slotText("Стрелец"), 8, 9},   // November (23, not 22)
+    {22, slotText("Стрелец"), slotText("Козерог"), 9, 10},   // December
 }};
 
 // Both entry points in one body; kRecord chooses at compile time whether the

@@ -18,7 +18,7 @@
 #include "gui/ComparisonWindow.h"
 #include "gui/ErrorDisplay.h"
 #include "gui/WindowText.h"
-#include "lang/ChartTexts.h"
+#include "lang/ChartTranslation.h"
 #include "store/NatalCard.h"
 
 namespace zentarile::gui {
@@ -76,7 +76,8 @@ void CardFileWindow::installRelations(QBoxLayout* window, QBoxLayout* buttons) {
   relationSign_ = new QComboBox(relationBar_);
   relationSign_->setObjectName(QStringLiteral("RelationSign"));
   for (const FieldId sign : kComparedSigns)
-    relationSign_->addItem(lang::chartText(chartField(sign).label), static_cast<int>(sign));
+    relationSign_->addItem(lang::translateChartText(chartField(sign).label),
+                           static_cast<int>(sign));
   auto* signLabel = new QLabel(tr("З&нак:"), relationBar_);
   labelControl(signLabel, relationSign_);  // "Знак", whichever sign it holds
   auto* hide = new QPushButton(tr("Скрыть"), relationBar_);

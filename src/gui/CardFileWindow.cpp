@@ -443,7 +443,7 @@ void CardFileWindow::showStoredCard(const NatalCard& card) {
   auto* form = new QFormLayout(view);
   form->addRow(new QLabel(tr("Карта сохранена без даты рождения и показана как есть."), view));
   for (const store::CardColumn column : store::kTableColumns) {
-    const store::ColumnKind kind = store::columnSpec(column).kind;
+    const store::ColumnKind kind = store::columnInfo(column).kind;
     if (kind == store::ColumnKind::Birth || kind == store::ColumnKind::Zone ||
         kind == store::ColumnKind::Style)
       continue;

@@ -11,7 +11,7 @@
 #include "core/Comparison.h"
 #include "core/Sign.h"
 #include "gui/CardFilterModel.h"
-#include "lang/ChartTexts.h"
+#include "lang/ChartTranslation.h"
 #include "store/CardFileWorker.h"
 
 namespace zentarile::gui {
@@ -31,9 +31,10 @@ constexpr QChar kColumnSeparator(0x1F);  // no one types it, so no match spans t
 }  // namespace
 
 QString columnHeader(CardColumn column) {
-  const store::CardColumnSpec& spec = store::columnSpec(column);
+  const store::CardColumnInfo& spec = store::columnInfo(column);
   // Chart columns are headed as the chart window labels its results.
-  if (spec.kind == store::ColumnKind::Chart) return lang::chartText(chartField(spec.field).label);
+  if (spec.kind == store::ColumnKind::Chart)
+    return lang::translateChartText(chartField(spec.field).label);
   return QCoreApplication::translate(store::kColumnHeaderContext, std::string(spec.header).c_str());
 }
 
@@ -42,7 +43,7 @@ CardColumn tableColumnAt(int section) {
 }
 
 int cardTableColumn(CardColumn column) {
-  return store::columnSpec(column).tablePlace;
+  return store::columnInfo(column).tablePlace;
 }
 
 CardTableModel::CardTableModel(store::CardFileWorker* store, QObject* parent)
@@ -401,7 +402,7 @@ QString CardTableModel::displayText(const NatalCard& card, CardColumn column) {
       bool ok = false;
       const Sign sign(card.day.toInt(&ok));
       if (!ok || !sign.ok()) return card.day;
-      return lang::chartText(sign.name());
+      return lang::translateChartText(sign.name());
     }
     case CardColumn::Owner:
       return card.owner ? tr("да") : QString();
@@ -410,7 +411,8 @@ QString CardTableModel::displayText(const NatalCard& card, CardColumn column) {
     default:
       // The card keeps the chart's Russian texts; they are shown in the
       // program's language. What the user typed is shown as typed.
-      return store::isChartColumn(column) ? lang::chartText(card.text(column)) : card.text(column);
+      return store::isChartColumn(column) ? lang::translateChartText(card.text(column))
+                                          : card.text(column);
   }
 }
 
@@ -547,8 +549,9 @@ bool CardTableModel::relate(const NatalCard& a, int row, FieldId sign) {
   sign_ = sign;
   // What each card relates as follows from its sign alone: one small table
   // serves the rows held, and the card file's search and order.
-  relationTable_ = store::relationsOf(computeChart(birth->date, birth->time), a.id, sign,
-                                      [](std::string_view text) { return lang::chartText(text); });
+  relationTable_ =
+      store::relationsOf(computeChart(birth->date, birth->time), a.id, sign,
+                         [](std::string_view text) { return lang::translateChartText(text); });
   chosen_ = row;
   computeRelations();
   endResetModel();
@@ -640,7 +643,7 @@ QVariant CardTableModel::data(const QModelIndex& index, int role) const {
   if (index.column() >= kStoredColumns) {
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     const store::CardRelations::Texts& r = relations_[at(index.row())];
-    return lang::chartText(index.column() == kStoredColumns ? r.aToCard : r.cardToA);
+    return lang::translateChartText(index.column() == kStoredColumns ? r.aToCard : r.cardToA);
   }
   const NatalCard& c = card(index.row());
   const CardColumn column = tableColumnAt(index.column());
@@ -660,7 +663,7 @@ QVariant CardTableModel::headerData(int section, Qt::Orientation orientation, in
   }
   if (section >= kStoredColumns) {
     // A is the chosen card; the sign is named where the header has room.
-    const QString sign = lang::chartText(chartField(sign_).label);
+    const QString sign = lang::translateChartText(chartField(sign_).label);
     if (role == Qt::DisplayRole) {
       return section == kStoredColumns ? tr("%1: A → карта").arg(sign)
                                        : tr("%1: карта → A").arg(sign);

@@ -11,7 +11,7 @@
 
 #include "gui/SheetDialogs.h"
 #include "gui/WindowText.h"
-#include "lang/ChartTexts.h"
+#include "lang/ChartTranslation.h"
 #include "sheet/ComparisonPicture.h"
 
 namespace zentarile::gui {
@@ -96,14 +96,15 @@ ComparisonWindow::ComparisonWindow(QWidget* parent) : QWidget(parent) {
   }
   for (std::size_t r = 0; r < kComparedSigns.size(); ++r) {
     const ChartField& field = chartField(kComparedSigns[r]);
-    table->addWidget(new QLabel(lang::chartText(field.label), this), static_cast<int>(r) + 1, 0);
+    table->addWidget(new QLabel(lang::translateChartText(field.label), this),
+                     static_cast<int>(r) + 1, 0);
     for (std::size_t c = 0; c < 4; ++c) {
       auto* edit = new QLineEdit(this);
       edit->setReadOnly(true);  // selectable and copyable, not editable
       edit->setObjectName(fromUtf8(field.key) + QString::number(c));
       // "Год, A → B": the row's sign and the column's head, as the eye reads them.
       edit->setAccessibleName(
-          QStringLiteral("%1, %2").arg(lang::chartText(field.label), kHeads[c]));
+          QStringLiteral("%1, %2").arg(lang::translateChartText(field.label), kHeads[c]));
       table->addWidget(edit, static_cast<int>(r) + 1, static_cast<int>(c) + 1);
       cells_[r][c] = edit;
     }
@@ -147,7 +148,7 @@ void ComparisonWindow::setPeople(const ComparedBirth& a, const ComparedBirth& b)
     const ComparedSign& row = sheet_->comparison.rows[r];
     const std::string_view texts[] = {row.aText, row.bText, row.ab, row.ba};
     for (std::size_t c = 0; c < 4; ++c) {
-      cells_[r][c]->setText(lang::chartText(texts[c]));
+      cells_[r][c]->setText(lang::translateChartText(texts[c]));
       cells_[r][c]->setCursorPosition(0);
     }
   }

@@ -48,7 +48,7 @@ bool MaskedEdit::validateEdit() {
     reentering_ = false;
   }
   setCursorPosition(missing);
-  ErrorDisplay::showError(QString::fromUtf16(kInvalidInputMessage));
+  ErrorDisplay::showError(tr("Invalid input value.  Use escape key to abandon changes"));
   return false;
 }
 

@@ -27,9 +27,6 @@
 
 namespace zentarile::gui {
 
-inline constexpr char16_t kInvalidInputMessage[] =
-    u"Invalid input value.  Use escape key to abandon changes";
-
 // A refused paste is quoted in its message up to this many characters.
 inline constexpr int kShownPasteLength = 40;
 

@@ -5,7 +5,8 @@
 #include <QPushButton>
 
 #include "core/ChartFields.h"
-#include "lang/ChartTexts.h"
+#include "core/DateTimeText.h"
+#include "lang/ChartTranslation.h"
 
 namespace zentarile::gui {
 namespace {
@@ -13,10 +14,6 @@ namespace {
 // The results that change with the hour, the panel's columns after the time.
 constexpr FieldId kHourFields[] = {FieldId::Hour, FieldId::Position, FieldId::AltEgo,
                                    FieldId::Accept};
-
-QString birthText(const Birth& birth) {
-  return QString::fromStdString(formatDate(birth.date) + ' ' + formatTime(birth.time));
-}
 
 }  // namespace
 
@@ -34,7 +31,7 @@ NearBoundaryPanel::NearBoundaryPanel(QWidget* parent)
   back_->setToolTip(tr("Показать карту введённых даты и времени"));
   grid_->addWidget(back_, 0, 0);
   for (std::size_t i = 0; i < std::size(kHourFields); ++i) {
-    auto* caption = new QLabel(lang::chartText(chartField(kHourFields[i]).label), this);
+    auto* caption = new QLabel(lang::translateChartText(chartField(kHourFields[i]).label), this);
     grid_->addWidget(caption, 0, static_cast<int>(i) + 1);
   }
   connect(back_, &QPushButton::clicked, this, [this] { emit chosen(std::nullopt); });
@@ -47,7 +44,7 @@ void NearBoundaryPanel::setBirth(const BirthChart& birth) {
   for (std::size_t i = 0; i < birth.candidates.size(); ++i) {
     const BirthCandidate& candidate = birth.candidates[i];
     const int row = static_cast<int>(i) + 1;
-    auto* button = new QPushButton(birthText(candidate.birth), this);
+    auto* button = new QPushButton(QString::fromStdString(formatBirth(candidate.birth)), this);
     button->setObjectName(QStringLiteral("NearCandidate%1").arg(row));
     button->setCheckable(true);
     button->setToolTip(tr("Показать эту карту; второй щелчок возвращает введённую"));
@@ -57,10 +54,11 @@ void NearBoundaryPanel::setBirth(const BirthChart& birth) {
       emit chosen(checked ? std::optional<std::size_t>(i) : std::nullopt);
     });
     for (std::size_t f = 0; f < std::size(kHourFields); ++f) {
-      auto* value = new QLabel(lang::chartText(fieldText(candidate.chart, kHourFields[f])), this);
+      auto* value =
+          new QLabel(lang::translateChartText(fieldText(candidate.chart, kHourFields[f])), this);
       value->setObjectName(QStringLiteral("NearCandidate%1Field%2").arg(row).arg(f + 1));
       value->setAccessibleName(QStringLiteral("%1, %2").arg(
-          lang::chartText(chartField(kHourFields[f]).label), button->text()));
+          lang::translateChartText(chartField(kHourFields[f]).label), button->text()));
       value->setTextInteractionFlags(Qt::TextSelectableByMouse);
       grid_->addWidget(value, row, static_cast<int>(f) + 1);
       rows_.push_back(value);

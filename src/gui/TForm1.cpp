@@ -15,6 +15,7 @@
 #include <array>
 
 #include "core/DateTimeText.h"
+#include "core/OldStyle.h"
 #include "gui/ErrorDisplay.h"
 #include "gui/HelpWindow.h"
 #include "gui/MaskedEdit.h"
@@ -276,32 +277,24 @@ void TForm1::time_changed() {
   const Expected<TypedBirth> birth =
       readTypedBirth(dateText.toStdString(), timeText.toStdString(), {}, style);
   if (!birth) {
-    // The date is read first; a time that then fails finds the new date
+    // The date is read first: a time that then fails finds the new date
     // already handed on (it is charted with the old time on the next
     // activation), and the chart window stays where it is.
-    const Expected<TypedBirth> date = readTypedBirth(dateText.toStdString(), "", {}, style);
-    const bool dateRefused = !date;
-    if (!dateRefused) emit dateEntered(date->birth.date, date->oldStyleDate);
-    // An old-style date out of range is a date, but not one of the old style.
-    const bool outOfRange = dateRefused && isOldStyleRangeError(date.error());
-    // The conversion's own words, whichever text it was: the command line
-    // has its more precise ones.
-    if (!outOfRange)
-      ErrorDisplay::showError(QStringLiteral("'%1' is not a valid date and time")
-                                  .arg(dateRefused ? dateText : timeText));
-    else if (date.error() == kOldStyleTooEarlyMessage)
-      ErrorDisplay::showError(
-          tr("старый стиль — с 05.10.1582: более ранняя дата не отмечается, "
-             "карта и так читает её по юлианскому календарю"));
-    else
-      ErrorDisplay::showError(
-          tr("старый стиль — с 05.10.1582 по 31.01.1918: новый стиль в России — с 14.02.1918"));
-    // Back to the text that was refused, at the part to correct.
+    const ErrorKind kind = birth.errorKind();
+    const bool dateRefused = kind != ErrorKind::InvalidTime;
+    if (!dateRefused) {
+      if (const Expected<TypedBirth> date = readTypedBirth(dateText.toStdString(), "", {}, style))
+        emit dateEntered(date->birth.date, date->oldStyleDate);
+    }
+    ErrorDisplay::showError(refusal(kind, dateRefused ? dateText : timeText));
+    // Back to the text that was refused, at the part to correct: an old-style
+    // date out of range is a date, but not one of the old style.
     MaskedEdit* refused = dateRefused ? Year : Hours;
     refused->setFocus(Qt::OtherFocusReason);
-    refused->setCursorPosition(outOfRange    ? kYearPosition
-                               : dateRefused ? firstWrongDatePosition(dateText)
-                                             : firstWrongTimePosition(timeText));
+    refused->setCursorPosition(
+        kind == ErrorKind::OldStyleTooEarly || kind == ErrorKind::OldStyleTooLate ? kYearPosition
+        : dateRefused ? firstWrongDatePosition(dateText)
+                      : firstWrongTimePosition(timeText));
     return;
   }
   QString zoneId = birthZone();
@@ -314,7 +307,7 @@ void TForm1::time_changed() {
     } else {
       ErrorDisplay::showError(zone::problemText(drawn.problem));
       // Back to what is to correct: the place, or the time the clocks skipped.
-      if (drawn.problem.kind == zone::ZoneProblem::Kind::UnknownZone) {
+      if (drawn.problem.kind == ErrorKind::UnknownZone) {
         BirthZone->setFocus(Qt::OtherFocusReason);
         BirthZone->lineEdit()->selectAll();
       } else {
@@ -325,6 +318,23 @@ void TForm1::time_changed() {
     }
   }
   emit birthEntered(birth->birth, zoneId, birth->oldStyleDate);
+}
+
+QString TForm1::refusal(ErrorKind kind, const QString& refusedText) {
+  const auto date = [](CivilDate d) { return QString::fromStdString(formatDate(d)); };
+  switch (kind) {
+    case ErrorKind::OldStyleTooEarly:
+      return tr("старый стиль — с %1: более ранняя дата не отмечается, "
+                "карта и так читает её по юлианскому календарю")
+          .arg(date(kFirstOldStyleDate));
+    case ErrorKind::OldStyleTooLate:
+      return tr("старый стиль — с %1 по %2: новый стиль в России — с %3")
+          .arg(date(kFirstOldStyleDate), date(kLastOldStyleDate), date(kFirstNewStyleDate));
+    default:
+      // The conversion's own words, whichever text it was: the command line
+      // has its more precise ones.
+      return tr("'%1' is not a valid date and time").arg(refusedText);
+  }
 }
 
 QString TForm1::birthZone() const {

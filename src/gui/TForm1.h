@@ -115,6 +115,9 @@ class TForm1 : public DesignedWindow {
 
  private:
   void showHelp();
+  // What the window says of a birth refused with `kind`, `refusedText` being
+  // the field's text that was refused.
+  static QString refusal(ErrorKind kind, const QString& refusedText);
 
   HelpWindow* help_ = nullptr;
 };

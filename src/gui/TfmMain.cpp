@@ -13,7 +13,7 @@
 #include "gui/ChartPictureView.h"
 #include "gui/NearBoundaryPanel.h"
 #include "gui/WindowText.h"
-#include "lang/ChartTexts.h"
+#include "lang/ChartTranslation.h"
 #include "store/NatalCard.h"
 #include "zone/BirthRoad.h"
 
@@ -58,7 +58,7 @@ constexpr ResultRow kResultRows[] = {
 
 // The card column that keeps a chart field.
 store::CardColumn cardColumnOf(FieldId field) {
-  for (const store::CardColumnSpec& c : store::kCardColumnSpecs) {
+  for (const store::CardColumnInfo& c : store::kCardColumnTable) {
     if (c.kind == store::ColumnKind::Chart && c.field == field) return c.column;
   }
   return store::CardColumn::Year;  // unreachable: every field has its column
@@ -90,8 +90,8 @@ TfmMain::TfmMain(const QString& cardFileUrl, QWidget* parent)
     edit->setObjectName(QString::fromLatin1(row.editName));
     placeAt(edit, {row.editLeft, row.editTop, kEditWidth, kEditHeight});
     this->*row.edit = edit;
-    this->*row.label =
-        makeLabel(row.labelName, lang::chartText(chartField(row.field).caption), row.labelAt, this);
+    this->*row.label = makeLabel(
+        row.labelName, lang::translateChartText(chartField(row.field).caption), row.labelAt, this);
     // A screen reader names the box by its label's words: "Год", not "Год ".
     labelControl(this->*row.label, edit);
   }
@@ -195,7 +195,7 @@ void TfmMain::showCandidate(std::optional<std::size_t> index) {
   shown_ = index ? candidateChart(entered_, *index, true) : entered_;
   // The boxes show the chart in the program's language.
   for (const ResultRow& row : kResultRows)
-    (this->*row.edit)->setText(lang::chartText(fieldText(shown_.chart, row.field)));
+    (this->*row.edit)->setText(lang::translateChartText(fieldText(shown_.chart, row.field)));
   Picture->setChart(shown_.chart);
   NearPanel->setShown(index);
   updateShownBirth();

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "lang/ChartTexts.h"
+#include "lang/ChartTranslation.h"
 
 namespace zentarile::lang {
 namespace {
@@ -12,7 +12,7 @@ std::string explanationText(const char* russian) {
 }
 
 std::string explanationChartText(std::string_view russian) {
-  return chartText(russian).toStdString();
+  return translateChartText(russian).toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The explanation of a chart (core/ChartExplanation.h) in the program's
 // language: its texts through Qt's translation system (context
-// "Explanation"), the chart texts in it through chartText().
+// "Explanation"), the chart texts in it through translateChartText().
 //
 //   ChartTrace trace;
 //   computeChart(date, time, trace);

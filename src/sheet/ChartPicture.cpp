@@ -4,7 +4,7 @@
 
 #include "core/ChartFields.h"
 #include "core/DaySign.h"
-#include "lang/ChartTexts.h"
+#include "lang/ChartTranslation.h"
 #include "sheet/PictureParts.h"
 #include "sheet/SheetStyle.h"
 
@@ -73,7 +73,7 @@ void layoutChartRing(const Chart& chart, PictureLayout& layout) {
   for (const Tag& t : tags) {
     if (!t.sign || !t.sign->ok()) continue;
     if (t.field == FieldId::Day && dayRemoved) continue;
-    tagLines[t.sign->number() - 1] << lang::chartText(chartField(t.field).label);
+    tagLines[t.sign->number() - 1] << lang::translateChartText(chartField(t.field).label);
     layout.signMarked[t.sign->number() - 1] = true;
   }
 
@@ -81,8 +81,8 @@ void layoutChartRing(const Chart& chart, PictureLayout& layout) {
   // name below.
   const QFont zodiacCaption = sheetFont(kCaptionSize);
   const QFont zodiacValue = sheetFont(kValueSize, QFont::Bold);
-  const QString caption = lang::chartText(chartField(FieldId::Zodiac).label);
-  const QString zodiac = lang::chartText(chart.zodiacText);
+  const QString caption = lang::translateChartText(chartField(FieldId::Zodiac).label);
+  const QString zodiac = lang::translateChartText(chart.zodiacText);
   const QSizeF captionSize = textSize(zodiacCaption, caption);
   const QSizeF zodiacSize = textSize(zodiacValue, zodiac);
   const QPointF c = ringCentre();
@@ -91,8 +91,8 @@ void layoutChartRing(const Chart& chart, PictureLayout& layout) {
   QList<PictureText> centre = {{captionRect, caption, zodiacCaption, Qt::AlignCenter},
                                {zodiacRect, zodiac, zodiacValue, Qt::AlignCenter}};
   if (dayRemoved) {
-    const QString day = lang::chartText(chartField(FieldId::Day).label) + QStringLiteral(": ") +
-                        lang::chartText(chart.dayText);
+    const QString day = lang::translateChartText(chartField(FieldId::Day).label) +
+                        QStringLiteral(": ") + lang::translateChartText(chart.dayText);
     const QSizeF daySize = textSize(zodiacCaption, day);
     centre.push_back({QRectF(c + QPointF(-daySize.width() / 2, zodiacSize.height()), daySize), day,
                       zodiacCaption, Qt::AlignCenter});
@@ -110,8 +110,8 @@ void layoutRoles(const Chart& chart, PictureLayout& layout) {
   for (int c = HourBox; c <= DayBox; ++c) {
     boxes[c] = rectAround(boxCentre(Corner(c)), kBoxSize);
     addBox(layout, boxes[c], c == HourBox && undetermined,
-           lang::chartText(chartField(cornerField[c]).label),
-           lang::chartText(fieldText(chart, cornerField[c])));
+           lang::translateChartText(chartField(cornerField[c]).label),
+           lang::translateChartText(fieldText(chart, cornerField[c])));
   }
 
   for (const RoleArrow& a : kRoleArrows) {
@@ -119,8 +119,8 @@ void layoutRoles(const Chart& chart, PictureLayout& layout) {
     const QPointF to = boxCentre(a.second);
     addArrow(layout, boxes[a.first], boxes[a.second], a.first == HourBox && undetermined);
 
-    const QString caption = lang::chartText(chartField(a.role).label);
-    const QString value = lang::chartText(fieldText(chart, a.role));
+    const QString caption = lang::translateChartText(chartField(a.role).label);
+    const QString value = lang::translateChartText(fieldText(chart, a.role));
     const QSizeF captionSize = textSize(captionFont, caption);
     const QSizeF valueSize = textSize(valueFont, value);
     const QPointF at = from + (to - from) * a.labelAt;

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "core/ChartFields.h"
-#include "lang/ChartTexts.h"
+#include "lang/ChartTranslation.h"
 #include "lang/ExplanationLanguage.h"
 #include "sheet/ChartPicture.h"
 #include "sheet/SheetStyle.h"
@@ -63,10 +63,10 @@ double paintColumn(QPainter& painter, const Row (&rows)[N], double left, double 
     } else {
       painter.setFont(labelFont);
       painter.drawText(line.adjusted(0, 0, valueLeft - right, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                       lang::chartText(chartField(row.field).label));
+                       lang::translateChartText(chartField(row.field).label));
       painter.setFont(valueFont);
       painter.drawText(line.adjusted(valueLeft - left, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                       lang::chartText(fieldText(chart, row.field)));
+                       lang::translateChartText(fieldText(chart, row.field)));
     }
     y += kRowHeight;
   }
@@ -80,8 +80,8 @@ double labelWidth(const Row (&rows)[N]) {
   double width = 0;
   for (const Row& row : rows) {
     if (!row.heading)
-      width =
-          std::max(width, metrics.horizontalAdvance(lang::chartText(chartField(row.field).label)));
+      width = std::max(
+          width, metrics.horizontalAdvance(lang::translateChartText(chartField(row.field).label)));
   }
   return width;
 }

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "lang/ChartTexts.h"
+#include "lang/ChartTranslation.h"
 #include "sheet/SheetStyle.h"
 
 namespace zentarile::sheet {
@@ -21,7 +21,8 @@ constexpr double kLabelOffset = 6;  // between the arrow and the texts beside it
 constexpr double kLegendLeft = 20, kLegendTop = 520, kLegendGap = 24;
 
 QString letterTag(const char* letter, FieldId field) {
-  return QString::fromLatin1(letter) + QLatin1Char(' ') + lang::chartText(chartField(field).label);
+  return QString::fromLatin1(letter) + QLatin1Char(' ') +
+         lang::translateChartText(chartField(field).label);
 }
 
 }  // namespace
@@ -67,16 +68,16 @@ PictureLayout layoutComparisonPicture(const Comparison& comparison) {
   const QFont backFont = sheetFont(kCaptionSize);
   double y = kFirstRow;
   for (const ComparedSign& row : comparison.rows) {
-    const QString label = lang::chartText(chartField(row.field).label);
+    const QString label = lang::translateChartText(chartField(row.field).label);
     const QRectF boxA = rectAround({kColumnA, y}, kBoxSize);
     const QRectF boxB = rectAround({kColumnB, y}, kBoxSize);
-    addBox(layout, boxA, !row.aSign, label, lang::chartText(row.aText));
-    addBox(layout, boxB, !row.bSign, label, lang::chartText(row.bText));
+    addBox(layout, boxA, !row.aSign, label, lang::translateChartText(row.aText));
+    addBox(layout, boxB, !row.bSign, label, lang::translateChartText(row.bText));
     addArrow(layout, boxA, boxB, !row.aSign || !row.bSign);
 
     const double middle = (kColumnA + kColumnB) / 2;
-    const QString ab = lang::chartText(row.ab);
-    const QString ba = kBack + lang::chartText(row.ba);
+    const QString ab = lang::translateChartText(row.ab);
+    const QString ba = kBack + lang::translateChartText(row.ba);
     const QSizeF abSize = textSize(valueFont, ab), baSize = textSize(backFont, ba);
     layout.texts.push_back(
         {QRectF(QPointF(middle - abSize.width() / 2, y - kLabelOffset - abSize.height()), abSize),

@@ -8,7 +8,7 @@
 // B's with the relation A → B above it and B → A below it, after a "←". An undetermined hour is a
 // dashed box, and the hour's arrow is dashed when either hour is undetermined.
 //
-//   paintComparisonPicture(painter, QRectF(0, 0, 530, 280), compareBirths(a, b));
+//   paintComparisonPicture(painter, QRectF(0, 0, 530, 280), compareCharts(a.chart, b.chart));
 //
 // Black on white with line styles only, so it survives a grey-scale printer.
 #pragma once

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-#include "lang/ChartTexts.h"
+#include "lang/ChartTranslation.h"
 #include "sheet/ChartSheet.h"
 #include "sheet/ComparisonPicture.h"
 #include "sheet/SheetStyle.h"
@@ -37,8 +37,9 @@ double paintTable(QPainter& painter, double top, const Comparison& comparison) {
   cells[0] = kHeads;
   for (std::size_t r = 0; r < comparison.rows.size(); ++r) {
     const ComparedSign& row = comparison.rows[r];
-    cells[r + 1] = {lang::chartText(chartField(row.field).label), lang::chartText(row.aText),
-                    lang::chartText(row.bText), lang::chartText(row.ab), lang::chartText(row.ba)};
+    cells[r + 1] = {lang::translateChartText(chartField(row.field).label),
+                    lang::translateChartText(row.aText), lang::translateChartText(row.bText),
+                    lang::translateChartText(row.ab), lang::translateChartText(row.ba)};
   }
   // Columns as wide as their widest text (measured bold, the widest face),
   // the spare room shared out between them.
@@ -88,7 +89,7 @@ QList<HeadingLine> headingOf(const ComparisonSheet& sheet) {
 ComparisonSheet comparisonSheet(const BirthChart& a, const BirthChart& b, const QString& nameA,
                                 const QString& nameB) {
   return {sheetName(nameA), sheetName(nameB), sheetBirth(a), sheetBirth(b),
-          compareBirths(a.chartBirth, b.chartBirth)};
+          compareCharts(a.chart, b.chart)};
 }
 
 void paintComparisonSheet(QPainter& painter, const QRectF& page, const ComparisonSheet& sheet) {

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "core/Sign.h"
-#include "lang/ChartTexts.h"
+#include "lang/ChartTranslation.h"
 #include "sheet/SheetStyle.h"
 
 namespace zentarile::sheet {
@@ -101,7 +101,7 @@ void layoutRing(PictureLayout& layout, const std::array<QStringList, 12>& tagLin
     layout.signDots[n - 1] = kRingCenter + u * kRingRadius;
 
     const QFont font = sheetFont(kNameSize, marked ? QFont::Bold : QFont::Normal);
-    const QString name = lang::chartText(Sign(n).name());
+    const QString name = lang::translateChartText(Sign(n).name());
     const QRectF rect =
         rectBeyond(kRingCenter + u * (kRingRadius + kNameGap), u, textSize(font, name));
     layout.texts.push_back({rect, name, font, Qt::AlignCenter});

@@ -1,10 +1,10 @@
 // The few things every drawing of the sheet shares: one font family, sizes
 // in the drawing's own units, and the step from a UTF-8 text to QString.
-// Chart texts go through lang::chartText() instead, to be shown in the
+// Chart texts go through lang::translateChartText() instead, to be shown in the
 // program's language.
 //
 //   painter.setFont(sheetFont(22, QFont::Bold));   // 22 units tall, bold
-//   painter.drawText(rect, lang::chartText(chart.dayText));
+//   painter.drawText(rect, lang::translateChartText(chart.dayText));
 #pragma once
 
 #include <QFont>

@@ -44,7 +44,7 @@ void writeCardsCsvHeader(std::ostream& out) {
   std::string line;
   for (const CardColumn column : kFileColumns) {
     if (!line.empty()) line += ',';
-    line += columnSpec(column).key;
+    line += columnInfo(column).key;
   }
   out << line << '\n';
 }
@@ -67,9 +67,9 @@ Expected<std::vector<CardColumn>> readCardHeader(const std::vector<std::string>&
   std::vector<CardColumn> columns;
   for (const std::string& field : fields) {
     const std::string name = lower(field);
-    const auto known = std::find_if(kCardColumnSpecs.begin(), kCardColumnSpecs.end(),
-                                    [&](const CardColumnSpec& c) { return lower(c.key) == name; });
-    if (known == kCardColumnSpecs.end()) {
+    const auto known = std::find_if(kCardColumnTable.begin(), kCardColumnTable.end(),
+                                    [&](const CardColumnInfo& c) { return lower(c.key) == name; });
+    if (known == kCardColumnTable.end()) {
       return Error{"the first line must be a header such as " + std::string(kImportHeaderExample) +
                    "; '" + terminalText(field) + "' is not a column"};
     }
@@ -112,9 +112,9 @@ Expected<NatalCard> readCard(const std::vector<CardColumn>& header,
     const Expected<TypedBirth> typed =
         readTypedBirth(date, time.empty() ? kNoTimeText : time, birthZone,
                        *marked ? DateStyle::Old : DateStyle::New);
-    if (!typed) return Error{typed.error()};
+    if (!typed) return typed.failure();
     const zone::BirthOutcome drawn = zone::drawUpBirth(*typed, {0, false});
-    if (!drawn) return Error{zone::problemMessage(drawn.problem).toStdString()};
+    if (!drawn) return zone::problemError(drawn.problem);
     card = cardFromBirthChart(*drawn.chart);
   } else {
     // A card without birth data is taken as stored, if it has a chart at all.
@@ -129,7 +129,7 @@ Expected<NatalCard> readCard(const std::vector<CardColumn>& header,
     }
     if (!anyChart) return Error{"the date is missing"};
   }
-  for (const CardColumnSpec& c : kCardColumnSpecs) {
+  for (const CardColumnInfo& c : kCardColumnTable) {
     if (isPersonalColumn(c.column) && field(c.column).starts_with(kByteOrderMark))
       return Error{"the " + std::string(c.key) + " " + std::string(kLeadingByteOrderMarkProblem)};
   }

@@ -51,7 +51,7 @@ QString valuesName(int position) {
 
 // A yes-or-no column: a bound value or a copied column is taken as text
 // unless the database is told it is a boolean.
-bool isFlag(const CardColumnSpec& c) {
+bool isFlag(const CardColumnInfo& c) {
   return c.kind == ColumnKind::Owner || c.kind == ColumnKind::Style;
 }
 
@@ -121,7 +121,7 @@ Expected<Done> CardImport::startCopy() {
   } else {
     QStringList staging;
     int position = 0;
-    for (const CardColumnSpec& c : kCardColumnSpecs) {
+    for (const CardColumnInfo& c : kCardColumnTable) {
       if (!store_.writes(c)) continue;
       const bool flag = isFlag(c);
       staging << valuesName(position++) +
@@ -169,7 +169,7 @@ QString CardImport::sameCardAsRow() const {
   // where a card reads them as empty.
   QStringList same{before_};
   int position = 0;
-  for (const CardColumnSpec& c : kCardColumnSpecs) {
+  for (const CardColumnInfo& c : kCardColumnTable) {
     if (!store_.writes(c)) continue;
     const QString column = QStringLiteral("n.") + store_.quoted(c.column);
     const QString value = valuesColumn(position++);
@@ -204,7 +204,7 @@ QSqlQuery* CardImport::statementFor(std::size_t rows) {
   // A server takes a bound value in VALUES as text; the owner flag and the
   // old-style mark say they are not.
   QStringList places;
-  for (const CardColumnSpec& c : kCardColumnSpecs) {
+  for (const CardColumnInfo& c : kCardColumnTable) {
     if (!store_.writes(c)) continue;
     places << (isFlag(c) ? store_.dialect_->flagPlace() : QStringLiteral("?"));
   }

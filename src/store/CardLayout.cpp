@@ -18,7 +18,7 @@ constexpr const char* kUnsearched =
 constexpr const char* kDropIndex = "DROP INDEX IF EXISTS %1";
 
 // The index that sorts by a column: natal_cards_by_familyname.
-QString sortIndexName(const CardColumnSpec& column) {
+QString sortIndexName(const CardColumnInfo& column) {
   return sql("{cards}_by_%1").arg(QString::fromLatin1(column.name).toLower().remove(u' '));
 }
 
@@ -45,8 +45,8 @@ QString searchColumnType() {
 }
 
 bool TableShape::hasFifteen() const {
-  return std::all_of(kCardColumnSpecs.begin(), kCardColumnSpecs.end(),
-                     [this](const CardColumnSpec& c) {
+  return std::all_of(kCardColumnTable.begin(), kCardColumnTable.end(),
+                     [this](const CardColumnInfo& c) {
                        const bool later = c.kind == ColumnKind::Birth ||
                                           c.kind == ColumnKind::Zone || c.kind == ColumnKind::Style;
                        return later || !(*this)[c.column].isEmpty();
@@ -80,7 +80,7 @@ std::vector<Structure> commonStructures(const TableShape& shape) {
   // An index per column the window sorts by, equal keys newest first.
   const QString tail =
       shape.key == QLatin1String("rowid") ? QString() : QStringLiteral(", %1 DESC").arg(shape.key);
-  for (const CardColumnSpec& c : kCardColumnSpecs) {
+  for (const CardColumnInfo& c : kCardColumnTable) {
     if (shape[c.column].isEmpty()) continue;
     Structure sort = index(
         sortIndexName(c),

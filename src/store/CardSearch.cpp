@@ -118,9 +118,9 @@ CardRelations relationsOf(const Chart& a, qint64 chosen, FieldId sign,
   };
   // The card's column that holds the sign.
   const auto column = std::find_if(
-      kCardColumnSpecs.begin(), kCardColumnSpecs.end(),
-      [sign](const CardColumnSpec& c) { return c.kind == ColumnKind::Chart && c.field == sign; });
-  if (!isComparedSign(sign) || column == kCardColumnSpecs.end()) return {};
+      kCardColumnTable.begin(), kCardColumnTable.end(),
+      [sign](const CardColumnInfo& c) { return c.kind == ColumnKind::Chart && c.field == sign; });
+  if (!isComparedSign(sign) || column == kCardColumnTable.end()) return {};
   relations.sign = column->column;
   // A card of each sign, as far as this sign goes.
   for (int number = 1; number <= 12; ++number) {

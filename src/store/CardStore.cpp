@@ -143,14 +143,14 @@ void CardStore::rollback() {
 
 // The columns an append writes: all of them, the birth data and the place of
 // birth only where the table has them.
-bool CardStore::writes(const CardColumnSpec& c) const {
+bool CardStore::writes(const CardColumnInfo& c) const {
   if (c.kind == ColumnKind::Zone || c.kind == ColumnKind::Style) return !quoted(c.column).isEmpty();
   return c.kind != ColumnKind::Birth || hasBirthColumns();
 }
 
 QString CardStore::insertColumns() const {
   QStringList names;
-  for (const CardColumnSpec& c : kCardColumnSpecs) {
+  for (const CardColumnInfo& c : kCardColumnTable) {
     if (writes(c)) names << quoted(c.column);
   }
   if (!shape_.search.isEmpty()) names << shape_.search;
@@ -158,14 +158,14 @@ QString CardStore::insertColumns() const {
 }
 
 int CardStore::insertColumnCount() const {
-  const auto columns = std::count_if(kCardColumnSpecs.begin(), kCardColumnSpecs.end(),
-                                     [this](const CardColumnSpec& c) { return writes(c); });
+  const auto columns = std::count_if(kCardColumnTable.begin(), kCardColumnTable.end(),
+                                     [this](const CardColumnInfo& c) { return writes(c); });
   return static_cast<int>(columns) + (shape_.search.isEmpty() ? 0 : 1);
 }
 
 void CardStore::eachValue(const NatalCard& card,
                           const std::function<void(const QVariant&)>& value) const {
-  for (const CardColumnSpec& c : kCardColumnSpecs) {
+  for (const CardColumnInfo& c : kCardColumnTable) {
     if (!writes(c)) continue;
     if (c.kind == ColumnKind::Owner) {
       value(QVariant(card.owner));
@@ -227,7 +227,7 @@ Expected<Done> CardStore::mayWrite(const char* doing) const {
 
 Expected<Done> CardStore::readyToAppend(const char* doing) const {
   if (Expected<Done> may = mayWrite(doing); !may) return may;
-  for (const CardColumnSpec& c : kCardColumnSpecs) {
+  for (const CardColumnInfo& c : kCardColumnTable) {
     const bool optional =
         c.kind == ColumnKind::Birth || c.kind == ColumnKind::Zone || c.kind == ColumnKind::Style;
     if (!optional && quoted(c.column).isEmpty()) return fieldNotFound(c.column);
@@ -256,7 +256,7 @@ Expected<Done> CardStore::appendAll(const std::vector<NatalCard>& cards) {
 QString CardStore::selectColumns(std::vector<CardColumn>* present) const {
   QStringList names;
   if (!shape_.key.isEmpty()) names << shape_.key;
-  for (const CardColumnSpec& c : kCardColumnSpecs) {
+  for (const CardColumnInfo& c : kCardColumnTable) {
     if (quoted(c.column).isEmpty()) continue;
     names << quoted(c.column);
     present->push_back(c.column);
@@ -432,14 +432,14 @@ Expected<Done> CardStore::updateChart(qint64 id, const NatalCard& card) {
         "This card file has no key column, so its cards can be read and added but not changed"));
   QStringList assignments;
   QVariantList values;
-  for (const CardColumnSpec& c : kCardColumnSpecs) {
+  for (const CardColumnInfo& c : kCardColumnTable) {
     const bool chartOrBirth = c.kind == ColumnKind::Chart || c.kind == ColumnKind::Birth;
     if (!chartOrBirth || !writes(c)) continue;
     assignments << quoted(c.column) + QStringLiteral(" = ?");
     values << textValue(card.*c.text);
   }
   const QString searched = searchTextAfter(id, [&card](NatalCard& stored) {
-    for (const CardColumnSpec& c : kCardColumnSpecs) {
+    for (const CardColumnInfo& c : kCardColumnTable) {
       if (c.kind == ColumnKind::Chart || c.kind == ColumnKind::Birth) stored.*c.text = card.*c.text;
     }
     stored.oldStyle = card.oldStyle;

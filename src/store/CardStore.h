@@ -383,7 +383,7 @@ class CardStore {
   NatalCard cardFromRow(const QSqlQuery& row, const std::vector<CardColumn>& present,
                         const std::function<QString(CardColumn, QString)>& share) const;
   QString quoted(CardColumn column) const { return shape_[column]; }
-  bool writes(const CardColumnSpec& column) const;
+  bool writes(const CardColumnInfo& column) const;
 
   StoreUrl url_;
   QString connection_;

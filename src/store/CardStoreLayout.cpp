@@ -165,7 +165,7 @@ Expected<Done> CardStore::runLayoutSteps(int from, const QString& doing, const Q
     // program may have some of a later step's columns already.
     for (const CardColumn column : step.columns) {
       if (!quoted(column).isEmpty()) continue;
-      const CardColumnSpec& spec = columnSpec(column);
+      const CardColumnInfo& spec = columnInfo(column);
       if (!dialect_->exec(run,
                           sql(kAddColumn).arg(QLatin1String(spec.name), columnType(spec.kind))))
         return failure(doing, run, outcome);

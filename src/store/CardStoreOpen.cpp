@@ -91,7 +91,7 @@ Expected<Done> CardStore::openTable(OpenMode mode) {
     if (std::optional<Error> refused = dialect_->refuseNewTable(mode)) return *refused;
     // A new card file has this program's layout from the start.
     QStringList definitions;
-    for (const CardColumnSpec& c : kCardColumnSpecs)
+    for (const CardColumnInfo& c : kCardColumnTable)
       definitions << QStringLiteral("\"%1\" %2").arg(QLatin1String(c.name), columnType(c.kind));
     definitions
         << QStringLiteral("\"%1\" %2").arg(QLatin1String(kSearchColumn), searchColumnType());
@@ -130,7 +130,7 @@ Expected<Done> CardStore::readShape() {
     }
     return QString();
   };
-  for (const CardColumnSpec& c : kCardColumnSpecs)
+  for (const CardColumnInfo& c : kCardColumnTable)
     shape_.columns[static_cast<std::size_t>(c.column)] = quotedName(c.name);
   shape_.search = quotedName(kSearchColumn);
   shape_.key = quotedName(kKeyColumn);

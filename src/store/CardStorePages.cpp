@@ -54,7 +54,7 @@ QString CardStore::afterCard(const CardQuery& query, const NatalCard& edge, bool
     return QStringLiteral("%1 %2 ?").arg(key, reversed ? QStringLiteral(">") : QStringLiteral("<"));
   }
   const CardColumn column = *query.sortColumn;
-  const ColumnKind kind = columnSpec(column).kind;
+  const ColumnKind kind = columnInfo(column).kind;
   // A column that may be NULL compares to nothing, and the day sign sorts by
   // its number's length first: their pages are found by their places.
   if (column == CardColumn::Day || kind == ColumnKind::Zone || kind == ColumnKind::Style) return {};

@@ -93,7 +93,7 @@ bool CardStore::indexedTerm(const QStringList& term) const {
 QString CardStore::inColumns(const QStringList& term, QVariantList* values) const {
   QStringList alternatives;
   for (const QString& word : term) {
-    for (const CardColumnSpec& c : kCardColumnSpecs) {
+    for (const CardColumnInfo& c : kCardColumnTable) {
       if (c.text == nullptr || quoted(c.column).isEmpty()) continue;
       alternatives << QString::fromLatin1(kLike).arg(dialect_->foldedColumn(quoted(c.column)));
       *values << containing(word);

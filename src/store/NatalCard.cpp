@@ -14,7 +14,7 @@ namespace {
 
 // The chart's texts are constants of core (Chart.h), a few dozen in all; each
 // is converted once and then shared by every card that shows it.
-QString chartText(std::string_view text) {
+QString convertedChartText(std::string_view text) {
   thread_local std::unordered_map<const char*, QString> converted;
   auto [at, added] = converted.try_emplace(text.data());
   if (added) at->second = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -23,17 +23,17 @@ QString chartText(std::string_view text) {
 
 constexpr bool inColumnOrder() {
   for (std::size_t i = 0; i < kCardColumnCount; ++i) {
-    if (static_cast<std::size_t>(kCardColumnSpecs[i].column) != i) return false;
+    if (static_cast<std::size_t>(kCardColumnTable[i].column) != i) return false;
   }
   return true;
 }
-static_assert(inColumnOrder(), "kCardColumnSpecs lists the columns in CardColumn's order");
+static_assert(inColumnOrder(), "kCardColumnTable lists the columns in CardColumn's order");
 
 // Each place taken exactly once, so that no column is left out of an order.
-template <int CardColumnSpec::*Place>
+template <int CardColumnInfo::*Place>
 constexpr bool eachPlaceOnce() {
   std::array<bool, kCardColumnCount> taken{};
-  for (const CardColumnSpec& c : kCardColumnSpecs) {
+  for (const CardColumnInfo& c : kCardColumnTable) {
     const int place = c.*Place;
     if (place < 0 || place >= static_cast<int>(kCardColumnCount)) return false;
     if (taken[static_cast<std::size_t>(place)]) return false;
@@ -41,28 +41,28 @@ constexpr bool eachPlaceOnce() {
   }
   return true;
 }
-static_assert(eachPlaceOnce<&CardColumnSpec::filePlace>(), "two columns share a file place");
-static_assert(eachPlaceOnce<&CardColumnSpec::tablePlace>(), "two columns share a table place");
+static_assert(eachPlaceOnce<&CardColumnInfo::filePlace>(), "two columns share a file place");
+static_assert(eachPlaceOnce<&CardColumnInfo::tablePlace>(), "two columns share a table place");
 
 }  // namespace
 
 const char* columnName(CardColumn column) {
-  return columnSpec(column).name;
+  return columnInfo(column).name;
 }
 
 bool isPersonalColumn(CardColumn column) {
-  const ColumnKind kind = columnSpec(column).kind;
+  const ColumnKind kind = columnInfo(column).kind;
   return kind == ColumnKind::Personal || kind == ColumnKind::Owner;
 }
 
 bool isChartColumn(CardColumn column) {
-  return columnSpec(column).kind == ColumnKind::Chart;
+  return columnInfo(column).kind == ColumnKind::Chart;
 }
 
 QString NatalCard::text(CardColumn column) const {
   if (column == CardColumn::Owner) return owner ? QStringLiteral("1") : QStringLiteral("0");
   if (column == CardColumn::OldStyle) return oldStyle ? QStringLiteral("1") : QStringLiteral("0");
-  return this->*columnSpec(column).text;
+  return this->*columnInfo(column).text;
 }
 
 void NatalCard::setText(CardColumn column, const QString& value) {
@@ -76,17 +76,17 @@ void NatalCard::setText(CardColumn column, const QString& value) {
     oldStyle = yes;
     return;
   }
-  this->*columnSpec(column).text = value;
+  this->*columnInfo(column).text = value;
 }
 
 NatalCard cardFromChart(const Chart& chart, DateValue birthDate, DateValue birthTime) {
   NatalCard card;
-  for (const CardColumnSpec& c : kCardColumnSpecs) {
+  for (const CardColumnInfo& c : kCardColumnTable) {
     if (c.kind != ColumnKind::Chart) continue;
     // The card keeps the day sign's number; the chart shows its name.
     const std::string_view text =
         c.column == CardColumn::Day ? cardDayText(chart) : fieldText(chart, c.field);
-    card.*c.text = chartText(text);
+    card.*c.text = convertedChartText(text);
   }
   setBirth(card, birthDate, birthTime);
   return card;
@@ -187,7 +187,7 @@ Expected<BirthChart> cardBirthChart(const NatalCard& card, const BirthChartOptio
             "the card has no birth date and time saved with it, so its chart cannot be drawn")
             .toStdString()};
   zone::BirthOutcome outcome = zone::drawUpBirth(*typed, options);
-  if (!outcome) return Error{zone::problemMessage(outcome.problem).toStdString()};
+  if (!outcome) return zone::problemError(outcome.problem);
   return std::move(*outcome.chart);
 }
 
@@ -199,7 +199,7 @@ std::optional<CardBirth> cardBirth(const NatalCard& card) {
 
 Expected<CardBirth> requireCardBirth(const NatalCard& card) {
   const Expected<BirthChart> birth = cardBirthChart(card, {0, false});
-  if (!birth) return Error{birth.error()};
+  if (!birth) return birth.failure();
   return CardBirth{birth->chartBirth.date, birth->chartBirth.time};
 }
 

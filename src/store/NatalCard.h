@@ -105,7 +105,7 @@ struct NatalCard {
 // what it holds, and where it stands in files and in the window. The schema,
 // the statements, the file readers and writers and the window's headers are
 // all made from this table.
-struct CardColumnSpec {
+struct CardColumnInfo {
   CardColumn column;
   const char* name;         // as the table names it; found without regard to letter case
   std::string_view key;     // in CSV and JSON files
@@ -120,7 +120,7 @@ struct CardColumnSpec {
 // The translation context of the headers (the windows show them translated).
 inline constexpr char kColumnHeaderContext[] = "CardColumn";
 
-inline constexpr std::array<CardColumnSpec, 19> kCardColumnSpecs = {{
+inline constexpr std::array<CardColumnInfo, 19> kCardColumnTable = {{
     // clang-format off
     //  column                  name           key        header           kind                 field              file table member
     {CardColumn::Year,       "Year",        "year",     {},              ColumnKind::Chart,    FieldId::Year,     6,  5, &NatalCard::year},
@@ -145,24 +145,24 @@ inline constexpr std::array<CardColumnSpec, 19> kCardColumnSpecs = {{
     // clang-format on
 }};
 
-inline constexpr std::size_t kCardColumnCount = kCardColumnSpecs.size();
+inline constexpr std::size_t kCardColumnCount = kCardColumnTable.size();
 
-constexpr const CardColumnSpec& columnSpec(CardColumn column) {
-  return kCardColumnSpecs[static_cast<std::size_t>(column)];
+constexpr const CardColumnInfo& columnInfo(CardColumn column) {
+  return kCardColumnTable[static_cast<std::size_t>(column)];
 }
 
 // The columns in the order of one of the places above.
-template <int CardColumnSpec::*Place>
+template <int CardColumnInfo::*Place>
 inline constexpr std::array<CardColumn, kCardColumnCount> kColumnsBy = [] {
   std::array<CardColumn, kCardColumnCount> order{};
-  for (const CardColumnSpec& c : kCardColumnSpecs)
+  for (const CardColumnInfo& c : kCardColumnTable)
     order[static_cast<std::size_t>(c.*Place)] = c.column;
   return order;
 }();
 // The files' column order: date, time, name, ..., accept.
-inline constexpr const auto& kFileColumns = kColumnsBy<&CardColumnSpec::filePlace>;
+inline constexpr const auto& kFileColumns = kColumnsBy<&CardColumnInfo::filePlace>;
 // The card-file window's column order: name, family name, date, ...
-inline constexpr const auto& kTableColumns = kColumnsBy<&CardColumnSpec::tablePlace>;
+inline constexpr const auto& kTableColumns = kColumnsBy<&CardColumnInfo::tablePlace>;
 
 // The generated key of the tables this program creates.
 inline constexpr const char* kKeyColumn = "id";

@@ -95,8 +95,7 @@ ZoneClock* knownClock(const QByteArray& zoneId) {
 // The jump of the clocks that skipped `reading`.
 ZoneProblem skippedProblem(const QTimeZone& zone, const QDateTime& reading,
                            const QByteArray& zoneId) {
-  ZoneProblem problem{
-      ZoneProblem::Kind::SkippedTime, QString::fromUtf8(zoneId), {}, reading, {}, {}};
+  ZoneProblem problem{ErrorKind::SkippedTime, QString::fromUtf8(zoneId), {}, reading, {}, {}};
   for (const QTimeZone::OffsetData& t :
        zone.transitions(reading.addDays(-kSearchDays), reading.addDays(kSearchDays))) {
     const int before = zone.offsetFromUtc(t.atUtc.addSecs(-1));
@@ -146,7 +145,7 @@ std::optional<ZoneReading> resolveBirth(const TypedBirth& typed, const QByteArra
                                         std::optional<ZoneProblem>& problem) {
   ZoneClock* clock = knownClock(zoneId);
   if (clock == nullptr || !clock->valid()) {
-    problem = ZoneProblem{ZoneProblem::Kind::UnknownZone,
+    problem = ZoneProblem{ErrorKind::UnknownZone,
                           QString::fromUtf8(zoneId),
                           suggestZone(QString::fromUtf8(zoneId)),
                           {},
@@ -180,7 +179,7 @@ ZoneOutcome resolveBirth(const TypedBirth& typed, const QByteArray& zoneId) {
 }
 
 QString problemText(const ZoneProblem& problem) {
-  if (problem.kind == ZoneProblem::Kind::UnknownZone) {
+  if (problem.kind == ErrorKind::UnknownZone) {
     const QString unknown =
         QCoreApplication::translate("zentarile::zone::BirthZone", "Часовой пояс «%1» неизвестен")
             .arg(problem.zoneId);
@@ -200,7 +199,7 @@ QString problemText(const ZoneProblem& problem) {
 
 QString problemMessage(const ZoneProblem& problem) {
   const QString zoneId = shownZone(problem.zoneId);
-  if (problem.kind == ZoneProblem::Kind::UnknownZone) {
+  if (problem.kind == ErrorKind::UnknownZone) {
     const QString unknown = QStringLiteral("unknown time zone '%1'").arg(zoneId);
     if (problem.suggestion.isEmpty()) return unknown;
     return QStringLiteral("%1; did you mean '%2'?")
@@ -213,6 +212,10 @@ QString problemMessage(const ZoneProblem& problem) {
   if (!skippedWholeDay(problem)) return text;
   return QStringLiteral("%1 (the whole day %2 was skipped)")
       .arg(text, dateText(problem.reading.date()));
+}
+
+Error problemError(const ZoneProblem& problem) {
+  return Error{problemMessage(problem).toStdString(), problem.kind};
 }
 
 }  // namespace zentarile::zone

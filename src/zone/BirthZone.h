@@ -49,13 +49,12 @@ namespace zentarile::zone {
 
 // Why a clock reading in a zone gives no chart.
 struct ZoneProblem {
-  enum class Kind { UnknownZone, SkippedTime };
-  Kind kind = Kind::UnknownZone;
-  QString zoneId;         // as given
-  QByteArray suggestion;  // UnknownZone: a zone that is close; empty for none
-  QDateTime reading;      // SkippedTime: the clock reading (a plain date and time)
-  QDateTime clocksFrom;   // SkippedTime: the clocks jumped from this reading
-  QDateTime clocksTo;     // ... to this one
+  ErrorKind kind = ErrorKind::UnknownZone;  // UnknownZone or SkippedTime
+  QString zoneId;                           // as given
+  QByteArray suggestion;                    // UnknownZone: a zone that is close; empty for none
+  QDateTime reading;     // SkippedTime: the clock reading (a plain date and time)
+  QDateTime clocksFrom;  // SkippedTime: the clocks jumped from this reading
+  QDateTime clocksTo;    // ... to this one
 };
 
 // What a clock reading in a zone comes to, or the problem.
@@ -87,5 +86,7 @@ QString problemText(const ZoneProblem& problem);
 // the clocks went from 03:00 to 04:00", "unknown time zone 'Moscow'; did you
 // mean 'Europe/Moscow'?".
 QString problemMessage(const ZoneProblem& problem);
+// That message with the problem's kind, for a caller that hands errors on.
+Error problemError(const ZoneProblem& problem);
 
 }  // namespace zentarile::zone

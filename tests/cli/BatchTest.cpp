@@ -7,6 +7,7 @@
 
 #include "CliRunner.h"
 #include "cli/Batch.h"
+#include "support/TempFolder.h"
 
 namespace zentarile {
 namespace {
@@ -143,8 +144,7 @@ TEST(Batch, LongLinesAcrossReadBlocksDoNotDisturbTheirNeighbours) {
 }
 
 TEST(Batch, ReadsAFileOrReportsWhyItCannot) {
-  const auto dir = std::filesystem::temp_directory_path() / "zentarile-batch-test";
-  std::filesystem::create_directories(dir);
+  const test::TempFolder dir("batch");
   const auto file = dir / "people.csv";
   std::ofstream(file) << "06.08.2008,12:30\n";
   const auto ok = runCli({"batch", file.string()});
@@ -156,10 +156,9 @@ TEST(Batch, ReadsAFileOrReportsWhyItCannot) {
   EXPECT_NE(missing.err.find("zentarile-cli: cannot read"), std::string::npos) << missing.err;
   EXPECT_NE(missing.err.find("missing.csv"), std::string::npos);
 
-  const auto directory = runCli({"batch", dir.string()});
+  const auto directory = runCli({"batch", dir.path().string()});
   EXPECT_EQ(directory.status, 2);
   EXPECT_NE(directory.err.find("zentarile-cli: "), std::string::npos);
-  std::filesystem::remove_all(dir);
 }
 
 // Far more output than one block, and more records than one read: every row

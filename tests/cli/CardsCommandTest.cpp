@@ -28,6 +28,7 @@
 #include "ProgramRunner.h"
 #include "TestDatabase.h"
 #include "store/StoreUrl.h"
+#include "support/TempFolder.h"
 
 namespace zentarile {
 namespace {
@@ -59,15 +60,6 @@ void writeFile(const fs::path& path, const std::string& text) {
 
 class CardsCommand : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("zentarile-cards-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string url(const std::string& name = "cards.sqlite") const {
     return "sqlite:" + (dir_ / name).string();
   }
@@ -81,7 +73,8 @@ class CardsCommand : public ::testing::Test {
     return runCli(args, input);
   }
 
-  fs::path dir_;
+  const test::TempFolder folder_{"cards"};
+  const fs::path& dir_ = folder_.path();
 };
 
 TEST_F(CardsCommand, AddSavesTheChartAndListShowsNewestFirst) {
@@ -750,12 +743,12 @@ TEST(CardsOnAServer, ALargeImportGoesThroughWhileAnotherSessionReads) {
   std::string skipReason;
   auto db = test::TestDatabase::create(test::Backend::Postgres, skipReason);
   if (!db) GTEST_SKIP() << skipReason;
-  const fs::path dir = fs::temp_directory_path() / ("zentarile-read-" + std::to_string(::getpid()));
+  const test::TempFolder dir("read");
   fs::create_directories(dir / "Zentarile");
   // Far shorter than the import takes.
   writeFile(dir / "Zentarile" / "Zentarile.conf", "[store]\nstatementTimeoutSeconds=1\n");
   writeFile(dir / "many.csv", manyCards(60000));
-  const ScopedEnvironment config("XDG_CONFIG_HOME", dir.string());
+  const ScopedEnvironment config("XDG_CONFIG_HOME", dir.path().string());
   const std::string store = db->url().toStdString();
   ASSERT_EQ(runCli({"cards", "add", "15.03.1985", "--store", store}).status, 0);
   test::Connection reader(db->url());
@@ -775,7 +768,6 @@ TEST(CardsOnAServer, ALargeImportGoesThroughWhileAnotherSessionReads) {
       ZENTARILE_CLI_PATH, {"cards", "list", "--search", "анна 59999", "--count", "--store", store},
       test::Output::Captured);
   EXPECT_EQ(found.out, "1\n") << found.err;
-  fs::remove_all(dir);
 }
 
 // The import, killed in the middle of a PostgreSQL server's work, says so in
@@ -788,8 +780,7 @@ TEST(CardsOnAServer, LostConnectionMidImportImportsNothingAndSaysSo) {
   std::string skipReason;
   auto db = test::TestDatabase::create(test::Backend::Postgres, skipReason);
   if (!db) GTEST_SKIP() << skipReason;
-  const fs::path dir = fs::temp_directory_path() / ("zentarile-pg-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const test::TempFolder dir("pg");
   writeFile(dir / "many.csv", manyCards(100000));
   const std::string store = db->url().toStdString();
   ASSERT_EQ(runCli({"cards", "add", "15.03.1985", "--store", store}).status, 0);
@@ -800,7 +791,6 @@ TEST(CardsOnAServer, LostConnectionMidImportImportsNothingAndSaysSo) {
       QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
                      "WHERE datname = current_database() AND pid <> pg_backend_pid()"));
   const int status = import.wait();
-  fs::remove_all(dir);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 2);
   EXPECT_EQ(import.messages(),
@@ -821,11 +811,11 @@ TEST(CardsOnAServer, ALockedCardFileIsBusyAndNothingChanges) {
   std::string skipReason;
   auto db = test::TestDatabase::create(test::Backend::Postgres, skipReason);
   if (!db) GTEST_SKIP() << skipReason;
-  const fs::path dir = fs::temp_directory_path() / ("zentarile-lock-" + std::to_string(::getpid()));
+  const test::TempFolder dir("lock");
   fs::create_directories(dir / "Zentarile");
   writeFile(dir / "Zentarile" / "Zentarile.conf", "[store]\nlockTimeoutSeconds=1\n");
   writeFile(dir / "cards.csv", "date,time,name\n01.07.1985,12:30,Анна\n");
-  const ScopedEnvironment config("XDG_CONFIG_HOME", dir.string());
+  const ScopedEnvironment config("XDG_CONFIG_HOME", dir.path().string());
   const std::string store = db->url().toStdString();
   ASSERT_EQ(runCli({"cards", "add", "15.03.1985", "--store", store}).status, 0);
   const QString host = store::StoreUrl::parse(db->url())->host;
@@ -857,7 +847,6 @@ TEST(CardsOnAServer, ALockedCardFileIsBusyAndNothingChanges) {
   const int ended = import.wait();
   ASSERT_TRUE(WIFEXITED(ended)) << import.messages();
   EXPECT_EQ(WEXITSTATUS(ended), 0) << import.messages();
-  fs::remove_all(dir);
   EXPECT_EQ(db->rowCount(), 2);
 }
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CliRunner.h"
+#include "support/TempFolder.h"
 
 namespace zentarile {
 namespace {
@@ -26,11 +27,6 @@ const std::string kCardKeys[] = {"id",       "date",   "time",   "name",   "fami
 class CardsCompare : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("zentarile-compare-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     // 1 and 3 share the year Крыса; 2 is Бык; 3 has no hour; 4 was saved
     // without birth data (only its chart texts, as an old card file keeps
     // them); 5 is Бык again, 12 years later.
@@ -45,7 +41,6 @@ class CardsCompare : public ::testing::Test {
     ASSERT_EQ(cards({"import", "-"}, "date,name,year,month\n,Старая,Бык,Кабан\n").status, 0);
     ASSERT_EQ(cards({"add", "15.03.1997", "09:05", "--name", "Дина"}).status, 0);
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   CliRun cards(std::vector<std::string> args, const std::string& input = "") {
     args.insert(args.begin(), "cards");
@@ -69,7 +64,8 @@ class CardsCompare : public ::testing::Test {
     return rows;
   }
 
-  fs::path dir_;
+  const test::TempFolder folder_{"compare"};
+  const fs::path& dir_ = folder_.path();
 };
 
 TEST_F(CardsCompare, ComparesTwoCardsFromTheirBirthData) {

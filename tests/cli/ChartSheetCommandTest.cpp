@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "CliRunner.h"
+#include "support/TempFolder.h"
 
 namespace zentarile {
 namespace {
@@ -17,13 +18,6 @@ using test::runCli;
 
 class ChartSheetCommand : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zentarile-cli-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string path(const std::string& name) const { return (dir_ / name).string(); }
   std::vector<std::string> files() const {
     std::vector<std::string> names;
@@ -33,7 +27,8 @@ class ChartSheetCommand : public testing::Test {
     return names;
   }
 
-  fs::path dir_;
+  const test::TempFolder folder_{"chart-sheet"};
+  const fs::path& dir_ = folder_.path();
 };
 
 // Standard output of a shell command (a poppler tool).

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "CliRunner.h"
+#include "support/TempFolder.h"
 
 namespace zentarile {
 namespace {
@@ -17,16 +18,10 @@ using test::runCli;
 
 class CompareSheetCommand : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zentarile-compare-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
-  fs::path dir_;
+  const test::TempFolder folder_{"compare-sheet"};
+  const fs::path& dir_ = folder_.path();
 };
 
 std::string commandOutput(const std::string& command) {

@@ -222,5 +222,20 @@ TEST(OldStyleCommand, CompareMarksEachPersonApart) {
   EXPECT_EQ(refused.err, std::string("zentarile-cli: B: ") + (kRangeError + 15));
 }
 
+// A comparison compares the charts as drawn up: 21.10.1582 of the old style
+// is charted on 31.10.1582, which the chart calls removed on its own, and
+// names its day sign there as the chart does.
+TEST(OldStyleCommand, CompareTakesTheChartAsDrawnUp) {
+  const auto chart = test::runCli({"chart", "21.10.1582", "12:00", "--old-style"});
+  ASSERT_EQ(chart.status, 0) << chart.err;
+  EXPECT_NE(chart.out.find("\nДень:               Обезъяна\n"), std::string::npos) << chart.out;
+  const auto text =
+      test::runCli({"compare", "21.10.1582 12:00", "06.08.2008 12:30", "--old-style-a"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("\nДень   Обезъяна      Обезъяна  КОРОЛЬ        КОРОЛЬ\n"),
+            std::string::npos)
+      << text.out;
+}
+
 }  // namespace
 }  // namespace zentarile

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/TempFolder.h"
+
 namespace zentarile {
 namespace {
 
@@ -29,15 +31,6 @@ struct Outcome {
 
 class PipeInput : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("zentarile-pipes-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   fs::path write(const std::string& name, const std::string& text) {
     std::ofstream(dir_ / name, std::ios::binary) << text;
     return dir_ / name;
@@ -53,7 +46,8 @@ class PipeInput : public ::testing::Test {
     return {readFile(dir_ / "out"), readFile(dir_ / "err"), readFile(dir_ / "status")};
   }
 
-  fs::path dir_;
+  const test::TempFolder folder_{"pipes"};
+  const fs::path& dir_ = folder_.path();
 };
 
 // Rows enough to fill several pipe buffers, a bad one near the end so its

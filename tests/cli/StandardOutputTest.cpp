@@ -10,6 +10,7 @@
 #include "CliRunner.h"
 #include "ProgramRunner.h"
 #include "support/SmallDisk.h"
+#include "support/TempFolder.h"
 
 namespace zentarile {
 namespace {
@@ -33,21 +34,16 @@ std::string readFile(const fs::path& path) {
 class StandardOutput : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("zentarile-stdout-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     store_ = "sqlite:" + (dir_ / "cards.sqlite").string();
     std::ofstream(dir_ / "births.txt") << "06.08.2008,12:30\n15.03.1985\n";
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   void addCard() {
     ASSERT_EQ(test::runCli({"cards", "add", "06.08.2008", "12:30", "--store", store_}).status, 0);
   }
 
-  fs::path dir_;
+  const test::TempFolder folder_{"stdout"};
+  const fs::path& dir_ = folder_.path();
   std::string store_;
 };
 

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "CliRunner.h"
+#include "support/TempFolder.h"
 
 namespace zentarile {
 namespace {
@@ -131,19 +132,16 @@ TEST(Usage, ANameOfOnlyInvisibleCharactersIsRefused) {
     }
   }
   // A name in a right-to-left script, in its isolate, is a name.
-  const fs::path dir = fs::temp_directory_path() / ("zentarile-rtl-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const test::TempFolder dir("rtl");
   const CliRun r = runCli({"cards", "add", "06.08.2008", "--name", "\u2067אבי\u2069", "--store",
                            "sqlite:" + (dir / "c.sqlite").string()});
   EXPECT_EQ(r.status, 0) << r.err;
-  fs::remove_all(dir);
 }
 
 // An option's value is the next argument, whatever it looks like, and only
 // then does a file name follow: `--near 5 FILE` is not FILE 5.
 TEST(Usage, OptionValuesBeforeTheFileAreTheirs) {
-  const fs::path dir = fs::temp_directory_path() / ("zentarile-near-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const test::TempFolder dir("near");
   const std::string file = (dir / "in.csv").string();
   std::ofstream(file) << "06.08.2008,15:58\n";
   const CliRun before = runCli({"batch", "--candidates", "--near", "5", file});
@@ -154,7 +152,6 @@ TEST(Usage, OptionValuesBeforeTheFileAreTheirs) {
   // An empty value with '=' does not swallow the file that follows.
   const CliRun empty = runCli({"batch", "--candidates", "--near=", file});
   EXPECT_EQ(empty.status, 2);
-  fs::remove_all(dir);
 }
 
 TEST(Usage, UnknownCommandsNameTheNearestOne) {
@@ -186,9 +183,7 @@ TEST(Usage, VersionComesFromTheBuild) {
 }
 
 TEST(Usage, CardFileFromOptionThenEnvironment) {
-  const fs::path dir =
-      fs::temp_directory_path() / ("zentarile-usage-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const test::TempFolder dir("usage");
   const std::string a = "sqlite:" + (dir / "a.sqlite").string();
   const std::string b = "sqlite:" + (dir / "b.sqlite").string();
   ::setenv("ZENTARILE_STORE", a.c_str(), 1);
@@ -197,13 +192,10 @@ TEST(Usage, CardFileFromOptionThenEnvironment) {
   EXPECT_EQ(runCli({"cards", "add", "06.08.2008", "--store", b}).out, "2\n");  // after it
   EXPECT_EQ(runCli({"cards", "add", "06.08.2008"}).out, "2\n");
   ::unsetenv("ZENTARILE_STORE");
-  fs::remove_all(dir);
 }
 
 TEST(Usage, ControlCharactersFromInputAreShownEscaped) {
-  const fs::path dir =
-      fs::temp_directory_path() / ("zentarile-escape-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const test::TempFolder dir("escape");
   const std::string store = "sqlite:" + (dir / "cards.sqlite").string();
   ASSERT_EQ(runCli({"cards", "add", "06.08.2008", "--name", "\x1b]0;pwned\a", "--comment",
                     "a\tb\r\nc", "--store", store})
@@ -222,12 +214,10 @@ TEST(Usage, ControlCharactersFromInputAreShownEscaped) {
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err.find('\r'), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("no\\rsuch.csv"), std::string::npos) << r.err;
-  fs::remove_all(dir);
 }
 
 TEST(Usage, ImportRefusesATextTheCardFileWouldChange) {
-  const fs::path dir = fs::temp_directory_path() / ("zentarile-bom-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const test::TempFolder dir("bom");
   const CliRun r =
       runCli({"cards", "import", "-", "--store", "sqlite:" + (dir / "cards.sqlite").string()},
              "date,name\n06.08.2008,\xEF\xBB\xBFАнна\n");
@@ -236,7 +226,6 @@ TEST(Usage, ImportRefusesATextTheCardFileWouldChange) {
             "line 2: the name begins with an invisible byte order mark (U+FEFF), which the card "
             "file cannot keep\n");
   EXPECT_EQ(r.out, "imported 0 cards, skipped 1 bad line\n");
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "CliRunner.h"
 #include "ProgramRunner.h"
+#include "cli/DrawUp.h"
 
 namespace zentarile::cli {
 namespace {
@@ -211,6 +212,36 @@ TEST(ZoneCommand, SkippedHourAndUnknownZoneAreBadInput) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, c.err);
     EXPECT_EQ(r.out, "");
+  }
+}
+
+// The road every command draws a birth up by tells its failures apart by
+// their kind, the words being the ones the commands print.
+TEST(ZoneCommand, TheRoadGivesEachFailureItsKind) {
+  const struct {
+    const char* date;
+    const char* time;
+    const char* zone;
+    ErrorKind kind;
+    const char* message;
+  } kCases[] = {
+      {"27.03.2005", "03:30", "Europe/Kiev", ErrorKind::SkippedTime,
+       "03:30 did not exist on 27.03.2005 in Europe/Kiev: the clocks went from 03:00 to 04:00"},
+      {"01.07.1985", "12:30", "Moscow", ErrorKind::UnknownZone,
+       "unknown time zone 'Moscow'; did you mean 'Europe/Moscow'?"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.zone);
+    const TypedBirth typed = *readTypedBirth(c.date, c.time, c.zone);
+    const Expected<BirthChart> drawn = drawUp(typed);
+    ASSERT_FALSE(drawn);
+    EXPECT_EQ(drawn.errorKind(), c.kind);
+    EXPECT_EQ(drawn.error(), c.message);
+    BirthChart into;
+    const std::optional<Error> problem = drawUpInto(typed, {}, into);
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->kind, c.kind);
+    EXPECT_EQ(problem->message, c.message);
   }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CliRunner.h"
+#include "cli/DrawUp.h"
 
 namespace zentarile::cli {
 namespace {
@@ -22,6 +23,19 @@ TEST(ZoneUnavailable, EveryZoneOptionSaysSo) {
   const auto batch = runCli({"batch"}, "date,time,zone\n01.07.1985,12:30,Europe/Moscow\n");
   EXPECT_EQ(batch.status, 1);
   EXPECT_EQ(batch.err, "line 2: this build of zentarile-cli cannot read time zones\n");
+}
+
+TEST(ZoneUnavailable, TheRoadRefusesAZoneAsOfItsOwnKind) {
+  const TypedBirth typed = *readTypedBirth("01.07.1985", "12:30", "Europe/Moscow");
+  const Expected<BirthChart> drawn = drawUp(typed);
+  ASSERT_FALSE(drawn);
+  EXPECT_EQ(drawn.errorKind(), ErrorKind::NoZones);
+  BirthChart into;
+  const std::optional<Error> problem = drawUpInto(typed, {}, into);
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(problem->kind, ErrorKind::NoZones);
+  // Without a place of birth there is nothing it lacks.
+  EXPECT_TRUE(drawUp(*readTypedBirth("01.07.1985", "12:30")));
 }
 
 }  // namespace

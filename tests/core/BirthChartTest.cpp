@@ -84,6 +84,7 @@ TEST(BirthChart, AKeptValueEndsAsAFreshOne) {
     ASSERT_EQ(error.has_value(), !fresh);
     if (error) {
       EXPECT_EQ(error->message, fresh.error());
+      EXPECT_EQ(error->kind, fresh.errorKind());
       continue;
     }
     EXPECT_EQ(typed.birth.date, fresh->birth.date);
@@ -139,6 +140,42 @@ TEST(BirthChart, RepeatedHourIsTheLastCandidate) {
   EXPECT_TRUE(b.hourRepeated());
   EXPECT_EQ(described(b), (std::vector<std::string>{"repeated 29.09.1985 02:30"}));
   EXPECT_EQ(summerTimeLine(b), "Летнее время: −1 ч, расчёт по 01:30");
+}
+
+// What a place of birth did, in the words every face lays out its own way.
+TEST(BirthChart, ZoneFactsNameThePlaceTheSummerTimeAndWhatTheChartIsOf) {
+  const struct {
+    const char* date;
+    const char* time;
+    ZoneReading reading;
+    ZoneFacts facts;
+  } kCases[] = {
+      {"01.07.1985",
+       "12:30",
+       {{at("01.07.1985", "11:30"), 60}, {}},
+       {"Europe/Moscow", "−1 ч", "01.07.1985 11:30", "11:30"}},
+      // Back past midnight: the chart's clock names its day.
+      {"01.07.1985",
+       "00:30",
+       {{at("30.06.1985", "23:30"), 60}, {}},
+       {"Europe/Moscow", "−1 ч", "30.06.1985 23:30", "30.06.1985 23:30"}},
+      // No summer time there and then: nothing taken off.
+      {"01.07.2012",
+       "12:30",
+       {{at("01.07.2012", "12:30"), 0}, {}},
+       {"Europe/Moscow", "", "01.07.2012 12:30", "12:30"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.date) + " " + c.time);
+    const BirthChart b = drawUpBirth(*readTypedBirth(c.date, c.time, "Europe/Moscow"), c.reading);
+    const ZoneFacts facts = zoneFacts(b);
+    EXPECT_EQ(facts.zone, c.facts.zone);
+    EXPECT_EQ(facts.summerTime, c.facts.summerTime);
+    EXPECT_EQ(facts.chartBirth, c.facts.chartBirth);
+    EXPECT_EQ(facts.chartClock, c.facts.chartClock);
+  }
+  const TypedBirth plain = *readTypedBirth("06.08.2008", "12:30");
+  EXPECT_EQ(zoneFacts(drawUpBirth(plain, noZoneReading(plain))).zone, "");
 }
 
 TEST(BirthChart, ACandidatesChartSaysWhichItIs) {

@@ -38,13 +38,15 @@ TEST(Chart, WorkedExample) {
   EXPECT_EQ(cardDayText(chart), test::kWorkedCardDay);
 }
 
+// 31.10.1582 12:30: year 7 Лошадь, month 8 Коза, hour 7 Лошадь, and the
+// removed day's sign 9, which the three roles of the day take.
 TEST(Chart, RemovedDayStillFeedsTheDayRoles) {
   const Chart c = computeChart(day(1582, 10, 31), clock(12, 30));
   EXPECT_EQ(c.dayText, kRemovedDayText);
   EXPECT_EQ(c.daySign, Sign(9));
-  EXPECT_EQ(c.revers, SignRelation(c.yearSign, Sign(9)));
-  EXPECT_EQ(c.stressR, SignRelation(c.monthSign, Sign(9)));
-  EXPECT_EQ(c.position, SignRelation(Sign(7), Sign(9)));
+  EXPECT_EQ(c.revers, "Рыцарь+");    // (7, 9): −2
+  EXPECT_EQ(c.stressR, "Шут+");      // (8, 9): −1
+  EXPECT_EQ(c.position, "Рыцарь+");  // (7, 9): −2
 }
 
 TEST(Chart, TimeContributesOnlyItsTimeOfDay) {
@@ -75,7 +77,38 @@ TEST(Chart, EveryDayGivesEveryTextAndNoneNeedsCsvQuoting) {
       const std::string_view text = fieldText(c, f.id);
       ASSERT_FALSE(text.empty()) << n;
       ASSERT_EQ(text.find_first_of(",\"\r\n"), std::string_view::npos) << n;
-      ASSERT_TRUE(isChartText(text)) << n << ' ' << f.key;
+      ASSERT_TRUE(startsTextSlot(text)) << n << ' ' << f.key;
+    }
+  }
+}
+
+// One list says which texts are the chart's: what the windows, the sheets and
+// the command line translate, and nothing the user typed.
+TEST(Chart, TellsItsOwnTextsFromOthers) {
+  const struct {
+    std::string_view text;
+    bool chartText;
+    bool inSlot;  // a result's text as the chart holds it
+  } kCases[] = {
+      {kSignNames[8], true, true},                        // "Обезъяна", a result
+      {kUndeterminedPositionText, true, true},            // the one ending in "о"
+      {"Обезъяна", true, false},                          // the same words elsewhere
+      {chartField(FieldId::Day).caption, true, false},    // "День :", a caption
+      {chartField(FieldId::StressR).label, true, false},  // a Latin C first
+      {"Расчёт по", true, false},                         // a birth label of the text
+      {"Анна", false, false},                             // a name: shown as typed
+      {"обезъяна", false, false},                         // a text is only ever as written
+      {"Год  ", false, false},                            // a space too many
+      {"", false, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(isChartText(c.text), c.chartText);
+    EXPECT_EQ(startsTextSlot(c.text), c.inSlot);
+    const char* found = findChartText(c.text);
+    ASSERT_EQ(found != nullptr, c.chartText);
+    if (found) {
+      EXPECT_EQ(std::string_view(found), c.text);  // ends in a NUL
     }
   }
 }

@@ -10,6 +10,11 @@ namespace {
 using test::clock;
 using test::day;
 
+// The comparison of the charts of two births.
+Comparison compareBirths(const Birth& a, const Birth& b) {
+  return compareCharts(computeChart(a.date, a.time), computeChart(b.date, b.time));
+}
+
 struct Expected4 {
   const char* a;
   const char* b;
@@ -94,7 +99,8 @@ TEST(Comparison, RemovedDayKeepsItsSignNumber) {
   ASSERT_TRUE(d.aSign.has_value());
   EXPECT_EQ(*d.aSign, Sign(6));
   EXPECT_EQ(d.aText, "изъят");
-  EXPECT_EQ(d.ab, SignRelation(Sign(6), Sign(9)));
+  EXPECT_EQ(d.ab, "Вн.Вектор");  // (6, 9) is a pair of the ring
+  EXPECT_EQ(d.ba, "Вектор");
 }
 
 TEST(Comparison, UndeterminedHourHasNoSign) {

@@ -72,6 +72,7 @@ TEST(DateTimeText, RejectsWhatIsNoDateWithTheTextQuotedExactly) {
     auto v = parseDate(text);
     ASSERT_FALSE(v) << '"' << text << '"';
     EXPECT_EQ(v.error(), std::string("'") + text + "' is not a valid date");
+    EXPECT_EQ(v.errorKind(), ErrorKind::InvalidDate);
   }
 }
 
@@ -90,6 +91,7 @@ TEST(DateTimeText, RejectsWhatIsNoTimeWithTheTextQuotedExactly) {
     auto v = parseTime(text);
     ASSERT_FALSE(v) << '"' << text << '"';
     EXPECT_EQ(v.error(), std::string("'") + text + "' is not a valid time");
+    EXPECT_EQ(v.errorKind(), ErrorKind::InvalidTime);
   }
 }
 
@@ -117,22 +119,27 @@ TEST(DateTimeText, ReadsABirthOnlyWhenBothTextsConvert) {
     const char* date;
     const char* time;
     const char* error;
+    ErrorKind kind;
   } kCases[] = {
-      {"06.08.2008", "24:00", "'24:00' is not a valid time"},
-      {"31.02.2000", "12:30", "'31.02.2000' is not a valid date"},
-      {"31.02.2000", "24:00", "'31.02.2000' is not a valid date"},  // the date's first
-      {"12:30", "06.08.2008", "'12:30' is not a valid date"},       // swapped columns
-      {"06.08.2008", "06.08.2008", "'06.08.2008' is not a valid time"},
-      {"12:30", "12:30", "'12:30' is not a valid date"},
+      {"06.08.2008", "24:00", "'24:00' is not a valid time", ErrorKind::InvalidTime},
+      {"31.02.2000", "12:30", "'31.02.2000' is not a valid date", ErrorKind::InvalidDate},
+      // the date's first
+      {"31.02.2000", "24:00", "'31.02.2000' is not a valid date", ErrorKind::InvalidDate},
+      // swapped columns
+      {"12:30", "06.08.2008", "'12:30' is not a valid date", ErrorKind::InvalidDate},
+      {"06.08.2008", "06.08.2008", "'06.08.2008' is not a valid time", ErrorKind::InvalidTime},
+      {"12:30", "12:30", "'12:30' is not a valid date", ErrorKind::InvalidDate},
   };
   for (const auto& c : kCases) {
     const auto r = readBirth(c.date, c.time);
     ASSERT_FALSE(r) << c.date << ' ' << c.time;
     EXPECT_EQ(r.error(), c.error);
+    EXPECT_EQ(r.errorKind(), c.kind);
     BirthParts parts;
     const std::optional<Error> problem = readBirthPartsInto(c.date, c.time, parts);
     ASSERT_TRUE(problem) << c.date << ' ' << c.time;
     EXPECT_EQ(problem->message, c.error);
+    EXPECT_EQ(problem->kind, c.kind);
   }
 }
 
@@ -203,6 +210,18 @@ TEST(DateTimeText, AWrittenTextIsWhatFormattingGivesBack) {
       EXPECT_EQ(formatTime(*parseTime(c.text)), c.text);
     }
   }
+}
+
+TEST(DateTimeText, WritesABirthsDateAndTimeTogether) {
+  const struct {
+    Birth birth;
+    const char* text;
+  } kCases[] = {
+      {{*DateValue::fromCivil(2008, 8, 6), *DateValue::fromTime(12, 30)}, "06.08.2008 12:30"},
+      {{*DateValue::fromCivil(1, 1, 1), *DateValue::fromTime(0, 0)}, "01.01.0001 00:00"},
+      {{*DateValue::fromCivil(1985, 7, 1), *DateValue::fromTime(9, 5, 30)}, "01.07.1985 09:05:30"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(formatBirth(c.birth), c.text);
 }
 
 }  // namespace

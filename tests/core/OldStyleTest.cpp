@@ -81,23 +81,28 @@ TEST(OldStyle, DaysAddedChangeAtTheCenturiesTheNewStyleSkips) {
 TEST(OldStyle, RefusesWhatIsNoOldStyleDateOfTheRange) {
   const std::string range(kOldStyleRangeMessage);
   const std::string early(kOldStyleTooEarlyMessage);
+  constexpr ErrorKind kEarly = ErrorKind::OldStyleTooEarly, kLate = ErrorKind::OldStyleTooLate,
+                      kNoDate = ErrorKind::InvalidDate;
   const struct {
     CivilDate oldStyle;
     std::string error;
+    ErrorKind kind;
   } kCases[] = {
-      {{1582, 10, 4}, early},                               // the day before: Julian anyway
-      {{1, 1, 1}, early},                                   // far before
-      {{1918, 2, 1}, range},                                // the new style had begun (14.02.1918)
-      {{1918, 2, 14}, range},                               // a new-style date
-      {{1901, 2, 29}, "'29.02.1901' is not a valid date"},  // no leap year in either calendar
-      {{1900, 2, 30}, "'30.02.1900' is not a valid date"},  // no month has it
-      {{1900, 13, 1}, "'01.13.1900' is not a valid date"},
+      {{1582, 10, 4}, early, kEarly},  // the day before: Julian anyway
+      {{1, 1, 1}, early, kEarly},      // far before
+      {{1918, 2, 1}, range, kLate},    // the new style had begun (14.02.1918)
+      {{1918, 2, 14}, range, kLate},   // a new-style date
+      // no leap year in either calendar
+      {{1901, 2, 29}, "'29.02.1901' is not a valid date", kNoDate},
+      {{1900, 2, 30}, "'30.02.1900' is not a valid date", kNoDate},  // no month has it
+      {{1900, 13, 1}, "'01.13.1900' is not a valid date", kNoDate},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(formatDate(c.oldStyle));
     const Expected<DateValue> d = newStyleDate(c.oldStyle);
     ASSERT_FALSE(d);
     EXPECT_EQ(d.error(), c.error);
+    EXPECT_EQ(d.errorKind(), c.kind);
   }
 }
 
@@ -226,18 +231,26 @@ TEST(OldStyle, ATypedBirthRefusedShowsTheDateErrorFirst) {
     const char* date;
     const char* time;
     std::string error;
+    ErrorKind kind;
   } kCases[] = {
-      {"01.02.1918", "25:00", std::string(kOldStyleRangeMessage)},  // the date's error first
-      {"1.2.1918x", "", "'1.2.1918x' is not a valid date"},         // no date at all
-      {"29.02.1901", "", "'29.02.1901' is not a valid date"},       // no Julian date
-      {"30.2.1900", "", "'30.2.1900' is not a valid date"},         // quoted as typed
-      {"01.02.1900", "25:00", "'25:00' is not a valid time"},       // a good date, a bad time
+      // the date's error first
+      {"01.02.1918", "25:00", std::string(kOldStyleRangeMessage), ErrorKind::OldStyleTooLate},
+      {"01.10.1582", "25:00", std::string(kOldStyleTooEarlyMessage), ErrorKind::OldStyleTooEarly},
+      // no date at all
+      {"1.2.1918x", "", "'1.2.1918x' is not a valid date", ErrorKind::InvalidDate},
+      // no Julian date
+      {"29.02.1901", "", "'29.02.1901' is not a valid date", ErrorKind::InvalidDate},
+      // quoted as typed
+      {"30.2.1900", "", "'30.2.1900' is not a valid date", ErrorKind::InvalidDate},
+      // a good date, a bad time
+      {"01.02.1900", "25:00", "'25:00' is not a valid time", ErrorKind::InvalidTime},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.date);
     const Expected<TypedBirth> typed = readTypedBirth(c.date, c.time, {}, DateStyle::Old);
     ASSERT_FALSE(typed);
     EXPECT_EQ(typed.error(), c.error);
+    EXPECT_EQ(typed.errorKind(), c.kind);
   }
 }
 

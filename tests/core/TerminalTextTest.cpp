@@ -39,5 +39,20 @@ TEST(TerminalText, EscapesWhatCouldDisturbATerminalAndNothingElse) {
   for (const auto& c : kCases) EXPECT_EQ(terminalText(c.text), c.shown) << c.shown;
 }
 
+// What the command line lines its columns up by.
+TEST(TerminalText, CountsCodePointsNotBytes) {
+  const struct {
+    std::string_view text;
+    std::size_t codePoints;
+  } kCases[] = {
+      {"", 0},
+      {"Год", 3},                  // two bytes each
+      {"A → B", 5},                // the arrow takes three bytes
+      {"Cтрес-реактивность", 18},  // a Latin C first: one byte
+      {"🐒", 1},                    // four bytes
+  };
+  for (const auto& c : kCases) EXPECT_EQ(codePoints(c.text), c.codePoints) << c.text;
+}
+
 }  // namespace
 }  // namespace zentarile

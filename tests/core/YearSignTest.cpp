@@ -30,21 +30,42 @@ TEST(YearSign, Examples) {
   }
 }
 
-TEST(YearSign, CycleOfTwelveWithBoundaryOnlyInOddYears) {
-  for (int y = 1; y <= 9999; ++y) {
-    const auto year = static_cast<std::uint16_t>(y);
-    const int expected = ((y - 2008) % 12 + 12) % 12 + 1;
-    EXPECT_EQ(yearSign({year, 6, 1}).number(), expected) << y;
-    const int early = yearSign({year, 1, 1}).number();
-    if (y % 2 == 0) {
-      EXPECT_EQ(early, expected) << y;
-    } else {
-      EXPECT_EQ(early, expected - 1) << y;
-      const std::uint16_t boundary = expected == 12 ? 15 : 13;
-      EXPECT_EQ(yearSign({year, 1, static_cast<std::uint16_t>(boundary - 1)}).number(),
-                expected - 1);
-      EXPECT_EQ(yearSign({year, 1, boundary}).number(), expected) << y;
-    }
+// One turn of the cycle, from 2008: the year's sign, the sign of 1 January,
+// and the first day of January that has the year's own sign (1 in even
+// years, which have no boundary).
+struct YearOfTheCycle {
+  std::uint16_t year;
+  int sign;
+  int january;
+  std::uint16_t firstOwnDay;
+};
+constexpr YearOfTheCycle kOneCycle[] = {
+    {2008, 1, 1, 1},   {2009, 2, 1, 13},   {2010, 3, 3, 1},  {2011, 4, 3, 13}, {2012, 5, 5, 1},
+    {2013, 6, 5, 13},  {2014, 7, 7, 1},    {2015, 8, 7, 13}, {2016, 9, 9, 1},  {2017, 10, 9, 13},
+    {2018, 11, 11, 1}, {2019, 12, 11, 15},  // Кабан's boundary is the 15th
+};
+
+// The signs of January of one year, day by day to the first of its own.
+void expectJanuaryOf(std::uint16_t year, const YearOfTheCycle& c) {
+  for (std::uint16_t d = 1; d < c.firstOwnDay; ++d)
+    EXPECT_EQ(yearSign({year, 1, d}).number(), c.january) << year << "-01-" << d;
+  EXPECT_EQ(yearSign({year, 1, c.firstOwnDay}).number(), c.sign) << year;
+  EXPECT_EQ(yearSign({year, 6, 1}).number(), c.sign) << year;
+  EXPECT_EQ(yearSign({year, 12, 31}).number(), c.sign) << year;
+}
+
+TEST(YearSign, OneCycleWithTheBoundaryOnlyInOddYears) {
+  for (const YearOfTheCycle& c : kOneCycle) expectJanuaryOf(c.year, c);
+}
+
+// Twelve years on, every day of January and the rest of the year have the
+// same signs: with the turn above, that fixes every year from 1 to 9999.
+TEST(YearSign, EveryYearIsTheOneTwelveYearsOn) {
+  for (int y = 1; y + 12 <= 9999; ++y) {
+    const auto year = static_cast<std::uint16_t>(y), later = static_cast<std::uint16_t>(y + 12);
+    for (std::uint16_t d = 1; d <= 31; ++d)
+      ASSERT_EQ(yearSign({year, 1, d}).number(), yearSign({later, 1, d}).number()) << y << ' ' << d;
+    ASSERT_EQ(yearSign({year, 6, 1}).number(), yearSign({later, 6, 1}).number()) << y;
   }
 }
 

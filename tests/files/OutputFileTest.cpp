@@ -18,6 +18,7 @@
 
 #include "files/OutputFile.h"
 #include "support/SmallDisk.h"
+#include "support/TempFolder.h"
 
 namespace zentarile::files {
 namespace {
@@ -48,15 +49,6 @@ fs::perms permissions(const fs::path& path) {
 
 class OutputFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("zentarile-output-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // Names in the folder besides the ones given: temporary files left behind.
   std::vector<std::string> strays(std::initializer_list<std::string> expected) const {
     std::vector<std::string> found;
@@ -67,7 +59,8 @@ class OutputFileTest : public ::testing::Test {
     return found;
   }
 
-  fs::path dir_;
+  const test::TempFolder folder_{"output"};
+  const fs::path& dir_ = folder_.path();
 };
 
 TEST_F(OutputFileTest, NewFileFollowsTheUmaskAndReplacedFileKeepsItsMode) {

@@ -196,12 +196,9 @@ class AccessibilityTest : public QObject {
   std::unique_ptr<WindowsOverACardFile> windows_;
 };
 
+ZENTARILE_GUI_TEST(AccessibilityTest)
+
 }  // namespace
-
-std::unique_ptr<QObject> makeAccessibilityTest() {
-  return std::make_unique<AccessibilityTest>();
-}
-
 }  // namespace zentarile::gui
 
 #include "AccessibilityTest.moc"

@@ -431,12 +431,9 @@ class BirthWindowTest : public QObject {
   }
 };
 
+ZENTARILE_GUI_TEST(BirthWindowTest)
+
 }  // namespace
-
-std::unique_ptr<QObject> makeBirthWindowTest() {
-  return std::make_unique<BirthWindowTest>();
-}
-
 }  // namespace zentarile::gui
 
 #include "BirthWindowTest.moc"

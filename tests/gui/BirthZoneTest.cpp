@@ -228,12 +228,9 @@ class BirthZoneTest : public QObject {
   }
 };
 
+ZENTARILE_GUI_TEST(BirthZoneTest)
+
 }  // namespace
-
-std::unique_ptr<QObject> makeBirthZoneTest() {
-  return std::make_unique<BirthZoneTest>();
-}
-
 }  // namespace zentarile::gui
 
 #include "BirthZoneTest.moc"

@@ -29,6 +29,7 @@
 #include "store/CardFileWorker.h"
 #include "store/CardStore.h"
 #include "store/StoreUrl.h"
+#include "support/ChartCard.h"
 #include "support/SmallDisk.h"
 
 namespace zentarile::gui {
@@ -46,29 +47,17 @@ QStringList summary(const std::vector<NatalCard>& cards) {
   return lines;
 }
 
-// The card of 06.08.2008 12:30, as a save makes it.
-NatalCard chartCard() {
-  const DateValue date = *DateValue::fromCivil(2008, 8, 6);
-  const DateValue time = *DateValue::fromTime(12, 30);
-  return store::cardFromChart(computeChart(date, time), date, time);
-}
-
 class CardFileEditTest : public QObject {
   Q_OBJECT
 
  private slots:
   void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    url_ = QStringLiteral("sqlite:") + dir_->filePath(QStringLiteral("natal_cards.sqlite"));
-    windows_ = std::make_unique<StartedWindows>();
+    windows_ = std::make_unique<WindowsOverACardFile>();
     QVERIFY(windows_->ok());
-    fmMain->setCardFileUrl(url_);
+    url_ = windows_->url();
   }
 
-  void cleanup() {
-    windows_.reset();
-    dir_.reset();
-  }
+  void cleanup() { windows_.reset(); }
 
   // Each key pressed on a cell of a named card: what it must change, and
   // that the card file stays as it was.
@@ -403,7 +392,7 @@ class CardFileEditTest : public QObject {
     {
       QSqlDatabase db =
           QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("busy"));
-      db.setDatabaseName(dir_->filePath(QStringLiteral("natal_cards.sqlite")));
+      db.setDatabaseName(windows_->filePath(QStringLiteral("natal_cards.sqlite")));
       QVERIFY(db.open());
       QVERIFY(QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE")));
       windows_->errors().clear();
@@ -434,7 +423,7 @@ class CardFileEditTest : public QObject {
     {
       store::CardStore cards(*store::StoreUrl::parse(QStringLiteral("sqlite:") + path));
       QVERIFY(cards.open().ok());
-      QVERIFY(cards.append(chartCard()).ok());
+      QVERIFY(cards.append(test::chartCard("06.08.2008", "12:30")).ok());
     }
     if (!disk.makeReadOnly()) QSKIP(disk.why().c_str());
     fmMain->setCardFileUrl(QStringLiteral("sqlite:") + path);
@@ -482,7 +471,8 @@ class CardFileEditTest : public QObject {
     {
       store::CardStore cards(*store::StoreUrl::parse(url_));
       QVERIFY(cards.open().ok());
-      QVERIFY(cards.appendAll(std::vector<NatalCard>(1234, chartCard())).ok());
+      QVERIFY(cards.appendAll(std::vector<NatalCard>(1234, test::chartCard("06.08.2008", "12:30")))
+                  .ok());
     }
     CardFileWindow* window = fmMain->cardFileWindow();
     QVERIFY(cardsRead(window));
@@ -534,7 +524,7 @@ class CardFileEditTest : public QObject {
     QVERIFY(window != nullptr);
     store::CardStore other(*store::StoreUrl::parse(url_));
     QVERIFY(other.open().ok());
-    const qint64 added = other.append(chartCard()).value();
+    const qint64 added = other.append(test::chartCard("06.08.2008", "12:30")).value();
     QTRY_COMPARE_WITH_TIMEOUT(window->filter()->rowCount(), 2, 5000);
     QVERIFY(other.setText(added, CardColumn::Comment, QStringLiteral("клиент")).ok());
     const auto commentOf = [window](qint64 id) {
@@ -582,8 +572,8 @@ class CardFileEditTest : public QObject {
     QTRY_COMPARE(count->text(), QStringLiteral("Карт: 1 из 1"));
     store::CardStore other(*store::StoreUrl::parse(url_));
     QVERIFY(other.open().ok());
-    const qint64 first = other.append(chartCard()).value();
-    QVERIFY(other.append(chartCard()).ok());
+    const qint64 first = other.append(test::chartCard("06.08.2008", "12:30")).value();
+    QVERIFY(other.append(test::chartCard("06.08.2008", "12:30")).ok());
     QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("Карт: 1 из 3"), 5000);
     QVERIFY(other.remove(first).ok());
     QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("Карт: 1 из 2"), 5000);
@@ -618,17 +608,13 @@ class CardFileEditTest : public QObject {
     return window;
   }
 
-  std::unique_ptr<QTemporaryDir> dir_;
   QString url_;
-  std::unique_ptr<StartedWindows> windows_;
+  std::unique_ptr<WindowsOverACardFile> windows_;
 };
 
+ZENTARILE_GUI_TEST(CardFileEditTest)
+
 }  // namespace
-
-std::unique_ptr<QObject> makeCardFileEditTest() {
-  return std::make_unique<CardFileEditTest>();
-}
-
 }  // namespace zentarile::gui
 
 #include "CardFileEditTest.moc"

@@ -63,6 +63,8 @@ class WindowsOverACardFile {
   }
   bool ok() const { return dir_.isValid() && windows_.ok(); }
   const QString& url() const { return url_; }
+  // A file in the card file's folder ("natal_cards.sqlite" is the card file).
+  QString filePath(const QString& name) const { return dir_.filePath(name); }
   ErrorCapture& errors() { return windows_.errors(); }
 
   // Types a birth into the birth-data window ("06082008", "1230"), saves its

@@ -43,17 +43,12 @@ class CardFileTest : public QObject {
 
  private slots:
   void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    url_ = QStringLiteral("sqlite:") + dir_->filePath(QStringLiteral("natal_cards.sqlite"));
-    windows_ = std::make_unique<StartedWindows>();
+    windows_ = std::make_unique<WindowsOverACardFile>();
     QVERIFY(windows_->ok());
-    fmMain->setCardFileUrl(url_);
+    url_ = windows_->url();
   }
 
-  void cleanup() {
-    windows_.reset();
-    dir_.reset();
-  }
+  void cleanup() { windows_.reset(); }
 
   void saveAppendsTheChartAndOpensItsNameForTyping() {
     enter(QStringLiteral("06082008"), QStringLiteral("1230"));
@@ -181,7 +176,7 @@ class CardFileTest : public QObject {
     {
       // A chart text from an older program: updating the card mends it.
       QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
-      db.setDatabaseName(dir_->filePath(QStringLiteral("natal_cards.sqlite")));
+      db.setDatabaseName(windows_->filePath(QStringLiteral("natal_cards.sqlite")));
       QVERIFY(db.open());
       QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE natal_cards SET Year = 'старое'")));
       db.close();
@@ -545,7 +540,7 @@ class CardFileTest : public QObject {
     {
       QSqlDatabase db =
           QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("legacy"));
-      db.setDatabaseName(dir_->filePath(QStringLiteral("natal_cards.sqlite")));
+      db.setDatabaseName(windows_->filePath(QStringLiteral("natal_cards.sqlite")));
       QVERIFY(db.open());
       QSqlQuery q(db);
       QVERIFY(
@@ -572,14 +567,14 @@ class CardFileTest : public QObject {
   }
 
   void aCardFileThatCannotOpenIsReportedOnSave() {
-    QFile blocker(dir_->filePath(QStringLiteral("file")));
+    QFile blocker(windows_->filePath(QStringLiteral("file")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     // A file in the way of the folder, and a mistyped folder: neither is
     // created, as a mistyped path must not grow a new card file somewhere.
     for (const QString& folder : {QStringLiteral("file"), QStringLiteral("mistyped")}) {
       windows_->errors().clear();
-      const QString path = dir_->filePath(folder + QStringLiteral("/cards.sqlite"));
+      const QString path = windows_->filePath(folder + QStringLiteral("/cards.sqlite"));
       fmMain->setCardFileUrl(QStringLiteral("sqlite:") + path);
       enter(QStringLiteral("06082008"), QStringLiteral("1230"));
       QCOMPARE(fmMain->Edit3->text(),
@@ -587,9 +582,9 @@ class CardFileTest : public QObject {
       fmMain->Button2Click();
       QCOMPARE(windows_->errors().messages(),
                QStringList{QStringLiteral("Cannot create the card file %1: there is no folder %2.")
-                               .arg(path, dir_->filePath(folder))});
+                               .arg(path, windows_->filePath(folder))});
     }
-    QVERIFY(!QFileInfo::exists(dir_->filePath(QStringLiteral("mistyped"))));
+    QVERIFY(!QFileInfo::exists(windows_->filePath(QStringLiteral("mistyped"))));
   }
 
   // The windows in Russian say the card file's own messages in Russian too;
@@ -597,13 +592,13 @@ class CardFileTest : public QObject {
   void cardFileMessagesReachTheWindowsInRussian() {
     QString error;
     QVERIFY2(lang::installRussianMessages(*qApp, &error), qPrintable(error));
-    const QString path = dir_->filePath(QStringLiteral("mistyped/cards.sqlite"));
+    const QString path = windows_->filePath(QStringLiteral("mistyped/cards.sqlite"));
     fmMain->setCardFileUrl(QStringLiteral("sqlite:") + path);
     enter(QStringLiteral("06082008"), QStringLiteral("1230"));
     fmMain->Button2Click();
     QCOMPARE(windows_->errors().messages(),
              QStringList{QStringLiteral("Не удалось создать картотеку %1: нет папки %2.")
-                             .arg(path, dir_->filePath(QStringLiteral("mistyped")))});
+                             .arg(path, windows_->filePath(QStringLiteral("mistyped")))});
 
     // A statement the card file refuses: what failed and what became of the
     // card file are both said in Russian (the reason is the database's own).
@@ -612,7 +607,7 @@ class CardFileTest : public QObject {
     {
       QSqlDatabase db =
           QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refuse"));
-      db.setDatabaseName(dir_->filePath(QStringLiteral("natal_cards.sqlite")));
+      db.setDatabaseName(windows_->filePath(QStringLiteral("natal_cards.sqlite")));
       QVERIFY(db.open());
       QVERIFY(
           QSqlQuery(db).exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON natal_cards "
@@ -639,7 +634,7 @@ class CardFileTest : public QObject {
     QVERIFY(cardsRead(window));
     window->filter()->setSearch(QStringLiteral("рыбы"));
     QVERIFY(cardsRead(window));  // the card file searches and sorts beside the window
-    const QString path = dir_->filePath(QStringLiteral("visible.csv"));
+    const QString path = windows_->filePath(QStringLiteral("visible.csv"));
     QVERIFY(window->exportVisible(path));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -692,7 +687,7 @@ class CardFileTest : public QObject {
     {
       QSqlDatabase db =
           QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("busy"));
-      db.setDatabaseName(dir_->filePath(QStringLiteral("natal_cards.sqlite")));
+      db.setDatabaseName(windows_->filePath(QStringLiteral("natal_cards.sqlite")));
       QVERIFY(db.open());
       QSqlQuery hold(db);
       QVERIFY(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
@@ -738,17 +733,13 @@ class CardFileTest : public QObject {
   }
 
  private:
-  std::unique_ptr<QTemporaryDir> dir_;
   QString url_;
-  std::unique_ptr<StartedWindows> windows_;
+  std::unique_ptr<WindowsOverACardFile> windows_;
 };
 
+ZENTARILE_GUI_TEST(CardFileTest)
+
 }  // namespace
-
-std::unique_ptr<QObject> makeCardFileTest() {
-  return std::make_unique<CardFileTest>();
-}
-
 }  // namespace zentarile::gui
 
 #include "CardFileTest.moc"

@@ -17,6 +17,7 @@
 #include "gui/TForm1.h"
 #include "gui/TfmMain.h"
 #include "store/CardStore.h"
+#include "support/ChartCard.h"
 
 namespace zentarile::gui {
 namespace {
@@ -37,9 +38,8 @@ QString pdfText(const QString& file) {
 // Saves a card of the given birth under the given name.
 bool saveCard(store::CardStore& cards, int year, unsigned month, unsigned day, unsigned hour,
               const QString& name, const QString& familyName) {
-  const DateValue date = *DateValue::fromCivil(year, month, day);
-  const DateValue time = *DateValue::fromTime(hour, 0);
-  store::NatalCard card = store::cardFromChart(computeChart(date, time), date, time);
+  store::NatalCard card =
+      test::chartCard(*DateValue::fromCivil(year, month, day), *DateValue::fromTime(hour, 0));
   card.name = name;
   card.familyName = familyName;
   return cards.append(card).ok();
@@ -293,12 +293,9 @@ class ChartSheetWindowTest : public QObject {
   }
 };
 
+ZENTARILE_GUI_TEST(ChartSheetWindowTest)
+
 }  // namespace
-
-std::unique_ptr<QObject> makeChartSheetWindowTest() {
-  return std::make_unique<ChartSheetWindowTest>();
-}
-
 }  // namespace zentarile::gui
 
 #include "ChartSheetWindowTest.moc"

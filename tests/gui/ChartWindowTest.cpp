@@ -17,6 +17,7 @@
 #include "gui/TfmMain.h"
 #include "gui/WindowText.h"
 #include "store/NatalCard.h"
+#include "support/ChartCard.h"
 #include "support/WorkedExample.h"
 
 namespace zentarile::gui {
@@ -79,8 +80,7 @@ class ChartWindowTest : public QObject {
     // The card: the chart's texts and birth data, and the personal members,
     // which the chart never writes.
     const store::NatalCard card = chart.card();
-    store::NatalCard expected = store::cardFromChart(computeChart(chart.BirthDate, chart.BirthTime),
-                                                     chart.BirthDate, chart.BirthTime);
+    store::NatalCard expected = test::chartCard("06.08.2008", "12:30");
     expected.name = QStringLiteral("Иван");
     expected.comment = QStringLiteral("заметка");
     expected.owner = true;
@@ -88,9 +88,7 @@ class ChartWindowTest : public QObject {
     QCOMPARE(chart.cardDay, fromUtf8(test::kWorkedCardDay));
 
     // setCard() then card() gives the same card back.
-    store::NatalCard other = store::cardFromChart(
-        computeChart(*DateValue::fromCivil(1985, 3, 15), *DateValue::fromTime(9, 5)),
-        *DateValue::fromCivil(1985, 3, 15), *DateValue::fromTime(9, 5));
+    store::NatalCard other = test::chartCard("15.03.1985", "09:05");
     other.familyName = QStringLiteral("Петрова");
     chart.setCard(other);
     QCOMPARE(chart.card(), other);
@@ -309,12 +307,9 @@ class ChartWindowTest : public QObject {
   }
 };
 
+ZENTARILE_GUI_TEST(ChartWindowTest)
+
 }  // namespace
-
-std::unique_ptr<QObject> makeChartWindowTest() {
-  return std::make_unique<ChartWindowTest>();
-}
-
 }  // namespace zentarile::gui
 
 #include "ChartWindowTest.moc"

@@ -167,12 +167,9 @@ class ComparisonWindowTest : public QObject {
   }
 };
 
+ZENTARILE_GUI_TEST(ComparisonWindowTest)
+
 }  // namespace
-
-std::unique_ptr<QObject> makeComparisonWindowTest() {
-  return std::make_unique<ComparisonWindowTest>();
-}
-
 }  // namespace zentarile::gui
 
 #include "ComparisonWindowTest.moc"

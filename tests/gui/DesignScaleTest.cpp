@@ -32,12 +32,9 @@ class DesignScaleTest : public QObject {
   }
 };
 
+ZENTARILE_GUI_TEST(DesignScaleTest)
+
 }  // namespace
-
-std::unique_ptr<QObject> makeDesignScaleTest() {
-  return std::make_unique<DesignScaleTest>();
-}
-
 }  // namespace zentarile::gui
 
 #include "DesignScaleTest.moc"

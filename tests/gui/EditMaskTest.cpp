@@ -64,12 +64,9 @@ class EditMaskTest : public QObject {
   }
 };
 
+ZENTARILE_GUI_TEST(EditMaskTest)
+
 }  // namespace
-
-std::unique_ptr<QObject> makeEditMaskTest() {
-  return std::make_unique<EditMaskTest>();
-}
-
 }  // namespace zentarile::gui
 
 #include "EditMaskTest.moc"

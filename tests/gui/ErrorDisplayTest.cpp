@@ -80,12 +80,9 @@ class ErrorDisplayTest : public QObject {
   }
 };
 
+ZENTARILE_GUI_TEST(ErrorDisplayTest)
+
 }  // namespace
-
-std::unique_ptr<QObject> makeErrorDisplayTest() {
-  return std::make_unique<ErrorDisplayTest>();
-}
-
 }  // namespace zentarile::gui
 
 #include "ErrorDisplayTest.moc"

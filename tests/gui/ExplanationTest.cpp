@@ -191,12 +191,9 @@ class ExplanationTest : public QObject {
   }
 };
 
+ZENTARILE_GUI_TEST(ExplanationTest)
+
 }  // namespace
-
-std::unique_ptr<QObject> makeExplanationTest() {
-  return std::make_unique<ExplanationTest>();
-}
-
 }  // namespace zentarile::gui
 
 #include "ExplanationTest.moc"

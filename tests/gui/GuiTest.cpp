@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include "gui/MaskedEdit.h"
@@ -11,6 +12,26 @@
 #include "gui/TForm1.h"
 
 namespace zentarile::gui {
+
+namespace {
+
+std::vector<TestClass>& registry() {
+  static std::vector<TestClass> classes;
+  return classes;
+}
+
+}  // namespace
+
+TestRegistration::TestRegistration(const char* name, std::unique_ptr<QObject> (*make)()) {
+  registry().push_back({name, make});
+}
+
+std::vector<TestClass> testClasses() {
+  std::vector<TestClass> classes = registry();
+  std::sort(classes.begin(), classes.end(),
+            [](const TestClass& a, const TestClass& b) { return std::strcmp(a.name, b.name) < 0; });
+  return classes;
+}
 
 StartedWindows::StartedWindows() {
   ok_ = startZentarile() && QTest::qWaitForWindowActive(Form1);

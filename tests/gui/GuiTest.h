@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "gui/ErrorDisplay.h"
 
@@ -47,30 +48,28 @@ void enter(const QString& date, const QString& time);
 // Makes `window` the active window and waits until it is.
 [[nodiscard]] bool activate(QWidget* window);
 
-// One QTest class per area; the runner picks them by name.
+// One QTest class per area, in a file of its own name, registered there by
+// one line after the class, in the file's anonymous namespace:
+//
+//   ZENTARILE_GUI_TEST(KeyboardTest)
+//
+// The list in tests/gui/CMakeLists.txt names each class once: it builds the
+// class's file and gives it a CTest entry (gui.KeyboardTest), which runs
+// `gui_tests KeyboardTest`.
 struct TestClass {
   const char* name;
   std::unique_ptr<QObject> (*make)();
 };
 
-std::unique_ptr<QObject> makeDesignScaleTest();
-std::unique_ptr<QObject> makeErrorDisplayTest();
-std::unique_ptr<QObject> makeEditMaskTest();
-std::unique_ptr<QObject> makeMaskedEditTest();
-std::unique_ptr<QObject> makeBirthWindowTest();
-std::unique_ptr<QObject> makeBirthZoneTest();
-std::unique_ptr<QObject> makeChartWindowTest();
-std::unique_ptr<QObject> makeExplanationTest();
-std::unique_ptr<QObject> makeCardFileTest();
-std::unique_ptr<QObject> makeCardFileEditTest();
-std::unique_ptr<QObject> makeChartSheetWindowTest();
-std::unique_ptr<QObject> makeLanguageTest();
-std::unique_ptr<QObject> makeComparisonWindowTest();
-std::unique_ptr<QObject> makeTwoPeopleTest();
-std::unique_ptr<QObject> makeWindowPlacementTest();
-std::unique_ptr<QObject> makeNearPanelTest();
-std::unique_ptr<QObject> makeOldStyleTest();
-std::unique_ptr<QObject> makeAccessibilityTest();
-std::unique_ptr<QObject> makeKeyboardTest();
+// Every class registered, by name.
+std::vector<TestClass> testClasses();
+
+struct TestRegistration {
+  TestRegistration(const char* name, std::unique_ptr<QObject> (*make)());
+};
+
+#define ZENTARILE_GUI_TEST(Class)                              \
+  const ::zentarile::gui::TestRegistration kRegistered##Class{ \
+      #Class, [] { return std::unique_ptr<QObject>(new Class); }};
 
 }  // namespace zentarile::gui

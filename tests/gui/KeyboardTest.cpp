@@ -197,12 +197,9 @@ class KeyboardTest : public QObject {
   std::unique_ptr<WindowsOverACardFile> windows_;
 };
 
+ZENTARILE_GUI_TEST(KeyboardTest)
+
 }  // namespace
-
-std::unique_ptr<QObject> makeKeyboardTest() {
-  return std::make_unique<KeyboardTest>();
-}
-
 }  // namespace zentarile::gui
 
 #include "KeyboardTest.moc"

@@ -2,6 +2,7 @@
 // text a window shows; under Russian every caption is the designed one.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +11,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -79,11 +79,8 @@ class LanguageTest : public QObject {
   void englishLeavesNoRussianInAnyWindow() {
     QString error;
     QVERIFY2(lang::installLanguage(*qApp, lang::Language::English, &error), qPrintable(error));
-    QTemporaryDir dir;
-    StartedWindows app;
+    WindowsOverACardFile app;
     QVERIFY(app.ok());
-    fmMain->setCardFileUrl(QStringLiteral("sqlite:") +
-                           dir.filePath(QStringLiteral("cards.sqlite")));
     // Two charts saved, one with a known hour and one without, so that the
     // card file shows every kind of chart text the card file holds.
     for (const char* time : {"12:30", "00:00"}) {
@@ -145,6 +142,34 @@ class LanguageTest : public QObject {
     QCOMPARE(fmMain->cardZodiak, QStringLiteral("Лев"));
   }
 
+  // The birth-data window's own refusals, told apart by their kind, come in
+  // the window's language with the dates of the range put in.
+  void birthRefusalsSpeakTheWindowsLanguage() {
+    QVERIFY(lang::installLanguage(*qApp, lang::Language::English, nullptr));
+    const struct {
+      const char* date;
+      bool oldStyle;
+      const char* message;
+    } kCases[] = {
+        {"01.02.1918", true,
+         "old style applies from 05.10.1582 to 31.01.1918: Russia used the new style from "
+         "14.02.1918."},
+        {"04.10.1582", true,
+         "old style applies from 05.10.1582: an earlier date needs no mark, the chart reads it as "
+         "Julian already."},
+        // The class library's words, the same in either language.
+        {"31.02.2000", false, "'31.02.2000' is not a valid date and time."},
+    };
+    for (const auto& c : kCases) {
+      ErrorCapture errors;
+      TForm1 form;
+      form.OldStyle->setChecked(c.oldStyle);
+      form.Year->setMaskedText(QString::fromLatin1(c.date));
+      form.time_changed();
+      QCOMPARE(errors.messages(), QStringList{QString::fromUtf8(c.message)});
+    }
+  }
+
   void russianShowsEveryDesignedCaption() {
     // Through the same start as the program, Qt's own Russian included.
     QVERIFY(lang::installLanguage(*qApp, lang::Language::Russian, nullptr));
@@ -188,12 +213,9 @@ class LanguageTest : public QObject {
   }
 };
 
+ZENTARILE_GUI_TEST(LanguageTest)
+
 }  // namespace
-
-std::unique_ptr<QObject> makeLanguageTest() {
-  return std::make_unique<LanguageTest>();
-}
-
 }  // namespace zentarile::gui
 
 #include "LanguageTest.moc"

@@ -273,12 +273,9 @@ class MaskedEditTest : public QObject {
   }
 };
 
+ZENTARILE_GUI_TEST(MaskedEditTest)
+
 }  // namespace
-
-std::unique_ptr<QObject> makeMaskedEditTest() {
-  return std::make_unique<MaskedEditTest>();
-}
-
 }  // namespace zentarile::gui
 
 #include "MaskedEditTest.moc"

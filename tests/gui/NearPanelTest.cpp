@@ -48,13 +48,6 @@ QStringList rowTexts(const TfmMain& chart, int row) {
   return texts;
 }
 
-QStringList hourTexts(const Chart& chart) {
-  QStringList texts;
-  for (FieldId f : {FieldId::Hour, FieldId::Position, FieldId::AltEgo, FieldId::Accept})
-    texts.append(fromUtf8(fieldText(chart, f)));
-  return texts;
-}
-
 class NearPanelTest : public QObject {
   Q_OBJECT
 
@@ -75,25 +68,45 @@ class NearPanelTest : public QObject {
     const struct {
       unsigned h, m;
       QStringList buttons;  // empty: the panel is hidden
+      QList<QStringList> rows;  // each candidate's Час, Позиционирование, Синхрон, Акцепт
     } kCases[] = {
-        {14, 0, {u"06.08.2008 13:59"_s, u"06.08.2008 14:01"_s}},   // on the boundary
-        {15, 45, {u"06.08.2008 15:59"_s, u"06.08.2008 16:01"_s}},  // 15 minutes: near
-        {15, 44, {}},                                              // 16 minutes: not
-        {12, 30, {}},
-        {0, 0, {}},  // time not given
+        // On the boundary.
+        {14,
+         0,
+         {u"06.08.2008 13:59"_s, u"06.08.2008 14:01"_s},
+         {{u"Лошадь"_s, u"Рыцарь+"_s, u"Рыцарь-"_s, u"Вектор"_s},
+          {u"Змея"_s, u"Вн.Вектор"_s, u"Шут-"_s, u"Вождь-5"_s}}},
+        // 15 minutes: near.
+        {15,
+         45,
+         {u"06.08.2008 15:59"_s, u"06.08.2008 16:01"_s},
+         {{u"Змея"_s, u"Вн.Вектор"_s, u"Шут-"_s, u"Вождь-5"_s},
+          {u"Дракон"_s, u"Профессор+4"_s, u"КОРОЛЬ"_s, u"Профессор-4"_s}}},
+        {15, 44, {}, {}},  // 16 minutes: not
+        {12, 30, {}, {}},
+        {0, 0, {}, {}},  // time not given
         // Midnight behind: the candidate before it is on the day before.
-        {0, 10, {u"05.08.2008 23:59"_s, u"06.08.2008 00:01"_s}},
-        {23, 55, {u"06.08.2008 23:59"_s, u"07.08.2008 00:01"_s}},
+        {0,
+         10,
+         {u"05.08.2008 23:59"_s, u"06.08.2008 00:01"_s},
+         {{u"Бык"_s, u"Профессор+"_s, u"Аристократ+"_s, u"Шут-"_s},
+          {u"Крыса"_s, u"Вектор"_s, u"Профессор+4"_s, u"КОРОЛЬ"_s}}},
+        // Midnight ahead: the day after names another day sign.
+        {23,
+         55,
+         {u"06.08.2008 23:59"_s, u"07.08.2008 00:01"_s},
+         {{u"Бык"_s, u"Вождь+"_s, u"Аристократ+"_s, u"Шут-"_s},
+          {u"Крыса"_s, u"Вождь+"_s, u"Профессор+4"_s, u"КОРОЛЬ"_s}}},
     };
     TfmMain chart(kNeverOpened);
     for (const auto& c : kCases) {
       chart.showBirth(birthAt(2008, 8, 6, c.h, c.m));
       QCOMPARE(chart.NearPanel->isVisible(), !c.buttons.isEmpty());
       QCOMPARE(buttonTexts(chart), c.buttons);
-      for (std::size_t i = 0; i < chart.candidates().size(); ++i) {
-        const Birth& b = chart.candidates()[i].birth;
-        QCOMPARE(rowTexts(chart, static_cast<int>(i) + 1), hourTexts(computeChart(b.date, b.time)));
-      }
+      QList<QStringList> rows;
+      for (int row = 1; row <= static_cast<int>(chart.candidates().size()); ++row)
+        rows << rowTexts(chart, row);
+      QCOMPARE(rows, c.rows);
     }
   }
 
@@ -131,31 +144,33 @@ class NearPanelTest : public QObject {
     QCOMPARE(buttons.size(), 2u);
 
     enum class Click { Before, After, Back };
+    // Час, Позиционирование, Синхрон and Акцепт of 13:59, 14:00 and 14:01.
+    const QStringList kBefore{u"Лошадь"_s, u"Рыцарь+"_s, u"Рыцарь-"_s, u"Вектор"_s};
+    const QStringList kEntered{u"Не определен"_s, u"Не определено"_s, u"Не определен"_s,
+                               u"Не определен"_s};
+    const QStringList kAfter{u"Змея"_s, u"Вн.Вектор"_s, u"Шут-"_s, u"Вождь-5"_s};
     const struct {
       Click click;
-      const char16_t* hour;  // Edit9 afterwards
-      const char16_t* line;  // the line above the picture begins so
-      bool candidate;        // the line says a candidate is shown
+      const QStringList& shown;  // Edit9, Edit8, Edit10 and Edit11 afterwards
+      const char16_t* line;      // the line above the picture begins so
+      bool candidate;            // the line says a candidate is shown
     } kCases[] = {
-        {Click::Before, u"Лошадь", u"06.08.2008 13:59", true},
-        {Click::Before, u"Не определен", u"06.08.2008 14:00", false},  // a second click
-        {Click::After, u"Змея", u"06.08.2008 14:01", true},
-        {Click::Before, u"Лошадь", u"06.08.2008 13:59", true},  // straight to the other
-        {Click::Back, u"Не определен", u"06.08.2008 14:00", false},
+        {Click::Before, kBefore, u"06.08.2008 13:59", true},
+        {Click::Before, kEntered, u"06.08.2008 14:00", false},  // a second click
+        {Click::After, kAfter, u"06.08.2008 14:01", true},
+        {Click::Before, kBefore, u"06.08.2008 13:59", true},  // straight to the other
+        {Click::Back, kEntered, u"06.08.2008 14:00", false},
     };
     for (const auto& c : kCases) {
       QPushButton* target = c.click == Click::Before  ? buttons[0]
                             : c.click == Click::After ? buttons[1]
                                                       : chart.NearBack;
       QTest::mouseClick(target, Qt::LeftButton);
-      QCOMPARE(chart.Edit9->text(), QString::fromUtf16(c.hour));
-      const Birth shown = chart.shownBirth();
-      const Chart expected = computeChart(shown.date, shown.time);
-      QCOMPARE(chart.Edit8->text(), fromUtf8(expected.position));
-      QCOMPARE(chart.Edit10->text(), fromUtf8(expected.altEgo));
-      QCOMPARE(chart.Edit11->text(), fromUtf8(expected.accept));
+      QCOMPARE((QStringList{chart.Edit9->text(), chart.Edit8->text(), chart.Edit10->text(),
+                            chart.Edit11->text()}),
+               c.shown);
       QVERIFY(chart.Picture->chart().has_value());
-      QCOMPARE(chart.Picture->chart()->hourText, expected.hourText);
+      QCOMPARE(fromUtf8(chart.Picture->chart()->hourText), c.shown[0]);
       QVERIFY2(chart.ShownBirth->text().startsWith(QString::fromUtf16(c.line)),
                qPrintable(chart.ShownBirth->text()));
       QCOMPARE(chart.ShownBirth->text().contains(u"введено 06.08.2008 14:00"_s), c.candidate);
@@ -183,9 +198,7 @@ class NearPanelTest : public QObject {
     TfmMain chart(kNeverOpened);
     chart.showBirth(birthAt(2008, 8, 6, 0, 10));
     QTest::mouseClick(chart.candidateButtons().at(0), Qt::LeftButton);
-    const Chart dayBefore =
-        computeChart(*DateValue::fromCivil(2008, 8, 5), *DateValue::fromTime(23, 59));
-    QCOMPARE(chart.Edit1->text(), fromUtf8(dayBefore.dayText));
+    QCOMPARE(chart.Edit1->text(), u"Петух"_s);  // 06.08.2008 is Обезъяна
     QVERIFY(chart.ShownBirth->text().startsWith(u"05.08.2008 23:59"_s));
   }
 
@@ -286,12 +299,9 @@ class NearPanelTest : public QObject {
   }
 };
 
+ZENTARILE_GUI_TEST(NearPanelTest)
+
 }  // namespace
-
-std::unique_ptr<QObject> makeNearPanelTest() {
-  return std::make_unique<NearPanelTest>();
-}
-
 }  // namespace zentarile::gui
 
 #include "NearPanelTest.moc"

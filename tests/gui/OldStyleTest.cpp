@@ -173,12 +173,9 @@ class OldStyleTest : public QObject {
   }
 };
 
+ZENTARILE_GUI_TEST(OldStyleTest)
+
 }  // namespace
-
-std::unique_ptr<QObject> makeOldStyleTest() {
-  return std::make_unique<OldStyleTest>();
-}
-
 }  // namespace zentarile::gui
 
 #include "OldStyleTest.moc"

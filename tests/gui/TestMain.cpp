@@ -17,25 +17,13 @@ int main(int argc, char** argv) {
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
   QApplication app(argc, argv);
   using namespace zentarile::gui;
-  const TestClass classes[] = {
-      {"DesignScaleTest", makeDesignScaleTest}, {"ErrorDisplayTest", makeErrorDisplayTest},
-      {"EditMaskTest", makeEditMaskTest},       {"MaskedEditTest", makeMaskedEditTest},
-      {"BirthWindowTest", makeBirthWindowTest}, {"BirthZoneTest", makeBirthZoneTest},
-      {"OldStyleTest", makeOldStyleTest},       {"ChartWindowTest", makeChartWindowTest},
-      {"ExplanationTest", makeExplanationTest}, {"ChartSheetWindowTest", makeChartSheetWindowTest},
-      {"CardFileTest", makeCardFileTest},       {"CardFileEditTest", makeCardFileEditTest},
-      {"LanguageTest", makeLanguageTest},       {"ComparisonWindowTest", makeComparisonWindowTest},
-      {"TwoPeopleTest", makeTwoPeopleTest},     {"WindowPlacementTest", makeWindowPlacementTest},
-      {"NearPanelTest", makeNearPanelTest},     {"AccessibilityTest", makeAccessibilityTest},
-      {"KeyboardTest", makeKeyboardTest},
-  };
   const char* only = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;
   std::vector<char*> args{argv[0]};
   for (int i = only != nullptr ? 2 : 1; i < argc; ++i) args.push_back(argv[i]);
 
   int failures = 0;
   bool found = false;
-  for (const TestClass& c : classes) {
+  for (const TestClass& c : testClasses()) {
     if (only != nullptr && std::strcmp(only, c.name) != 0) continue;
     found = true;
     const auto test = c.make();

@@ -23,10 +23,11 @@
 #include "gui/CardTableModel.h"
 #include "gui/ComparisonWindow.h"
 #include "gui/TfmMain.h"
-#include "lang/ChartTexts.h"
+#include "lang/ChartTranslation.h"
 #include "store/CardFileWorker.h"
 #include "store/CardStore.h"
 #include "store/NatalCard.h"
+#include "support/ChartCard.h"
 
 namespace zentarile::gui {
 namespace {
@@ -35,9 +36,7 @@ using store::CardColumn;
 using RelationColumn = CardTableModel::RelationColumn;
 
 store::NatalCard cardOf(const char* name, const char* date, const char* time) {
-  const DateValue d = *parseDate(date);
-  const DateValue t = *parseTime(time);
-  store::NatalCard card = store::cardFromChart(computeChart(d, t), d, t);
+  store::NatalCard card = test::chartCard(date, time);
   card.name = QString::fromUtf8(name);
   return card;
 }
@@ -47,7 +46,7 @@ QString cellText(const QAbstractItemModel* model, int row, int column) {
 }
 
 // The worked pair: A 06.08.2008 12:30, B 15.03.1985 09:05; sign by sign A's
-// relation to B and back, as compareBirths() gives them.
+// relation to B and back, as compareCharts() gives them.
 const struct {
   FieldId sign;
   const char* aToB;
@@ -64,16 +63,11 @@ class TwoPeopleTest : public QObject {
 
  private slots:
   void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    windows_ = std::make_unique<StartedWindows>();
+    windows_ = std::make_unique<WindowsOverACardFile>();
     QVERIFY(windows_->ok());
-    fmMain->setCardFileUrl(QStringLiteral("sqlite:") + dir_->filePath("natal_cards.sqlite"));
   }
 
-  void cleanup() {
-    windows_.reset();
-    dir_.reset();
-  }
+  void cleanup() { windows_.reset(); }
 
   // The model alone: a card without birth data among them, cards added and
   // removed while relations are shown.
@@ -151,7 +145,8 @@ class TwoPeopleTest : public QObject {
     QVERIFY(table->columnWidth(ab) > 0);
 
     for (const auto& sign : kWorkedPair) {
-      window->relationSignBox()->setCurrentText(lang::chartText(chartField(sign.sign).label));
+      window->relationSignBox()->setCurrentText(
+          lang::translateChartText(chartField(sign.sign).label));
       QCOMPARE(cellText(rows, 1, ab), QString::fromUtf8(sign.aToB));
       QCOMPARE(cellText(rows, 1, ba), QString::fromUtf8(sign.bToA));
       QCOMPARE(cellText(rows, 2, ab), QString());  // A has no relation to itself
@@ -282,7 +277,7 @@ class TwoPeopleTest : public QObject {
   void choiceDialogOffersOnlyCardsWithBirthData() {
     store::NatalCard stored = cardOf("Без даты", "01.01.2000", "10:00");
     stored.birthDate = stored.birthTime = QString();  // as a fifteen-column table gives it
-    const QString url = QStringLiteral("sqlite:") + dir_->filePath("choice.sqlite");
+    const QString url = QStringLiteral("sqlite:") + windows_->filePath("choice.sqlite");
     store::CardFileWorker cards(*store::StoreUrl::parse(url));
     QVERIFY(cards.open(store::OpenMode::MayCreateFile));
     for (const store::NatalCard& card : {cardOf("Анна", "06.08.2008", "12:30"), stored}) {
@@ -313,7 +308,7 @@ class TwoPeopleTest : public QObject {
   CardFileWindow* saveThree() {
     {
       store::CardStore cards(*store::StoreUrl::parse(QStringLiteral("sqlite:") +
-                                                     dir_->filePath("natal_cards.sqlite")));
+                                                     windows_->filePath("natal_cards.sqlite")));
       if (!cards.open(store::OpenMode::MayCreateFile)) return nullptr;
       for (const store::NatalCard& card :
            {cardOf("Анна", "06.08.2008", "12:30"), cardOf("Борис", "15.03.1985", "09:05"),
@@ -327,16 +322,12 @@ class TwoPeopleTest : public QObject {
     return window;
   }
 
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<StartedWindows> windows_;
+  std::unique_ptr<WindowsOverACardFile> windows_;
 };
 
+ZENTARILE_GUI_TEST(TwoPeopleTest)
+
 }  // namespace
-
-std::unique_ptr<QObject> makeTwoPeopleTest() {
-  return std::make_unique<TwoPeopleTest>();
-}
-
 }  // namespace zentarile::gui
 
 #include "TwoPeopleTest.moc"

@@ -150,12 +150,9 @@ class WindowPlacementTest : public QObject {
   }
 };
 
+ZENTARILE_GUI_TEST(WindowPlacementTest)
+
 }  // namespace
-
-std::unique_ptr<QObject> makeWindowPlacementTest() {
-  return std::make_unique<WindowPlacementTest>();
-}
-
 }  // namespace zentarile::gui
 
 #include "WindowPlacementTest.moc"

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include "lang/ChartTexts.h"
+#include "lang/ChartTranslation.h"
 #include "lang/Language.h"
 
 namespace zentarile::lang {
@@ -63,10 +63,10 @@ TEST(Language, InstallingSwitchesTheTextsAndBack) {
   ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), Language::English, &error))
       << error.toStdString();
   EXPECT_EQ(currentLanguage(), Language::English);
-  EXPECT_EQ(chartText("Обезъяна"), "Monkey");
+  EXPECT_EQ(translateChartText("Обезъяна"), "Monkey");
   ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), Language::Russian, &error));
   EXPECT_EQ(currentLanguage(), Language::Russian);
-  EXPECT_EQ(chartText("Обезъяна"), "Обезъяна");
+  EXPECT_EQ(translateChartText("Обезъяна"), "Обезъяна");
   // Qt's own texts speak Russian too (Debian's qt6-translations-l10n).
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Отмена");
 }

@@ -142,7 +142,7 @@ TEST(ComparisonPicture, EveryPairIsReadable) {
 
 TEST(ComparisonPicture, MarksAFilledAndBHollow) {
   const Comparison c =
-      compareBirths(birthOf(kSampleCharts[0]).chartBirth, birthOf(kSampleCharts[4]).chartBirth);
+      compareCharts(birthOf(kSampleCharts[0]).chart, birthOf(kSampleCharts[4]).chart);
   const PictureLayout layout = layoutComparisonPicture(c);
   for (int n = 1; n <= 12; ++n) {
     bool ofA = false, ofB = false;
@@ -162,9 +162,9 @@ TEST(ComparisonPicture, OneArrowARowDashedWhereAnHourIsOpen) {
     return d;
   };
   const Comparison known =
-      compareBirths(birthOf(kSampleCharts[0]).chartBirth, birthOf(kSampleCharts[4]).chartBirth);
+      compareCharts(birthOf(kSampleCharts[0]).chart, birthOf(kSampleCharts[4]).chart);
   const Comparison open =
-      compareBirths(birthOf(kSampleCharts[0]).chartBirth, birthOf(kSampleCharts[1]).chartBirth);
+      compareCharts(birthOf(kSampleCharts[0]).chart, birthOf(kSampleCharts[1]).chart);
   EXPECT_EQ(dashed(layoutComparisonPicture(known)), (QList<bool>{false, false, false, false}));
   EXPECT_EQ(dashed(layoutComparisonPicture(open)), (QList<bool>{false, false, false, true}));
   // Every arrow runs from A's column to B's, left to right.

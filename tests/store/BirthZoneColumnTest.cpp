@@ -7,10 +7,10 @@
 
 #include "BackendTest.h"
 #include "OlderLayouts.h"
-#include "TestCards.h"
 #include "TestDatabase.h"
 #include "store/CardCsv.h"
 #include "store/CardStore.h"
+#include "support/ChartCard.h"
 
 namespace zentarile::store {
 namespace {
@@ -105,7 +105,9 @@ TEST(BirthZoneCard, ChartBirthIsTheClockReadingLessTheSummerTime) {
     const std::optional<CardBirth> birth = cardBirth(c.card);
     ASSERT_EQ(birth.has_value(), c.date != nullptr);
     if (!birth) {
-      EXPECT_EQ(requireCardBirth(c.card).error(), "unknown time zone 'Mars/Olympus'");
+      const Expected<CardBirth> required = requireCardBirth(c.card);
+      EXPECT_EQ(required.error(), "unknown time zone 'Mars/Olympus'");
+      EXPECT_EQ(required.errorKind(), ErrorKind::UnknownZone);
       continue;
     }
     EXPECT_EQ(birth->date, *parseDate(c.date));

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "BackendTest.h"
-#include "TestCards.h"
 #include "TestDatabase.h"
 #include "store/CardStore.h"
+#include "support/ChartCard.h"
 
 namespace zentarile::store {
 namespace {

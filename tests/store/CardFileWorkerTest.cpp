@@ -12,11 +12,11 @@
 #include <optional>
 
 #include "LateOutcomes.h"
-#include "TestCards.h"
 #include "TestDatabase.h"
 #include "store/CardFileWorker.h"
 #include "store/CardSearch.h"
 #include "store/CardStore.h"
+#include "support/ChartCard.h"
 
 namespace zentarile::store {
 namespace {

@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "BackendTest.h"
-#include "TestCards.h"
 #include "TestDatabase.h"
 #include "store/CardImport.h"
 #include "store/CardSearch.h"
 #include "store/CardStore.h"
+#include "support/ChartCard.h"
 
 namespace zentarile::store {
 namespace {

@@ -12,12 +12,12 @@
 
 #include "BackendTest.h"
 #include "OlderLayouts.h"
-#include "TestCards.h"
 #include "TestDatabase.h"
 #include "store/CardImport.h"
 #include "store/CardLayout.h"
 #include "store/CardSearch.h"
 #include "store/CardStore.h"
+#include "support/ChartCard.h"
 #include "support/SmallDisk.h"
 
 namespace zentarile::store {

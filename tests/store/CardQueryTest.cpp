@@ -15,12 +15,12 @@
 #include <thread>
 
 #include "BackendTest.h"
-#include "TestCards.h"
 #include "TestDatabase.h"
 #include "core/Comparison.h"
 #include "store/CardImport.h"
 #include "store/CardSearch.h"
 #include "store/CardStore.h"
+#include "support/ChartCard.h"
 
 namespace zentarile::store {
 namespace {
@@ -488,24 +488,16 @@ TEST(CardFileSearchText, ATableOfAnotherOwnerIsLeftAsItIs) {
   db->createCardTable(test::allColumnNames());
   db->exec(QStringLiteral("ALTER TABLE natal_cards ADD COLUMN id SERIAL PRIMARY KEY"));
   db->exec(QStringLiteral("INSERT INTO natal_cards (\"Name\") VALUES ('Пётр')"));
-  const QString user = QStringLiteral("zentarile_user_%1").arg(::getpid());
-  db->exec(QStringLiteral("CREATE ROLE %1 LOGIN").arg(user));
+  const QString user = db->addRole("user");
   db->exec(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON natal_cards TO %1").arg(user));
   db->exec(QStringLiteral("GRANT USAGE ON SEQUENCE natal_cards_id_seq TO %1").arg(user));
-  {
-    QString url = db->url();
-    url.replace(QStringLiteral("://zentarile@"), QStringLiteral("://%1@").arg(user));
-    CardStore store(*StoreUrl::parse(url));
-    const Expected<Done> opened = store.open(OpenMode::MayCreateFile);
-    ASSERT_TRUE(opened) << opened.error();
-    EXPECT_FALSE(store.hasSearchText());
-    EXPECT_EQ(store.countCards(CardQuery::of("пётр")).value(), 1);
-    ASSERT_TRUE(store.append(person("Анна", "", "06.08.2008")));
-    EXPECT_EQ(store.countCards(CardQuery::of("анна")).value(), 1);
-  }
-  db->exec(QStringLiteral("REVOKE ALL ON natal_cards FROM %1").arg(user));
-  db->exec(QStringLiteral("REVOKE ALL ON SEQUENCE natal_cards_id_seq FROM %1").arg(user));
-  db->exec(QStringLiteral("DROP ROLE %1").arg(user));
+  CardStore store(*StoreUrl::parse(db->urlAs(user)));
+  const Expected<Done> opened = store.open(OpenMode::MayCreateFile);
+  ASSERT_TRUE(opened) << opened.error();
+  EXPECT_FALSE(store.hasSearchText());
+  EXPECT_EQ(store.countCards(CardQuery::of("пётр")).value(), 1);
+  ASSERT_TRUE(store.append(person("Анна", "", "06.08.2008")));
+  EXPECT_EQ(store.countCards(CardQuery::of("анна")).value(), 1);
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "BackendTest.h"
-#include "TestCards.h"
 #include "TestDatabase.h"
 #include "store/CardStore.h"
+#include "support/ChartCard.h"
 
 namespace zentarile::store {
 namespace {

@@ -3,33 +3,29 @@
 // changes are not.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
+#include <QObject>
+#include <QTest>
 
 #include "BackendTest.h"
-#include "TestCards.h"
 #include "store/CardFileWorker.h"
 #include "store/CardStore.h"
+#include "support/ChartCard.h"
 
 namespace zentarile::store {
 namespace {
 
 using test::Backend;
 
+// How long a notice that should not come is given to come anyway: a
+// server's notice of a commit arrives within milliseconds on loopback.
+constexpr int kQuietMs = 500;
+
 class CardWatchTest : public test::BackendTest {
  protected:
-  // Whether the store hears of a change within `wait` (a server's notice
-  // arrives through the event loop).
+  // Whether the store hears of a change within `waitMs`, as soon as it does:
+  // the event loop runs meanwhile, which is where a server's notice arrives.
   static bool heard(CardStore& store, int waitMs = 5000) {
-    QElapsedTimer clock;
-    clock.start();
-    do {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-      if (store.changedElsewhere()) return true;
-      QThread::msleep(20);
-    } while (clock.elapsed() < waitMs);
-    return false;
+    return QTest::qWaitFor([&store] { return store.changedElsewhere(); }, waitMs);
   }
 };
 
@@ -39,7 +35,7 @@ TEST_P(CardWatchTest, OthersChangesAreNewsAndOwnAreNot) {
   auto other = openStore();
   const qint64 own = watcher->append(test::chartCard("06.08.2008", "12:30")).value();
   ASSERT_TRUE(watcher->setText(own, CardColumn::Name, QStringLiteral("Анна")));
-  EXPECT_FALSE(heard(*watcher, 500)) << "its own changes";
+  EXPECT_FALSE(heard(*watcher, kQuietMs)) << "its own changes";
 
   const qint64 id = other->append(test::chartCard("01.07.1985", "12:30")).value();
   EXPECT_TRUE(heard(*watcher)) << "a card saved";
@@ -48,21 +44,20 @@ TEST_P(CardWatchTest, OthersChangesAreNewsAndOwnAreNot) {
   EXPECT_TRUE(heard(*watcher)) << "a comment changed";
   ASSERT_TRUE(other->remove(id));
   EXPECT_TRUE(heard(*watcher)) << "a card deleted";
-  EXPECT_FALSE(heard(*watcher, 300)) << "nothing since";
+  EXPECT_FALSE(heard(*watcher, kQuietMs)) << "nothing since";
 }
 
 TEST_P(CardWatchTest, TheWorkerSaysSoOnItsOwn) {
   openStore();  // the table, before the worker opens it to read only
   CardFileWorker worker(*StoreUrl::parse(db_->url()));
   ASSERT_TRUE(worker.open(OpenMode::MayCreateFile));
+  // Received here, on the test's thread, as a window receives it.
+  QObject receiver;
   int told = 0;
-  QObject::connect(&worker, &CardFileWorker::changedElsewhere, [&told] { ++told; });
+  QObject::connect(&worker, &CardFileWorker::changedElsewhere, &receiver, [&told] { ++told; });
   auto other = openStore();
   ASSERT_TRUE(other->append(test::chartCard("06.08.2008", "12:30")));
-  QElapsedTimer clock;
-  clock.start();
-  while (told == 0 && clock.elapsed() < 5000)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_TRUE(QTest::qWaitFor([&told] { return told > 0; }, 5000));
   EXPECT_EQ(told, 1);
 }
 

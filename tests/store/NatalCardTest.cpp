@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "TestCards.h"
 #include "store/NatalCard.h"
+#include "support/ChartCard.h"
 
 namespace zentarile::store {
 namespace {

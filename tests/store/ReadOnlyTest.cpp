@@ -7,9 +7,9 @@
 #include <QString>
 #include <memory>
 
-#include "TestCards.h"
 #include "TestDatabase.h"
 #include "store/CardStore.h"
+#include "support/ChartCard.h"
 #include "support/SmallDisk.h"
 
 namespace zentarile::store {

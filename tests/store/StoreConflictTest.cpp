@@ -10,13 +10,13 @@
 
 #include "BackendTest.h"
 #include "LateOutcomes.h"
-#include "TestCards.h"
 #include "TestDatabase.h"
 #include "store/CardFileWorker.h"
 #include "store/CardImport.h"
 #include "store/CardSearch.h"
 #include "store/CardStore.h"
 #include "store/StoreUrl.h"
+#include "support/ChartCard.h"
 
 namespace zentarile::store {
 namespace {

@@ -14,9 +14,9 @@
 #include <QUrl>
 #include <memory>
 
-#include "TestCards.h"
 #include "TestDatabase.h"
 #include "store/CardStore.h"
+#include "support/ChartCard.h"
 
 namespace zentarile::store {
 namespace {
@@ -308,20 +308,13 @@ TEST(StoreFaults, NoRightToReadTheTableIsSaidPlainly) {
   auto db = TestDatabase::create(Backend::Postgres, skipReason);
   if (!db) GTEST_SKIP() << skipReason;
   addThreeCards(db->url());
-  const QString role = QStringLiteral("zentarile_reader_%1").arg(::getpid());
-  db->exec(QStringLiteral("CREATE ROLE %1 LOGIN").arg(role));
-  QUrl url(db->url());
-  url.setUserName(role);
-  const QString database = url.path().mid(1);
-  {
-    CardStore store(*StoreUrl::parse(url.toString()));
-    const Expected<Done> opened = store.open(OpenMode::Existing);
-    ASSERT_FALSE(opened);
-    EXPECT_EQ(opened.error(), "Cannot open the card file " + database.toStdString() +
-                                  " on 127.0.0.1: no right to read the table natal_cards");
-  }
-  db->exec(QStringLiteral("DROP OWNED BY %1").arg(role));
-  db->exec(QStringLiteral("DROP ROLE %1").arg(role));
+  const QString url = db->urlAs(db->addRole("reader"));
+  const QString database = QUrl(url).path().mid(1);
+  CardStore store(*StoreUrl::parse(url));
+  const Expected<Done> opened = store.open(OpenMode::Existing);
+  ASSERT_FALSE(opened);
+  EXPECT_EQ(opened.error(), "Cannot open the card file " + database.toStdString() +
+                                " on 127.0.0.1: no right to read the table natal_cards");
 }
 
 }  // namespace

@@ -17,9 +17,9 @@
 #include <cstring>
 #include <memory>
 
-#include "TestCards.h"
 #include "store/CardImport.h"
 #include "store/CardStore.h"
+#include "support/ChartCard.h"
 
 using namespace zentarile;
 using namespace zentarile::store;

@@ -115,10 +115,25 @@ std::unique_ptr<TestDatabase> TestDatabase::create(Backend backend, std::string&
 }
 
 TestDatabase::~TestDatabase() {
-  if (!pgDatabase_.isEmpty()) {
-    Connection(pgAdminUrl_)
-        .run(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(pgDatabase_));
-  }
+  if (pgDatabase_.isEmpty()) return;
+  Connection admin(pgAdminUrl_);
+  // The roles' rights die with the database's objects; the roles then have
+  // nothing left that holds them.
+  admin.run(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(pgDatabase_));
+  for (const QString& role : pgRoles_) admin.run(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
+}
+
+QString TestDatabase::addRole(const char* purpose) {
+  const QString role = nextName(("zentarile_" + std::string(purpose)).c_str());
+  Connection(pgAdminUrl_).run(QStringLiteral("CREATE ROLE %1 LOGIN").arg(role));
+  pgRoles_ << role;
+  return role;
+}
+
+QString TestDatabase::urlAs(const QString& role) const {
+  QUrl url(url_);
+  url.setUserName(role);
+  return url.toString();
 }
 
 void TestDatabase::exec(const QString& sql) {

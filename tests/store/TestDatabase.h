@@ -1,6 +1,8 @@
 // A fresh, empty card file for one test: a SQLite file in a temporary folder,
 // or a database of its own on the test PostgreSQL server (named by
-// ZENTARILE_TEST_PG_URL, which ./test.sh exports), dropped afterwards.
+// ZENTARILE_TEST_PG_URL, which ./test.sh exports). Whatever happens to the
+// test (a failed assertion returns at once), the folder, the database and
+// the roles made for it go when the value does.
 #pragma once
 
 #include <sys/types.h>
@@ -13,7 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "store/CardImport.h"
+#include "store/CardStore.h"
 #include "store/NatalCard.h"
+#include "support/ChartCard.h"
 
 namespace zentarile::test {
 
@@ -74,6 +79,12 @@ class TestDatabase {
   // KEY clause) when given.
   void createCardTable(const QStringList& columns, const QString& rule = {});
 
+  // PostgreSQL: a login role of the test's own ("zentarile_reader_..."),
+  // with no rights until the test grants them; dropped with the database.
+  QString addRole(const char* purpose);
+  // The URL of the card file for `role` instead of the server's user.
+  QString urlAs(const QString& role) const;
+
  private:
   explicit TestDatabase(Backend backend) : backend_(backend) {}
   QString openConnection();
@@ -84,6 +95,20 @@ class TestDatabase {
   QString path_;
   QString pgDatabase_;
   QString pgAdminUrl_;
+  QStringList pgRoles_;
 };
+
+// Fills the card file with `count` cards of one chart ("Имя 0", "Имя 1", ...)
+// by one import; false when it could not.
+inline bool importCards(store::CardStore& cards, int count) {
+  Expected<std::unique_ptr<store::CardImport>> import = store::CardImport::begin(cards);
+  if (!import) return false;
+  store::NatalCard card = chartCard("06.08.2008", "12:30");
+  for (int i = 0; i < count; ++i) {
+    card.name = QStringLiteral("Имя %1").arg(i);
+    if (!(*import)->add(card)) return false;
+  }
+  return (*import)->commit().ok();
+}
 
 }  // namespace zentarile::test

@@ -158,7 +158,7 @@ TEST(BirthZone, SkippedHourIsAProblemNamingTheClocksJump) {
     SCOPED_TRACE(std::string(c.zone) + " " + c.date + " " + c.time);
     const ZoneOutcome outcome = resolveBirth(birth(c.date, c.time), c.zone);
     ASSERT_FALSE(outcome);
-    EXPECT_EQ(outcome.problem.kind, ZoneProblem::Kind::SkippedTime);
+    EXPECT_EQ(outcome.problem.kind, ErrorKind::SkippedTime);
     EXPECT_EQ(problemText(outcome.problem).toStdString(), c.russian);
     EXPECT_EQ(problemMessage(outcome.problem).toStdString(), c.english);
   }
@@ -190,7 +190,7 @@ TEST(BirthZone, UnknownZoneIsAProblem) {
     SCOPED_TRACE(c.zone);
     const ZoneOutcome outcome = resolveBirth(birth("01.07.1985", "12:30"), c.zone);
     ASSERT_FALSE(outcome);
-    EXPECT_EQ(outcome.problem.kind, ZoneProblem::Kind::UnknownZone);
+    EXPECT_EQ(outcome.problem.kind, ErrorKind::UnknownZone);
     EXPECT_EQ(problemMessage(outcome.problem).toStdString(), c.english);
   }
   const ZoneOutcome mars = resolveBirth(birth("01.07.1985", "12:30"), "Mars/Olympus");

@@ -7,11 +7,12 @@
 
 #include "core/Chart.h"
 #include "core/ChartFields.h"
+#include "core/ChartTexts.h"
 #include "core/DaySign.h"
 #include "core/HourSign.h"
 #include "core/SignRelation.h"
 #include "core/ZodiacMonth.h"
-#include "lang/ChartTexts.h"
+#include "lang/ChartTranslation.h"
 #include "lang/Language.h"
 
 namespace zentarile::lang {
@@ -45,7 +46,7 @@ std::set<std::string_view> everyCoreText() {
   return texts;
 }
 
-class ChartTexts : public testing::Test {
+class ChartTranslation : public testing::Test {
  protected:
   void SetUp() override {
     QString error;
@@ -57,43 +58,50 @@ class ChartTexts : public testing::Test {
   }
 };
 
-TEST_F(ChartTexts, EveryCoreTextHasItsEnglish) {
+TEST_F(ChartTranslation, EveryCoreTextHasItsEnglish) {
   const std::set<std::string_view> texts = everyCoreText();
   // 12 signs, 18 relation texts, 12 zodiac signs, 3 fixed texts, the captions.
   ASSERT_GE(texts.size(), 12u + 18u + 12u + 3u);
   for (std::string_view russian : texts) {
-    const QString english = chartText(russian);
+    const QString english = translateChartText(russian);
     EXPECT_TRUE(isChartText(russian)) << russian;
     EXPECT_FALSE(english.isEmpty()) << russian;
     EXPECT_FALSE(hasCyrillic(english)) << russian << " -> " << english.toStdString();
   }
+  // The list holds the labels of the birth data beside a chart as well.
+  for (std::string_view russian : kChartTexts) {
+    const QString english = translateChartText(russian);
+    EXPECT_FALSE(hasCyrillic(english)) << russian << " -> " << english.toStdString();
+  }
+  EXPECT_EQ(translateChartText("Дата рождения"), "Birth date");
 }
 
-TEST_F(ChartTexts, TheWorkedExampleReadsInEnglish) {
+TEST_F(ChartTranslation, TheWorkedExampleReadsInEnglish) {
   const Chart chart = computeChart(*DateValue::fromCivil(2008, 8, 6), *DateValue::fromTime(12, 30));
-  EXPECT_EQ(chartText(chart.dayText), "Monkey");
-  EXPECT_EQ(chartText(chart.yearText), "Rat");
-  EXPECT_EQ(chartText(chart.zodiacText), "Leo");
-  EXPECT_EQ(chartText(chart.hourText), "Horse");
-  EXPECT_EQ(chartText(chart.revers), "Vector");
-  EXPECT_EQ(chartText(chartField(FieldId::StressR).caption), "Stress reactivity");
+  EXPECT_EQ(translateChartText(chart.dayText), "Monkey");
+  EXPECT_EQ(translateChartText(chart.yearText), "Rat");
+  EXPECT_EQ(translateChartText(chart.zodiacText), "Leo");
+  EXPECT_EQ(translateChartText(chart.hourText), "Horse");
+  EXPECT_EQ(translateChartText(chart.revers), "Vector");
+  EXPECT_EQ(translateChartText(chartField(FieldId::StressR).caption), "Stress reactivity");
 }
 
-TEST_F(ChartTexts, OtherTextsPassUnchanged) {
+TEST_F(ChartTranslation, OtherTextsPassUnchanged) {
   // A person's name, a date, an empty text: never translated.
   for (const char* text : {"Анна", "06.08.2008", ""}) {
     EXPECT_FALSE(isChartText(text)) << text;
-    EXPECT_EQ(chartText(std::string_view(text)), QString::fromUtf8(text));
-    EXPECT_EQ(chartText(QString::fromUtf8(text)), QString::fromUtf8(text));
+    EXPECT_EQ(translateChartText(std::string_view(text)), QString::fromUtf8(text));
+    EXPECT_EQ(translateChartText(QString::fromUtf8(text)), QString::fromUtf8(text));
   }
   // A stored card's text, as a QString.
-  EXPECT_EQ(chartText(QStringLiteral("Вн.Вектор")), "Inner Vector");
+  EXPECT_EQ(translateChartText(QStringLiteral("Вн.Вектор")), "Inner Vector");
 }
 
-TEST(ChartTextsInRussian, EveryCoreTextShowsAsItIs) {
+TEST(ChartTranslationInRussian, EveryCoreTextShowsAsItIs) {
   ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), Language::Russian, nullptr));
   for (std::string_view russian : everyCoreText()) {
-    EXPECT_EQ(chartText(russian), QString::fromUtf8(russian.data(), qsizetype(russian.size())));
+    EXPECT_EQ(translateChartText(russian),
+              QString::fromUtf8(russian.data(), qsizetype(russian.size())));
   }
 }
 

@@ -1,0 +1,3 @@
+#include "gui/chart/ChartWindow.h"
+
+int main() { return 0; }

@@ -1,0 +1,1 @@
+#include "gui/chart/ChartWindow.h"

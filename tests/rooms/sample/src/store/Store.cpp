@@ -1,0 +1,3 @@
+#include "store/Store.h"
+
+#include <QSqlDatabase>
