@@ -8,6 +8,7 @@ namespace zentarile::cli {
 void installChartCommand(CLI::App& app, Context& context);
 void installBatchCommand(CLI::App& app, Context& context);
 void installCompareCommand(CLI::App& app, Context& context);
+void installGroupCommand(CLI::App& app, Context& context);
 // Built with the store (Qt); see ZENTARILE_WITH_STORE.
 void installCardsCommand(CLI::App& app, Context& context);
 // `cards compare` and `cards relations`, under the `cards` command.

@@ -23,4 +23,12 @@ namespace zentarile {
 
 std::string terminalText(std::string_view text);
 
+// True when a text would show nothing at all: it is empty, or holds only
+// spaces, controls, invisible formatting characters and direction controls
+// (" ", "\u200b", "\u202e"). A byte that is not UTF-8 shows, as its escape.
+//
+//   showsNothing(" \u200b")  // true
+//   showsNothing("Анна")      // false
+bool showsNothing(std::string_view text);
+
 }  // namespace zentarile
