@@ -42,7 +42,7 @@ constexpr int kMatrixSize = 28;
 constexpr double kMatrixRow = 50;
 constexpr double kMatrixHead = 100;  // the column heads: number over name
 constexpr double kRowHeadWidth = 420;
-constexpr double kCellPad = 24;
+constexpr double kCellPad = 40;
 constexpr double kSmallestPicture = 800;
 constexpr double kThinLine = 1.5;
 
