@@ -14,6 +14,9 @@ void installCardsCommand(CLI::App& app, Context& context);
 // `cards compare` and `cards relations`, under the `cards` command.
 void installCardsCompare(CLI::App& cards, Context& context);
 void installCardsRelations(CLI::App& cards, Context& context);
+// `cards group` (a group's relations) and `cards groups` (what groups there are).
+void installCardsGroup(CLI::App& cards, Context& context);
+void installCardsGroups(CLI::App& cards, Context& context);
 // Built with the zone room (Qt); see ZENTARILE_WITH_ZONES.
 void installZonesCommand(CLI::App& app, Context& context);
 

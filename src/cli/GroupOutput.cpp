@@ -72,7 +72,7 @@ nlohmann::ordered_json memberJson(const ComparedPerson& person) {
 
 void printPeople(std::ostream& out, const GroupPeople& p) {
   for (std::size_t i = 0; i < p.people.size(); ++i)
-    printComparedPerson(out, std::to_string(i + 1), p.people[i]);
+    printComparedPerson(out, p.numbers[i], p.people[i]);
 }
 
 // "Год (строка → столбец)", then the matrix of `field`.
@@ -260,10 +260,13 @@ std::vector<FieldId> GroupOutput::signs() const {
   return chosen;
 }
 
-void GroupPeople::add(ComparedPerson&& person, bool keep) {
+void GroupPeople::add(ComparedPerson&& person, bool keep, std::string number) {
+  if (number.empty()) number = std::to_string(labels.size() + 1);
   group.add(person.birth.chart);
-  labels.push_back(person.who.empty() ? std::to_string(labels.size() + 1) : person.who);
-  if (keep) people.push_back(std::move(person));
+  labels.push_back(person.who.empty() ? number : person.who);
+  if (!keep) return;
+  numbers.push_back(std::move(number));
+  people.push_back(std::move(person));
 }
 
 void addGroupOutputOptions(CLI::App* cmd, GroupOutput& output) {

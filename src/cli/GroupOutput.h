@@ -57,10 +57,13 @@ struct GroupOutput {
 // The people of a group in their order.
 struct GroupPeople {
   Group group;
-  std::vector<std::string> labels;     // the name, or the place from 1 when none
+  std::vector<std::string> labels;     // the name, or the number when none
+  std::vector<std::string> numbers;    // "3" (the place from 1), or "card 12"
   std::vector<ComparedPerson> people;  // their births, when the output keeps them
 
-  void add(ComparedPerson&& person, bool keep);
+  // `number` names the person where the name does not: their place from
+  // 1 when empty.
+  void add(ComparedPerson&& person, bool keep, std::string number = {});
   std::size_t size() const { return labels.size(); }
 };
 
