@@ -270,8 +270,12 @@ Expected<Done> CardImport::addWithGroups(const NatalCard& card) {
 }
 
 QSqlQuery* CardImport::statementFor(std::size_t rows) {
-  std::unique_ptr<QSqlQuery>& statement = rows == kRowsPerStatement ? full_ : tail_;
-  if (statement) return statement.get();
+  const bool full = rows == kRowsPerStatement;
+  std::unique_ptr<QSqlQuery>& statement = full ? full_ : tail_;
+  // A shorter batch comes at the end, and before each card with groups:
+  // each of its own length.
+  if (statement && (full || tailRows_ == rows)) return statement.get();
+  if (!full) tailRows_ = rows;
   const QString row = rowPlaces();
   QStringList values;
   for (std::size_t i = 0; i < rows; ++i) values << QStringLiteral("(%1, %2)").arg(i + 1).arg(row);

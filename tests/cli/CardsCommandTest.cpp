@@ -43,7 +43,7 @@ const std::string kListHeader =
 const std::string kExportHeader =
     "date,time,name,family,comment,owner,year,month,day,hour,zodiac,avers,revers,stressR,position,"
     "altEgo,"
-    "accept,zone,oldStyle\n";
+    "accept,zone,oldStyle,groups\n";
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -260,7 +260,7 @@ TEST_F(CardsCommand, CardsWithoutBirthDataRoundTripAsStored) {
   EXPECT_EQ(csv.out,
             kExportHeader +
                 ",,Анна,,,false,Крыса,Дракон,9,Лошадь,Лев,Профессор+4,Вектор,Профессор+4,Рыцарь+,"
-                "Рыцарь-,Вектор,,false\n");
+                "Рыцарь-,Вектор,,false,\n");
   writeFile(dir_ / "legacy.csv", csv.out);
   ASSERT_EQ(cards({"import", (dir_ / "legacy.csv").string()}, "", "copy.sqlite").status, 0);
   EXPECT_EQ(cards({"export"}, "", "copy.sqlite").out, csv.out);
