@@ -70,6 +70,7 @@ void installList(CLI::App& cards, Context& context) {
     QtRuntime qt;
     const auto cardFile = openStore(context, options->store, Access::Read);
     if (!cardFile) return;
+    cardFile->setReadsGroups(options->json);  // the tab-separated list shows none
     // The window's query, asked the same way: newest first, searched by the card file.
     store::CardQuery query =
         store::CardQuery::of(QString::fromStdString(options->search.value_or("")));

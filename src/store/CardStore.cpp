@@ -272,7 +272,7 @@ QString CardStore::selectColumns(std::vector<CardColumn>* present) const {
     present->push_back(c.column);
   }
   // Each card's groups last: looked up on their index for the rows read alone.
-  if (hasGroups()) names << dialect_->groupsOfRow(shape_.key);
+  if (hasGroups() && readsGroups_) names << dialect_->groupsOfRow(shape_.key);
   return sql(kSelectAll).arg(names.join(QLatin1String(", ")));
 }
 
@@ -292,7 +292,7 @@ NatalCard CardStore::cardFromRow(const QSqlQuery& row, const std::vector<CardCol
       card.setText(column, share(column, value.toString()));
     }
   }
-  if (hasGroups()) {
+  if (hasGroups() && readsGroups_) {
     const QVariant groups = row.value(first + static_cast<int>(present.size()));
     if (!groups.isNull())
       card.groups = sortedGroups(groups.toString().split(u'\n', Qt::SkipEmptyParts));

@@ -201,6 +201,10 @@ class CardStore {
   // A card's groups are read with it and saved with it (append(),
   // restore(), an import); a card deleted leaves its groups.
   bool hasGroups() const;
+  // Whether the cards read from now on come with their groups (the
+  // default). A reader that shows no groups leaves them: on a server they
+  // cost a lookup per card, a fifth of a read of every card.
+  void setReadsGroups(bool read) { readsGroups_ = read; }
   // Every group with how many cards it holds, by name; none where the card
   // file keeps no groups.
   Expected<std::vector<CardGroup>> groups();
@@ -359,6 +363,7 @@ class CardStore {
   bool watching_ = false;              // watchChanges() was called
   std::optional<bool> writeAheadLog_;  // setWriteAheadLog(), else the setting
   bool patient_ = false;               // setPatient()
+  bool readsGroups_ = true;            // setReadsGroups()
   std::function<void()> waiting_;
 };
 
