@@ -35,14 +35,8 @@ PY
 make_people "$people" "$dir/group.csv"
 make_people 10000 "$dir/group10k.csv"
 
-time_s() {  # wall time of a pipeline given as one shell command, in seconds
-  local start=$EPOCHREALTIME
-  sh -c "$1"
-  local end=$EPOCHREALTIME
-  awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f\n", e - s }'
-}
-median() { sort -n | awk '{ v[NR] = $1 } END { printf "%.3f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+# shellcheck source=bench-timing.sh
+. "$(dirname "$0")/bench-timing.sh"
 
 output="$dir/pairs.csv"
 /usr/bin/time -f "group --csv of $people people to a file: wall %e s, peak RSS %M KiB" \

@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "lang/ChartTexts.h"
+#include "sheet/SheetPage.h"
 #include "sheet/SheetStyle.h"
 
 namespace zentarile::sheet {
@@ -107,13 +108,8 @@ GroupPictureLayout layoutGroupPicture(const Group& group, const QStringList& lab
 }
 
 void paintGroupPicture(QPainter& painter, const QRectF& target, const GroupPictureLayout& layout) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-  const QSizeF size = layout.size;
-  const double scale = std::min(target.width() / size.width(), target.height() / size.height());
-  painter.translate(target.center() - QPointF(size.width(), size.height()) * scale / 2);
-  painter.scale(scale, scale);
+  // Fitted into the target as a sheet is into its page.
+  beginSheetPage(painter, target, layout.size);
 
   painter.setPen(QPen(Qt::black, 1.2));
   painter.setBrush(Qt::NoBrush);

@@ -133,8 +133,11 @@ class Dialect {
   // The names of the indexes, triggers and tables of natal_cards (and of
   // the groups' table) the catalog shows.
   virtual bool structureNames(QSqlQuery& run, QSet<QString>* names) const = 0;
-  // Whether the catalog shows a table `name` where the statements find it.
-  virtual bool hasTable(QSqlQuery& run, const QString& name, bool* has) const = 0;
+  // Whether the catalog shows a table `name` where the statements find it,
+  // by tableQuery(): a row for a table of that name (bound value), none
+  // for none.
+  bool hasTable(QSqlQuery& run, const QString& name, bool* has) const;
+  virtual const char* tableQuery() const = 0;
   // The statement that makes natal_cards_groups beside a table of `shape`
   // (which has a key of its own), with what removes a deleted card's rows
   // where the table itself does.

@@ -73,7 +73,7 @@ constexpr const char* kStructures =
     "WHERE i.indrelid IN (to_regclass('{cards}'), to_regclass('{cards}_groups')) "
     "UNION ALL SELECT tgname FROM pg_trigger "
     "WHERE tgrelid IN (to_regclass('{cards}'), to_regclass('{cards}_groups'))";
-constexpr const char* kHasTable = "SELECT to_regclass(?) IS NOT NULL";
+constexpr const char* kHasTable = "SELECT 1 WHERE to_regclass(?) IS NOT NULL";
 
 // A trigger removes a deleted card's groups, as on SQLite, whoever deletes
 // it; a foreign key would do the same, but would tie natal_cards to the
@@ -255,14 +255,7 @@ class PostgresDialect final : public Dialect {
     return !run.lastError().isValid();
   }
 
-  bool hasTable(QSqlQuery& run, const QString& name, bool* has) const override {
-    if (!run.prepare(QLatin1String(kHasTable))) return false;
-    run.addBindValue(name);
-    if (!run.exec() || !run.next()) return false;
-    *has = run.value(0).toBool();
-    run.finish();
-    return true;
-  }
+  const char* tableQuery() const override { return kHasTable; }
 
   QString groupsTable(const TableShape&) const override { return sql(kMakeGroupsTable); }
 

@@ -369,14 +369,7 @@ class SqliteDialect final : public Dialect {
     return !run.lastError().isValid();
   }
 
-  bool hasTable(QSqlQuery& run, const QString& name, bool* has) const override {
-    if (!run.prepare(QLatin1String(kHasTable))) return false;
-    run.addBindValue(name);
-    if (!exec(run)) return false;
-    *has = run.next();
-    run.finish();
-    return true;
-  }
+  const char* tableQuery() const override { return kHasTable; }
 
   QString groupsTable(const TableShape&) const override { return sql(kMakeGroupsTable); }
 

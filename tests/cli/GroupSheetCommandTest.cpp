@@ -9,11 +9,14 @@
 
 #include "CliRunner.h"
 #include "ProgramRunner.h"
+#include "SheetCommandSupport.h"
 
 namespace zentarile {
 namespace {
 
 namespace fs = std::filesystem;
+using test::commandOutput;
+using test::readFile;
 using test::runCli;
 
 const std::string kFamily =
@@ -24,27 +27,7 @@ const std::string kFamily =
     "Глеб,31.10.1582,13:00\n"
     ",07.04.1900,01:00\n";
 
-class GroupSheetCommand : public testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zentarile-group-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string path(const std::string& name) const { return (dir_ / name).string(); }
-
-  fs::path dir_;
-};
-
-std::string commandOutput(const std::string& command) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::string text;
-  std::array<char, 4096> buffer;
-  while (pipe && fgets(buffer.data(), buffer.size(), pipe.get())) text += buffer.data();
-  return text;
-}
+class GroupSheetCommand : public test::SheetFolder {};
 
 // The number of pages pdfinfo reads in a file.
 std::string pages(const std::string& pdf) {
@@ -70,10 +53,7 @@ TEST_F(GroupSheetCommand, APagePerSignAndTheTextBesides) {
         "4 Глеб КОРОЛЬ Рыцарь+ Не определен — Вектор\n", "A → B: Вн.Вектор\n", "A → B: КОРОЛЬ\n"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << " in " << text;
   }
-  std::ifstream png(path("hour.png"), std::ios::binary);
-  std::string magic(8, '\0');
-  png.read(magic.data(), 8);
-  EXPECT_EQ(magic, "\x89PNG\r\n\x1a\n");
+  EXPECT_EQ(readFile(path("hour.png")).substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
 TEST_F(GroupSheetCommand, APngOfSeveralPagesIsRefusedAndNothingIsWritten) {
