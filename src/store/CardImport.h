@@ -126,9 +126,9 @@ class CardImport {
   std::unique_ptr<QSqlQuery> full_;  // for a whole batch of pending cards
   std::unique_ptr<QSqlQuery> tail_;  // for a shorter one, of tailRows_ cards
   std::size_t tailRows_ = 0;
-  std::unique_ptr<QSqlQuery> one_;   // for a card with groups
-  std::unique_ptr<BulkLoad> copy_;   // the bulk load under way, if any
-  bool staged_ = false;              // copying to the transaction's own table
+  std::unique_ptr<QSqlQuery> one_;  // for a card with groups
+  std::unique_ptr<BulkLoad> copy_;  // the bulk load under way, if any
+  bool staged_ = false;             // copying to the transaction's own table
   std::uint64_t added_ = 0;
   std::uint64_t skipped_ = 0;
   // Cards written from which on the import counts as large.

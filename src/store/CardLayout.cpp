@@ -16,6 +16,10 @@ constexpr const char* kUnsearchedName = "{cards}_unsearched";
 constexpr const char* kUnsearched =
     "CREATE INDEX {cards}_unsearched ON {cards} (%1) WHERE %1 IS NULL";
 constexpr const char* kDropIndex = "DROP INDEX IF EXISTS %1";
+// A key of either database fits in a BIGINT (SQLite: an INTEGER).
+constexpr const char* kMakeGroupsTable =
+    "CREATE TABLE {cards}_groups (card_id BIGINT NOT NULL, group_name TEXT NOT NULL, "
+    "PRIMARY KEY (group_name, card_id))";
 constexpr const char* kGroupsIndexName = "{cards}_groups_card";
 constexpr const char* kGroupsIndex = "CREATE INDEX {cards}_groups_card ON {cards}_groups (card_id)";
 
@@ -34,6 +38,10 @@ Structure index(const QString& name, const QString& make, const QString& what) {
 }
 
 }  // namespace
+
+QString groupsTableStatement() {
+  return sql(kMakeGroupsTable);
+}
 
 QString columnType(ColumnKind kind) {
   if (kind == ColumnKind::Owner) return QStringLiteral("BOOLEAN NOT NULL DEFAULT FALSE");

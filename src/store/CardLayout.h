@@ -91,6 +91,11 @@ struct TableShape {
 // groups, and counts as having what the step to 6 would add.
 int layoutOfColumns(const TableShape& shape);
 
+// The statement that makes natal_cards_groups, a row per card and group,
+// found by group (its key) and by card (an index of the structure list);
+// each database's own trigger removes a deleted card's rows.
+QString groupsTableStatement();
+
 // The type of a column of each kind, and of the search text: texts default
 // to empty, so that rows written by other programs never read as null; the
 // place of birth, the old-style mark and the search text are NULL where a

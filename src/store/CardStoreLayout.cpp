@@ -177,7 +177,7 @@ Expected<Done> CardStore::runLayoutSteps(int from, const QString& doing, const Q
     }
     // Groups name their cards by key: a table without one of its own keeps none.
     if (step.adds == LayoutAddition::Groups && !shape_.groups && shape_.hasOwnKey()) {
-      if (!dialect_->exec(run, dialect_->groupsTable(shape_))) return failure(doing, run, outcome);
+      if (!dialect_->exec(run, groupsTableStatement())) return failure(doing, run, outcome);
     }
     if (Expected<Done> shape = readShape(); !shape) return shape;
   }

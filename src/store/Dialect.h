@@ -138,10 +138,6 @@ class Dialect {
   // for none.
   bool hasTable(QSqlQuery& run, const QString& name, bool* has) const;
   virtual const char* tableQuery() const = 0;
-  // The statement that makes natal_cards_groups beside a table of `shape`
-  // (which has a key of its own), with what removes a deleted card's rows
-  // where the table itself does.
-  virtual QString groupsTable(const TableShape& shape) const = 0;
   // The structures of this database's own: the full-text index, and the
   // trigger that tells others of changes.
   virtual std::vector<Structure> ownStructures(const TableShape& shape) const = 0;

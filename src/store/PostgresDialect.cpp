@@ -78,9 +78,6 @@ constexpr const char* kHasTable = "SELECT 1 WHERE to_regclass(?) IS NOT NULL";
 // A trigger removes a deleted card's groups, as on SQLite, whoever deletes
 // it; a foreign key would do the same, but would tie natal_cards to the
 // table of groups, so that natal_cards could no longer be dropped alone.
-constexpr const char* kMakeGroupsTable =
-    "CREATE TABLE {cards}_groups (card_id BIGINT NOT NULL, group_name TEXT NOT NULL, "
-    "PRIMARY KEY (group_name, card_id))";
 constexpr const char* kGroupsTrigger = "{cards}_groups_delete";
 constexpr const char* kGroupsFunction =
     "CREATE OR REPLACE FUNCTION {cards}_groups_delete() RETURNS trigger LANGUAGE plpgsql AS "
@@ -256,8 +253,6 @@ class PostgresDialect final : public Dialect {
   }
 
   const char* tableQuery() const override { return kHasTable; }
-
-  QString groupsTable(const TableShape&) const override { return sql(kMakeGroupsTable); }
 
   QString groupsOfRow(const QString& key) const override { return sql(kGroupsOfRow).arg(key); }
 

@@ -107,9 +107,6 @@ constexpr const char* kHasTable = "SELECT 1 FROM sqlite_master WHERE type = 'tab
 // would have to: a trigger in the file removes a deleted card's groups
 // whoever deletes it. (A rowid as the key is none: groups need one of
 // the table's own, CardLayout.h.)
-constexpr const char* kMakeGroupsTable =
-    "CREATE TABLE {cards}_groups (card_id INTEGER NOT NULL, group_name TEXT NOT NULL, "
-    "PRIMARY KEY (group_name, card_id))";
 constexpr const char* kGroupsTrigger = "{cards}_groups_delete";
 constexpr const char* kMakeGroupsTrigger =
     "CREATE TRIGGER {cards}_groups_delete AFTER DELETE ON {cards} BEGIN "
@@ -370,8 +367,6 @@ class SqliteDialect final : public Dialect {
   }
 
   const char* tableQuery() const override { return kHasTable; }
-
-  QString groupsTable(const TableShape&) const override { return sql(kMakeGroupsTable); }
 
   QString groupsOfRow(const QString& key) const override { return sql(kGroupsOfRow).arg(key); }
 
