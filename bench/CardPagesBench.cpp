@@ -1,7 +1,8 @@
 // "Картотека" over a card file of a million cards, timed as a user meets it:
 //
-//   card_pages_bench make URL COUNT   # fills a card file (once; it takes minutes)
+//   card_pages_bench make URL COUNT   # fills a card file by one import (once; a minute or two)
 //   card_pages_bench window URL [SHOT.png]  # the window over it: the figures below
+//   card_pages_bench typing URL       # typing a word at 150 ms a key, alone
 //
 // The window's figures, each the median of several rounds, wall time from
 // the user's act to the first page painted: opening (the window made, the
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -27,13 +29,13 @@
 #include "gui/CardFileWindow.h"
 #include "gui/CardTableModel.h"
 #include "store/CardFileWorker.h"
+#include "store/CardImport.h"
 #include "store/CardStore.h"
 
 namespace {
 
 using namespace zentarile;
 
-constexpr int kSlice = 10000;  // cards per transaction while filling
 constexpr int kRounds = 7;
 
 store::NatalCard makeCard(int i) {
@@ -49,19 +51,28 @@ store::NatalCard makeCard(int i) {
 
 int make(const QString& url, int count) {
   store::CardStore cards(*store::StoreUrl::parse(url));
+  cards.setPatient({});
   if (auto opened = cards.open(store::OpenMode::MayCreateFile); !opened) {
     std::fprintf(stderr, "%s\n", opened.error().c_str());
     return 1;
   }
   QElapsedTimer timer;
   timer.start();
-  for (int done = 0; done < count; done += kSlice) {
-    std::vector<store::NatalCard> slice;
-    for (int i = done; i < std::min(count, done + kSlice); ++i) slice.push_back(makeCard(i));
-    if (auto added = cards.appendAll(slice); !added) {
+  // One import, as `cards import` fills a card file.
+  Expected<std::unique_ptr<store::CardImport>> import = store::CardImport::begin(cards);
+  if (!import) {
+    std::fprintf(stderr, "%s\n", import.error().c_str());
+    return 1;
+  }
+  for (int i = 0; i < count; ++i) {
+    if (auto added = (*import)->add(makeCard(i)); !added) {
       std::fprintf(stderr, "%s\n", added.error().c_str());
       return 1;
     }
+  }
+  if (auto committed = (*import)->commit(); !committed) {
+    std::fprintf(stderr, "%s\n", committed.error().c_str());
+    return 1;
   }
   std::printf("made %d cards in %.1f s\n", count, static_cast<double>(timer.elapsed()) / 1000.0);
   return 0;
@@ -118,6 +129,81 @@ void report(const char* what, const std::vector<Timing>& rounds) {
   }
   std::printf("%-34s first page %7.1f ms, with the count %7.1f ms\n", what, median(first),
               median(all));
+}
+
+// Typing a word at a person's pace, 150 ms a key: from the last key to
+// its rows, and to its count.
+void typing(gui::CardFileWindow& window) {
+  {
+    std::vector<double> rows, counts;
+    for (int round = 0; round < 3; ++round) {
+      (void)timed(window, [&] { window.searchBox()->clear(); });
+      const QString word = QStringLiteral("зоя");
+      for (qsizetype length = 1; length < word.size(); ++length) {
+        window.searchBox()->setText(word.left(length));
+        QElapsedTimer pace;
+        pace.start();
+        while (pace.elapsed() < 150) QApplication::processEvents(QEventLoop::AllEvents, 10);
+      }
+      const Timing last = timed(window, [&] { window.searchBox()->setText(word); });
+      rows.push_back(last.first);
+      counts.push_back(last.all);
+    }
+    std::printf("%-34s first page %7.1f ms, with the count %7.1f ms\n",
+                "typing, 150 ms a key, last key", median(rows), median(counts));
+    (void)timed(window, [&] { window.searchBox()->clear(); });
+  }
+}
+
+// Jumps: Ctrl+End, and the scroll bar dragged to the middle, each to its
+// rows held; then the whole card file scrolled through, and the memory.
+void jumps(gui::CardFileWindow& window) {
+  {
+    QTableView* table = window.table();
+    gui::CardTableModel* model = window.cards();
+    while (table->model()->rowCount() < model->matchingCount())
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const auto heldAt = [&](int row) {
+      QElapsedTimer waited;
+      waited.start();
+      while (!model->held(row)) {
+        table->viewport()->repaint();
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+      }
+      return static_cast<double>(waited.nsecsElapsed()) / 1e6;
+    };
+    std::vector<double> ends, middles;
+    const int last = table->model()->rowCount() - 1;
+    for (int round = 0; round < kRounds; ++round) {
+      table->setFocus();
+      QElapsedTimer jump;
+      jump.start();
+      QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
+      (void)heldAt(last);
+      ends.push_back(static_cast<double>(jump.nsecsElapsed()) / 1e6);
+      QTest::keyClick(table, Qt::Key_Home, Qt::ControlModifier);
+      (void)heldAt(0);
+      jump.restart();
+      QScrollBar* bar = table->verticalScrollBar();
+      bar->setValue(bar->maximum() / 2 + round * 37);
+      (void)heldAt(table->rowAt(0));
+      middles.push_back(static_cast<double>(jump.nsecsElapsed()) / 1e6);
+    }
+    std::printf("%-34s %7.1f ms\n", "Ctrl+End to the last row", median(ends));
+    std::printf("%-34s %7.1f ms\n", "scroll bar to the middle", median(middles));
+    QElapsedTimer through;
+    through.start();
+    for (int row = 0; row <= last; row += 2000) {
+      table->scrollTo(table->model()->index(row, 0), QAbstractItemView::PositionAtTop);
+      (void)heldAt(row);
+    }
+    std::printf(
+        "scrolled through all %d rows, a stop each 2,000, in %.1f s; %d held, peak %.1f MB\n",
+        last + 1, static_cast<double>(through.elapsed()) / 1000.0, model->heldRows(),
+        peakMegabytes());
+    QTest::keyClick(table, Qt::Key_Home, Qt::ControlModifier);
+    (void)heldAt(0);
+  }
 }
 
 int window(const QString& url, const QString& shot) {
@@ -201,6 +287,17 @@ int window(const QString& url, const QString& shot) {
                               QStringLiteral("коро"), QStringLiteral("корол")})
     relationSearch.push_back(timed(window, [&] { window.searchBox()->setText(text); }));
   report("search keystroke, relations shown", relationSearch);
+  // Sorted by a relation, and searched so.
+  relationSorts.clear();
+  relationSorts.push_back(timed(window, [&] { window.searchBox()->clear(); }));
+  (void)timed(window, [&] { window.table()->sortByColumn(relation, Qt::AscendingOrder); });
+  std::vector<Timing> relationSortedSearch;
+  for (const QString& text :
+       {QStringLiteral("ф"), QStringLiteral("фа"), QStringLiteral("фам"), QStringLiteral("фами")})
+    relationSortedSearch.push_back(timed(window, [&] { window.searchBox()->setText(text); }));
+  report("search keystroke, by a relation", relationSortedSearch);
+  (void)timed(window, [&] { window.searchBox()->clear(); });
+  (void)timed(window, [&] { window.table()->sortByColumn(-1, Qt::AscendingOrder); });
   if (!shot.isEmpty()) {
     window.resize(1200, 640);
     QApplication::processEvents();
@@ -218,19 +315,25 @@ int window(const QString& url, const QString& shot) {
     window.grab().save(shot);
     (void)timed(window, [&] { window.searchBox()->clear(); });
   }
-  // Scrolling: each page down that needs rows asks for the next page.
-  QElapsedTimer scrolling;
-  scrolling.start();
-  QScrollBar* bar = window.table()->verticalScrollBar();
-  const int rowsBefore = window.cards()->rowCount();
-  for (int page = 0; page < 20; ++page) {
-    bar->setValue(bar->maximum());
-    while (window.reading()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QApplication::processEvents();
-  }
-  std::printf("scrolled to row %d (from %d) in %.1f ms\n", window.cards()->rowCount(), rowsBefore,
-              static_cast<double>(scrolling.nsecsElapsed()) / 1e6);
+  typing(window);
+  jumps(window);
   std::printf("peak memory %.1f MB\n", peakMegabytes());
+  return 0;
+}
+
+// The window over a card file, opened to its first page.
+int typingAlone(const QString& url) {
+  store::CardFileWorker cards(*store::StoreUrl::parse(url), std::chrono::minutes(10));
+  if (auto opened = cards.open(store::OpenMode::MayCreateFile); !opened) {
+    std::fprintf(stderr, "%s\n", opened.error().c_str());
+    return 1;
+  }
+  gui::CardFileWindow window(&cards);
+  (void)timed(window, [&window] {
+    window.reload();
+    window.show();
+  });
+  typing(window);
   return 0;
 }
 
@@ -242,6 +345,8 @@ int main(int argc, char** argv) {
   const QStringList args = QApplication::arguments();
   if (args.size() == 4 && args[1] == QLatin1String("make")) return make(args[2], args[3].toInt());
   if (args.size() >= 3 && args[1] == QLatin1String("window")) return window(args[2], args.value(3));
-  std::fprintf(stderr, "usage: card_pages_bench make URL COUNT | window URL [SHOT.png]\n");
+  if (args.size() == 3 && args[1] == QLatin1String("typing")) return typingAlone(args[2]);
+  std::fprintf(stderr,
+               "usage: card_pages_bench make URL COUNT | window URL [SHOT.png] | typing URL\n");
   return 2;
 }

@@ -870,6 +870,10 @@
         <source>«%1» не изменяется: изменяются имя, фамилия и комментарий.</source>
         <translation>&quot;%1&quot; cannot be changed: the name, family name and comment can.</translation>
     </message>
+    <message>
+        <source>Карт: более %1 из %2</source>
+        <translation>Cards: more than %1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>zentarile::gui::CardTableModel</name>

@@ -323,6 +323,10 @@
         <source>the trigger that tells the card file&apos;s windows of others&apos; changes to groups</source>
         <translation>триггер, сообщающий окнам картотеки о чужих изменениях групп</translation>
     </message>
+    <message>
+        <source>%1: the search was stopped.</source>
+        <translation>%1: поиск остановлен.</translation>
+    </message>
 </context>
 <context>
     <name>OutputFile</name>

@@ -92,7 +92,9 @@ bool CardChoiceDialog::reading() const {
 
 void CardChoiceDialog::chooseRow(int viewRow) {
   if (viewRow < 0 || viewRow >= filter_->rowCount()) return;
-  chosen_ = cards_->card(filter_->mapToSource(filter_->index(viewRow, 0)).row());
+  const int row = filter_->mapToSource(filter_->index(viewRow, 0)).row();
+  if (!cards_->held(row)) return;  // its page is still on its way
+  chosen_ = cards_->card(row);
   accept();
 }
 

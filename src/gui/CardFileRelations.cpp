@@ -145,7 +145,7 @@ void CardFileWindow::setCurrentSourceRow(int sourceRow) {
 }
 
 bool CardFileWindow::showRelationsOfRow(int viewRow) {
-  if (viewRow < 0 || viewRow >= filter_->rowCount()) return false;
+  if (!heldRow(viewRow)) return false;
   const int row = filter_->mapToSource(filter_->index(viewRow, 0)).row();
   // A copy: showing relations may read the cards anew.
   const store::NatalCard card = cards_->card(row);
@@ -208,7 +208,7 @@ ComparisonWindow* CardFileWindow::compareRows(int viewRowA, int viewRowB) {
   std::array<std::optional<ComparedBirth>, 2> people;
   const std::array<int, 2> viewRows = {viewRowA, viewRowB};
   for (std::size_t i = 0; i < 2; ++i) {
-    if (viewRows[i] < 0 || viewRows[i] >= filter_->rowCount()) return nullptr;
+    if (!heldRow(viewRows[i])) return nullptr;
     const store::NatalCard& card =
         cards_->card(filter_->mapToSource(filter_->index(viewRows[i], 0)).row());
     people[i] = comparedCard(card);

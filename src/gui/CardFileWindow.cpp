@@ -286,11 +286,17 @@ void CardFileWindow::addSavedCard(NatalCard card) {
 
 int CardFileWindow::currentViewRow() const {
   const QModelIndex current = table_->currentIndex();
-  return current.isValid() ? current.row() : -1;
+  return current.isValid() && heldRow(current.row()) ? current.row() : -1;
+}
+
+bool CardFileWindow::heldRow(int viewRow) const {
+  // Over a million cards a row far from the view is not held until it comes.
+  return viewRow >= 0 && viewRow < filter_->rowCount() &&
+         cards_->held(filter_->mapToSource(filter_->index(viewRow, 0)).row());
 }
 
 void CardFileWindow::openRow(int viewRow) {
-  if (viewRow < 0 || viewRow >= filter_->rowCount()) return;
+  if (!heldRow(viewRow)) return;
   const NatalCard& card = cards_->card(filter_->mapToSource(filter_->index(viewRow, 0)).row());
   if (store::cardBirth(card)) {
     emit openCard(card);
@@ -300,7 +306,7 @@ void CardFileWindow::openRow(int viewRow) {
 }
 
 void CardFileWindow::deleteRow(int viewRow) {
-  if (viewRow < 0 || viewRow >= filter_->rowCount()) return;
+  if (!heldRow(viewRow)) return;
   // A copy: the rows may be read afresh while the question is open (a late
   // page, another program's change), and the card must stay the one asked about.
   const NatalCard card = cards_->card(filter_->mapToSource(filter_->index(viewRow, 0)).row());
@@ -323,7 +329,7 @@ void CardFileWindow::deleteRow(int viewRow) {
 }
 
 std::optional<sheet::ChartSheet> CardFileWindow::sheetOfRow(int viewRow) {
-  if (viewRow < 0 || viewRow >= filter_->rowCount()) return std::nullopt;
+  if (!heldRow(viewRow)) return std::nullopt;
   const NatalCard& card = cards_->card(filter_->mapToSource(filter_->index(viewRow, 0)).row());
   const Expected<BirthChart> birth = store::cardBirthChart(card, {0, false});
   if (!birth) {
@@ -384,8 +390,9 @@ void CardFileWindow::updateCount() {
                                                                            : QLocale::English);
   // Over the card file, what it counted; held in memory, the rows.
   const qint64 shown = cards_->paged() ? cards_->matchingCount() : filter_->rowCount();
-  QString count =
-      tr("Карт: %1 из %2").arg(numbers.toString(shown), numbers.toString(cards_->allCount()));
+  // A count that is still under way says what it knows: more than the bound.
+  QString count = (cards_->matchingIsAtLeast() ? tr("Карт: более %1 из %2") : tr("Карт: %1 из %2"))
+                      .arg(numbers.toString(shown), numbers.toString(cards_->allCount()));
   // A search of more words than it takes says which it looked for.
   if (filter_->wordsLeftOut() > 0)
     count += tr(" (ищутся первые %1 слов, остальные %2 не учтены)")

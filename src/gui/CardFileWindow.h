@@ -175,6 +175,8 @@ class CardFileWindow : public QWidget {
   void placeRelationColumns();
   void askExport();
   int currentViewRow() const;
+  // A row of the view whose card the window holds (CardTableModel::held()).
+  bool heldRow(int viewRow) const;
   void showStoredCard(const store::NatalCard& card);
   void showSaveFailure(const QString& message);
   // The chart sheet of a table row's card; nothing after saying why.

@@ -3,13 +3,21 @@
 // comment and owner are edited in place and saved to the card file at once;
 // when saving fails the model says why (saveFailed) and the cell keeps its value.
 //
-// Over a card file (a worker given) the model holds no more than the rows
-// the view has come to: it asks the card file, on the worker's thread, for
-// the count and for pages of kPageRows cards in the query's order and
-// search (setQuery()), the first page at once and the next ones as the view
-// scrolls to them (fetchMore()). The answer to the latest query is used
-// however late it comes; an answer to a query that a newer one replaced is
-// not read at all. Meanwhile busy() is true and the rows shown stay.
+// Over a card file (a worker given) the model holds no more than a window
+// of the rows around the view: it asks the card file, on the worker's
+// thread, for the count and for pages of kPageRows cards in the query's
+// order and search (setQuery()), the first page at once and the next ones
+// as the view scrolls to them (fetchMore()). Once the card file has said
+// how many cards match, the model has that many rows: those it does not
+// hold show empty until the page that holds them comes, asked for when the
+// view comes to them, so that Ctrl+End or a drag of the scroll bar costs
+// one page anywhere in a million cards (the page next to one held is found
+// from its edge, on the sort's index; one further off by its place). The
+// model keeps at most kHeldRows, letting go of those far from the view.
+// The answer to the latest query is used however late it comes; an answer
+// to a query that a newer one replaced is not read at all, and a read a
+// newer query has made useless is stopped. Meanwhile busy() is true and
+// the rows shown stay.
 //
 //   CardTableModel model(&worker);
 //   model.setQuery(store::CardQuery::of("анна"));  // pageShown() when the first page is in
@@ -40,17 +48,15 @@
 #include <QAbstractTableModel>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "core/ChartFields.h"
+#include "store/CardFileWorker.h"
 #include "store/CardSearch.h"
 #include "store/NatalCard.h"
-
-namespace zentarile::store {
-class CardFileWorker;
-}
 
 namespace zentarile::gui {
 
@@ -69,6 +75,11 @@ class CardTableModel : public QAbstractTableModel {
 
   // Rows asked of the card file at a time.
   static constexpr int kPageRows = 200;
+  // A search's count is first taken up to this many, at once; the exact
+  // number follows when there are more.
+  static constexpr qint64 kCountBound = 10000;
+  // Rows held at most, over a card file whose count is known.
+  static constexpr int kHeldRows = 4000;
 
   explicit CardTableModel(store::CardFileWorker* store, QObject* parent = nullptr);
 
@@ -92,6 +103,9 @@ class CardTableModel : public QAbstractTableModel {
   // rows held until the card file has said.
   qint64 matchingCount() const;
   qint64 allCount() const;
+  // The card file has said only that more than matchingCount() match, so
+  // far: the exact number is on its way.
+  bool matchingIsAtLeast() const { return paged_ && atLeast_; }
 
   bool canFetchMore(const QModelIndex& parent) const override;
   void fetchMore(const QModelIndex& parent) override;
@@ -108,11 +122,18 @@ class CardTableModel : public QAbstractTableModel {
   // The row of the card with that key; -1 when the table does not show it.
   int rowOfId(qint64 id) const;
 
-  const store::NatalCard& card(int row) const { return cards_[static_cast<std::size_t>(row)]; }
+  // Whether a row's card is held (over a card file, a row far from the
+  // view is not, until the view comes to it), and the card of a row held.
+  bool held(int row) const {
+    return row >= base_ && row - base_ < static_cast<qint64>(cards_.size());
+  }
+  const store::NatalCard& card(int row) const { return cards_[at(row)]; }
+  // How many cards are held now.
+  int heldRows() const { return static_cast<int>(cards_.size()); }
   // All of a row's texts, lower case, for the search box; the relations too
   // while they are shown.
   const QString& searchText(int row) const {
-    return (related_ ? searchWithRelations_ : search_)[static_cast<std::size_t>(row)];
+    return (related_ ? searchWithRelations_ : search_)[at(row)];
   }
 
   // Chooses the card of `row` as A and shows its relations on `sign` (Year,
@@ -128,7 +149,7 @@ class CardTableModel : public QAbstractTableModel {
   // so far may leave it out); it follows the card when rows are added or
   // removed above it.
   const store::NatalCard& chosenCard() const { return chosenCard_; }
-  int chosenRow() const { return chosen_; }
+  int chosenRow() const { return static_cast<int>(chosen_); }
   FieldId relationSign() const { return sign_; }
   // The table column of a relation; -1 while relations are not shown.
   int relationColumn(RelationColumn column) const;
@@ -174,11 +195,40 @@ class CardTableModel : public QAbstractTableModel {
   void endRelations();
   QString searchWithRelation(std::size_t row) const;
 
-  // Asks the card file for a page of the query from `offset` on; `first`
-  // replaces the rows, else they are added after those held.
-  void askPage(qint64 offset, bool first);
+  // Where a page asked of the card file goes: the first of the query (the
+  // rows anew), after the rows held, before them, or instead of them at a
+  // place the view jumped to.
+  enum class Landing { First, After, Before, At };
+  // Asks the card file for a page: the first, the one next to the rows
+  // held, or the one from `position` on (At).
+  void askPage(Landing landing, qint64 position = 0);
+  void pageRead(int generation, Landing landing, qint64 position,
+                Expected<std::vector<store::NatalCard>> page);
+  // Adds rows read after or before those held, and lets go of those
+  // furthest from them beyond kHeldRows.
+  void addRows(std::vector<store::NatalCard> rows, bool after);
+  // The rows held are now those of `rows`, from `position` on.
+  void holdRowsAt(qint64 position, std::vector<store::NatalCard> rows);
+  // The card file has said how many match: every row is there.
+  void becomeWhole();
+  // The view came to a row not held: its page is asked for soon.
+  void want(int row) const;
+  void askWanted();
+  std::size_t at(int row) const { return static_cast<std::size_t>(row - base_); }
+  // Each card's search text and relations, for rows added to those held.
+  void describe(std::size_t from, std::size_t to);
   void askCount(bool all);
-  void pageRead(int generation, bool first, Expected<std::vector<store::NatalCard>> page);
+  void askExactCount();
+  // A card saved or deleted here: the counts are asked anew.
+  void recount();
+  // The worker counts run on: a second connection of its own, or the
+  // pages' worker where there can be none.
+  store::CardFileWorker* counter();
+  // A read's job, run once more when a cancel meant for an older read
+  // stopped it instead.
+  template <class T>
+  static Expected<T> readAnew(const store::CardFileWorker::Read& read, store::CardStore& cards,
+                              const std::function<Expected<T>(store::CardStore&)>& job);
   void setRows(std::vector<store::NatalCard> rows);
 
   store::CardFileWorker* store_;
@@ -191,10 +241,19 @@ class CardTableModel : public QAbstractTableModel {
   int pendingPages_ = 0;
   int pendingCounts_ = 0;
   int awaitingFirst_ = 0;
-  bool fetching_ = false;  // a next page is on its way
-  bool exhausted_ = true;  // the card file has no more rows for the query
-  qint64 offset_ = 0;      // rows of the query read so far, less those deleted
-  qint64 matching_ = -1;   // what the card file counted; -1: not yet
+  bool fetching_ = false;           // a next page is on its way
+  bool exhausted_ = true;           // the card file has no more rows for the query
+  qint64 base_ = 0;                 // the row of the first card held
+  bool whole_ = false;              // as many rows as the card file counted (matching_)
+  int counted_ = -1;                // the query whose exact count matching_ is
+  int changes_ = 0;                 // cards saved or deleted here so far
+  bool jumping_ = false;            // a page for a place the view came to is on its way
+  mutable qint64 wanted_ = -1;      // a row the view came to, not held
+  mutable bool wantAsked_ = false;  // askWanted() is on its way
+  qint64 matching_ = -1;            // what the card file counted; -1: not yet
+  bool atLeast_ = false;            // matching_ is the bound, more match
+  std::unique_ptr<store::CardFileWorker> counter_;
+  bool counterFailed_ = false;
   qint64 all_ = -1;
   std::vector<store::NatalCard> cards_;  // in the view's order: newest first, or the query's
   std::vector<QString> search_;

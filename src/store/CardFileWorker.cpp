@@ -60,15 +60,7 @@ Expected<Done> CardFileWorker::open(OpenMode mode) {
         auto store = std::make_unique<CardStore>(url_);
         opened->emplace(store->open(mode));
         if (**opened) {
-          canEdit_ = store->canEdit() && store->readOnlyReason().isEmpty();
-          {
-            const std::lock_guard lock(readOnlyMutex_);
-            readOnly_ = store->readOnlyReason();
-          }
-          hasBirthColumns_ = store->hasBirthColumns();
-          hasZoneColumn_ = store->hasZoneColumn();
-          store_ = std::move(store);
-          open_ = true;
+          adopt(std::move(store));
           watch();
         }
       },
@@ -79,6 +71,43 @@ Expected<Done> CardFileWorker::open(OpenMode mode) {
       });
   if (!inTime) return Error{stillWorkingMessage(patience_).toStdString()};
   return std::move(**opened);
+}
+
+void CardFileWorker::running(const Read* read, CardStore* store) {
+  const std::lock_guard lock(runningMutex_);
+  if (read) {
+    running_ = *read;
+    interruptRunning_ = store->interrupter();
+  } else {
+    running_.reset();
+    interruptRunning_ = nullptr;
+  }
+}
+
+void CardFileWorker::cancelOutdated() {
+  // Under the lock the read is still in its call, so the interrupt meets it
+  // (or, just finished, nothing).
+  const std::lock_guard lock(runningMutex_);
+  if (running_ && running_->outdated() && interruptRunning_) interruptRunning_();
+}
+
+void CardFileWorker::openLater(OpenMode mode) {
+  runLater([this, mode](CardStore&) {
+    auto store = std::make_unique<CardStore>(url_);
+    if (store->open(mode)) adopt(std::move(store));
+  });
+}
+
+void CardFileWorker::adopt(std::unique_ptr<CardStore> store) {
+  canEdit_ = store->canEdit() && store->readOnlyReason().isEmpty();
+  {
+    const std::lock_guard lock(readOnlyMutex_);
+    readOnly_ = store->readOnlyReason();
+  }
+  hasBirthColumns_ = store->hasBirthColumns();
+  hasZoneColumn_ = store->hasZoneColumn();
+  store_ = std::move(store);
+  open_ = true;
 }
 
 void CardFileWorker::watch() {

@@ -85,6 +85,26 @@ class CardFileWorker : public QObject {
   void post(QObject* receiver, std::function<Expected<T>(CardStore&)> job,
             std::function<void(Expected<T>)> done);
 
+  // A read that a newer one makes useless, as its caller numbers them: it
+  // is outdated once `latest` has moved past `generation`.
+  struct Read {
+    std::shared_ptr<std::atomic<int>> latest;
+    int generation = 0;
+    bool outdated() const { return latest && latest->load() != generation; }
+  };
+  // As post(), for such a read: while it runs, cancelOutdated() stops it.
+  template <class T>
+  void postRead(QObject* receiver, Read read, std::function<Expected<T>(CardStore&)> job,
+                std::function<void(Expected<T>)> done);
+  // Stops the read running now if it is outdated (from the caller's
+  // thread): its statement is interrupted, its call fails at once
+  // (CardStore::wasInterrupted()). Writes are never stopped.
+  void cancelOutdated();
+
+  // Opens the card file on the worker thread, without waiting: what is
+  // posted after it finds it open (or a closed card file, if it could not be).
+  void openLater(OpenMode mode);
+
  signals:
   // A call that outlasted its wait has finished: what it did, in the
   // program's language, or why not; `succeeded` tells which of the two.
@@ -106,6 +126,10 @@ class CardFileWorker : public QObject {
   bool runAndWait(std::function<void(CardStore&)> job,
                   std::function<std::pair<QString, bool>()> lateText);
   void runLater(std::function<void(CardStore&)> job);
+  // Takes a card file just opened (worker thread).
+  void adopt(std::unique_ptr<CardStore> store);
+  // Marks the read that runs now (worker thread), or none.
+  void running(const Read* read, CardStore* store);
   // Starts asking the open card file for others' changes (worker thread).
   void watch();
 
@@ -122,6 +146,9 @@ class CardFileWorker : public QObject {
   std::atomic<bool> hasBirthColumns_ = false;
   std::atomic<bool> hasZoneColumn_ = false;
   std::atomic<int> overdue_ = 0;
+  std::mutex runningMutex_;                 // guards the two below
+  std::optional<Read> running_;             // the read that runs now
+  std::function<void()> interruptRunning_;  // its store's interrupter
 };
 
 // The message of a call that did not answer within the wait.
@@ -162,6 +189,21 @@ void CardFileWorker::post(QObject* receiver, std::function<Expected<T>(CardStore
       if (guard) done(std::move(*answer));
     });
   });
+}
+
+template <class T>
+void CardFileWorker::postRead(QObject* receiver, Read read,
+                              std::function<Expected<T>(CardStore&)> job,
+                              std::function<void(Expected<T>)> done) {
+  post<T>(
+      receiver,
+      [this, read, job = std::move(job)](CardStore& store) {
+        running(&read, &store);
+        Expected<T> answer = job(store);
+        running(nullptr, nullptr);
+        return answer;
+      },
+      std::move(done));
 }
 
 }  // namespace zentarile::store

@@ -85,6 +85,7 @@ CardStore::~CardStore() {
 }
 
 void CardStore::close() {
+  interrupter_ = nullptr;
   insert_.reset();
   open_ = false;
   watching_ = false;

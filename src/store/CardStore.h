@@ -47,6 +47,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -166,7 +167,22 @@ class CardStore {
   // order is descending). Searching and sorting run on indexes where the
   // card file has them (prepared when it is opened to save cards).
   Expected<qint64> countCards(const CardQuery& query);
-  Expected<std::vector<NatalCard>> cardPage(const CardQuery& query, qint64 offset, int limit);
+  // The count up to a bound: at most `atMost` + 1, so that more than
+  // `atMost` matches says so at the cost of `atMost` (a window shows "more
+  // than 10,000" until the exact count comes).
+  Expected<qint64> countCards(const CardQuery& query, qint64 atMost);
+  // Given `total`, what the query matches, a page past the middle is read
+  // from the far end, at the cost of its distance from there.
+  Expected<std::vector<NatalCard>> cardPage(const CardQuery& query, qint64 offset, int limit,
+                                            std::optional<qint64> total = std::nullopt);
+  // The `limit` cards after `edge` in the query's order (`forward`), or
+  // before it (still in the query's order): the page next to one shown,
+  // found on the sort's index from the edge's key, however deep it is.
+  // Where the order has no such form (a day sign, a nullable column, a
+  // relation) it is found by its place, the edge being at `edgeAt`.
+  Expected<std::vector<NatalCard>> cardPageNextTo(const CardQuery& query, const NatalCard& edge,
+                                                  bool forward, int limit, qint64 edgeAt,
+                                                  std::optional<qint64> total = std::nullopt);
   // The cards of a query in its order, one at a time until `each` returns
   // false, at most `limit` (none: all): what cardPage() gives, as a stream.
   Expected<Done> forEachMatch(const CardQuery& query, std::optional<qint64> limit,
@@ -224,6 +240,14 @@ class CardStore {
   // does; a damaged page is found here, or by the first statement that
   // reaches it, which then fails with the same "is not a card file".
   Expected<std::uint64_t> check();
+
+  // Stops the statement running on this card file's connection, from any
+  // thread, as long as the store stays open: a read a newer one has made
+  // useless (SQLite's sqlite3_interrupt, PostgreSQL's cancel request). Its
+  // call then fails, and wasInterrupted() says so. Empty before open().
+  std::function<void()> interrupter() const { return interrupter_; }
+  // The last failure was a statement stopped by the interrupter.
+  bool wasInterrupted() const { return interrupted_; }
 
   // From now on, notes the changes other programs make to the card file
   // (saves, edits, deletes; not this store's own): changedElsewhere() then
@@ -284,18 +308,60 @@ class CardStore {
   QString fullTextMatch(const CardQuery& query) const;
   bool indexedTerm(const QStringList& term) const;
   QString whereOf(const CardQuery& query, QVariantList* values, FullText use);
+  // A read begins: no interrupt asked for it yet.
+  void startRead();
   // Whether some cards have no search text (saved by a program that did not know it).
   bool anyUnsearched();
-  QString orderOf(const CardQuery& query, QVariantList* values) const;
-  QString pageSql(const CardQuery& query, std::vector<CardColumn>* present, QVariantList* values);
+  // The order's clause; `reversed`, the other way round exactly.
+  QString orderOf(const CardQuery& query, bool reversed = false) const;
+  bool sortsByColumn(const CardQuery& query) const {
+    return query.sortColumn && !quoted(*query.sortColumn).isEmpty();
+  }
+  // How a page's statement is made (CardStorePages.cpp): its cards' keys
+  // only, the order reversed, and a condition of its own (the cards after
+  // one shown) with the values it binds.
+  struct PageShape {
+    bool keysOnly = false;
+    bool reversed = false;
+    QString after;
+    QVariantList afterValues;
+  };
+  QString pageSql(const CardQuery& query, std::vector<CardColumn>* present, QVariantList* values,
+                  const PageShape& shape);
+  // The cards after `edge` in the query's order, as a condition; empty
+  // where the order has no such form (a day sign, a nullable column, a
+  // relation), and the page is found by its place instead.
+  QString afterCard(const CardQuery& query, const NatalCard& edge, bool reversed,
+                    QVariantList* values) const;
+  // The cards of these keys, in their order.
+  Expected<std::vector<NatalCard>> cardsOfKeys(const std::vector<qint64>& keys);
+  Expected<std::vector<NatalCard>> readPage(const QString& statement, const QVariantList& values,
+                                            const std::vector<CardColumn>& present);
+  // Sorted by a relation to A (CardStoreRelations.cpp): the cards that
+  // share a relation are read together on the sign's index, newest first,
+  // group after group in the order of the relations' texts, so that a page
+  // costs what its rows cost, not a sort of the whole card file.
+  bool sortedByRelation(const CardQuery& query) const {
+    return query.relations && query.sortRelation && !shape_.key.isEmpty();
+  }
+  struct RelationPart {
+    QString condition;  // which cards, with `values` bound: one index lookup
+    QVariantList values;
+    bool range = false;  // a range of the sign's index, not one text of it
+  };
+  struct RelationGroup {
+    QString text;  // their relation, folded as shown
+    std::vector<RelationPart> parts;
+  };
+  // The groups in the order of their texts as the database compares them.
+  std::vector<RelationGroup> relationGroups(const CardQuery& query);
+  Expected<Done> forEachByRelation(const CardQuery& query, qint64 offset, qint64 limit,
+                                   const std::function<bool(const NatalCard&)>& each);
   // A term found in the columns themselves, for cards without a search text.
   QString inColumns(const QStringList& term, QVariantList* values) const;
-  // Relations shown (CardRelations): the rows that have none; one side's
-  // text, folded as shown, for the order; the rows whose relations contain
-  // a word of `term` (empty when no relation does).
+  // Relations shown (CardRelations): the rows that have none; the rows
+  // whose relations contain a word of `term` (empty when no relation does).
   QString withoutRelations(const CardRelations& relations, QVariantList* values) const;
-  QString relationText(const CardRelations& relations, CardRelations::Side side,
-                       QVariantList* values) const;
   QString relationMatch(const CardRelations& relations, const QStringList& term,
                         QVariantList* values) const;
   // forEachCard(), also inside a transaction that the caller has begun.
@@ -364,6 +430,10 @@ class CardStore {
   std::optional<bool> writeAheadLog_;  // setWriteAheadLog(), else the setting
   bool patient_ = false;               // setPatient()
   bool readsGroups_ = true;            // setReadsGroups()
+  std::function<void()> interrupter_;  // interrupter(), made at open()
+  // The interrupter was called during the call under way.
+  std::shared_ptr<std::atomic<bool>> interruptAsked_ = std::make_shared<std::atomic<bool>>(false);
+  mutable bool interrupted_ = false;  // wasInterrupted()
   std::function<void()> waiting_;
 };
 

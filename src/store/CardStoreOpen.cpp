@@ -44,6 +44,13 @@ Expected<Done> CardStore::open(OpenMode mode) {
   if (Expected<Done> table = openTable(mode); !table) return fail(table);
   open_ = true;
   readOnly_ = findReadOnly();
+  // Asked from another thread while a call runs; the call then knows why it failed.
+  if (std::function<void()> interrupt = dialect_->interrupter()) {
+    interrupter_ = [asked = interruptAsked_, interrupt] {
+      asked->store(true);
+      interrupt();
+    };
+  }
   if (mode != OpenMode::Existing) bringUp(created);
   return Done{};
 }
@@ -108,6 +115,9 @@ Expected<Done> CardStore::openTable(OpenMode mode) {
   if (!dialect_->readLayoutVersion(version, &recorded_)) recorded_ = 0;
   layout_ = recorded_ > 0 ? recorded_ : layoutOfColumns(shape_);
   newer_ = layout_ > kLayoutVersion;
+  // A card file opened only to read is searched on its full-text index too.
+  if (const std::optional<QSet<QString>> names = structureNames())
+    fullText_ = dialect_->hasFullText(*names);
   return Done{};
 }
 

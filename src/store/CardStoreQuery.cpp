@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <algorithm>
+#include <limits>
 
 #include "store/CardStore.h"
 #include "store/Dialect.h"
@@ -16,6 +17,8 @@ namespace zentarile::store {
 namespace {
 
 constexpr const char* kCount = "SELECT count(*) FROM {cards}";
+constexpr const char* kBoundedCount =
+    "SELECT count(*) FROM (SELECT 1 FROM {cards}%1 LIMIT %2) AS found";
 constexpr const char* kLimit = " LIMIT %1";
 constexpr const char* kOffset = " OFFSET %1";
 constexpr const char* kLike = "%1 LIKE ? ESCAPE '\\'";
@@ -167,19 +170,16 @@ CardStore::FullText CardStore::fullTextFor(const CardQuery& query) {
   return probe.value(0).toInt() < index->fewBound ? FullText::In : FullText::None;
 }
 
-QString CardStore::orderOf(const CardQuery& query, QVariantList* values) const {
+QString CardStore::orderOf(const CardQuery& query, bool reversed) const {
   const QString& key = shape_.key;
   if (key.isEmpty()) return {};  // rows without a key come in the table's order
   // Equal keys newest first, as the index has them; the other way, oldest first.
-  const QString direction = query.descending ? QStringLiteral("DESC") : QStringLiteral("ASC");
-  const QString keyDirection = query.descending ? QStringLiteral("ASC") : QStringLiteral("DESC");
-  if (query.relations && query.sortRelation) {
-    // No index has them: the database sorts the matches as it reads them.
-    const QString text = relationText(*query.relations, *query.sortRelation, values);
-    return QStringLiteral(" ORDER BY %1 %2, %3 %4").arg(text, direction, key, keyDirection);
-  }
-  if (!query.sortColumn || quoted(*query.sortColumn).isEmpty())
-    return QStringLiteral(" ORDER BY %1 DESC").arg(key);
+  const bool descending = query.descending != reversed;
+  const QString direction = descending ? QStringLiteral("DESC") : QStringLiteral("ASC");
+  const QString keyDirection = descending ? QStringLiteral("ASC") : QStringLiteral("DESC");
+  if (!sortsByColumn(query))
+    return QStringLiteral(" ORDER BY %1 %2")
+        .arg(key, reversed ? QStringLiteral("ASC") : QStringLiteral("DESC"));
   return QStringLiteral(" ORDER BY %1, %2 %3")
       .arg(sortExpression(quoted(*query.sortColumn), *query.sortColumn, direction), key,
            keyDirection);
@@ -192,21 +192,6 @@ QString CardStore::withoutRelations(const CardRelations& relations, QVariantList
   if (shape_.key.isEmpty()) return QLatin1Char('(') + none + QLatin1Char(')');
   *values << relations.chosen;
   return sql("({cards}.%1 = ? OR %2)").arg(shape_.key, none);
-}
-
-QString CardStore::relationText(const CardRelations& relations, CardRelations::Side side,
-                                QVariantList* values) const {
-  const auto shown = [side](const CardRelations::Texts& t) {
-    return side == CardRelations::Side::AToCard ? t.shownAToCard : t.shownCardToA;
-  };
-  const QString none = withoutRelations(relations, values);
-  QString text = sql("CASE WHEN %1 THEN '' ELSE CASE {cards}.%2").arg(none, quoted(relations.sign));
-  for (const CardRelations::Texts& t : relations.bySign) {
-    text += QLatin1String(" WHEN ? THEN ?");
-    *values << t.stored << shown(t);
-  }
-  *values << shown(relations.otherwise);
-  return text + QLatin1String(" ELSE ? END END");
 }
 
 QString CardStore::relationMatch(const CardRelations& relations, const QStringList& term,
@@ -231,64 +216,52 @@ QString CardStore::relationMatch(const CardRelations& relations, const QStringLi
 }
 
 Expected<qint64> CardStore::countCards(const CardQuery& query) {
+  return countCards(query, -1);
+}
+
+Expected<qint64> CardStore::countCards(const CardQuery& query, qint64 atMost) {
   if (!open_) return Error{kClosedMessage};
+  startRead();
   const QString doing = QCoreApplication::translate("CardFile", "Cannot read the card file");
   QVariantList values;
   QSqlQuery count(dialect_->database());
   count.setForwardOnly(true);
   const FullText use =
       fullTextMatch(query).isEmpty() || anyUnsearched() ? FullText::None : FullText::In;
-  if (!count.prepare(sql(kCount) + whereOf(query, &values, use)))
-    return searchFailure(doing, count);
+  const QString where = whereOf(query, &values, use);
+  // Bounded: the database stops at the first atMost + 1 it finds.
+  const QString statement =
+      atMost < 0 ? sql(kCount) + where : sql(kBoundedCount).arg(where, QString::number(atMost + 1));
+  if (!count.prepare(statement)) return searchFailure(doing, count);
   for (const QVariant& value : values) count.addBindValue(value);
   if (!dialect_->exec(count) || !count.next()) return searchFailure(doing, count);
   return count.value(0).toLongLong();
 }
 
-QString CardStore::pageSql(const CardQuery& query, std::vector<CardColumn>* present,
-                           QVariantList* values) {
-  const FullText use = fullTextFor(query);
-  QString statement = selectColumns(present);
-  if (use == FullText::Joined) statement += dialect_->fullText()->join.arg(shape_.key);
-  statement += whereOf(query, values, use);
-  statement += use == FullText::Joined ? dialect_->fullText()->order : orderOf(query, values);
-  return statement;
-}
-
-Expected<std::vector<NatalCard>> CardStore::cardPage(const CardQuery& query, qint64 offset,
-                                                     int limit) {
-  if (!open_) return Error{kClosedMessage};
-  const QString doing = QCoreApplication::translate("CardFile", "Cannot read the card file");
-  std::vector<CardColumn> present;
-  QVariantList values;
-  const QString statement = pageSql(query, &present, &values) +
-                            QString::fromLatin1(kLimit).arg(limit) +
-                            QString::fromLatin1(kOffset).arg(offset);
-  QSqlQuery page(dialect_->database());
-  page.setForwardOnly(true);
-  if (!page.prepare(statement)) return searchFailure(doing, page);
-  for (const QVariant& value : values) page.addBindValue(value);
-  if (!dialect_->exec(page)) return searchFailure(doing, page);
-  std::vector<NatalCard> cards;
-  cards.reserve(static_cast<std::size_t>(std::min(limit, 1000)));  // a page, or all there are
-  while (page.next())
-    cards.push_back(cardFromRow(page, present, [](CardColumn, QString text) { return text; }));
-  if (page.lastError().isValid()) return searchFailure(doing, page);
-  return cards;
+void CardStore::startRead() {
+  interruptAsked_->store(false);
+  interrupted_ = false;
 }
 
 Expected<Done> CardStore::forEachMatch(const CardQuery& query, std::optional<qint64> limit,
                                        const std::function<bool(const NatalCard&)>& each) {
   if (!open_) return Error{kClosedMessage};
+  startRead();
+  if (sortedByRelation(query))
+    return forEachByRelation(query, 0, limit.value_or(std::numeric_limits<qint64>::max()), each);
   std::vector<CardColumn> present;
   QVariantList values;
-  QString statement = pageSql(query, &present, &values);
+  QString statement = pageSql(query, &present, &values, {});
   if (limit) statement += QString::fromLatin1(kLimit).arg(*limit);
   return scan(statement, values, present, false,
               QCoreApplication::translate("CardFile", "Cannot read the card file"), {}, each, true);
 }
 
 Error CardStore::searchFailure(const QString& doing, const QSqlQuery& query) const {
+  interrupted_ = interruptAsked_->load() && dialect_->wasInterrupted(query.lastError());
+  if (interrupted_)
+    return sentence(
+        QCoreApplication::translate("CardFile", "%1: the search was stopped.").arg(doing));
   // What the database said of a search it could not run is for no one's
   // eyes: the words typed are the user's, the statement is ours.
   if (dialect_->explains(query)) return failure(doing, query, QStringLiteral("."));

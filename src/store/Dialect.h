@@ -44,7 +44,7 @@ struct FullTextQueries {
   QString in;         // the keys of the matching rows: "natal_cards.%1 IN (SELECT rowid ...)"
   QString match;      // the condition when the read is joined to the index
   QString join;       // the join itself
-  QString order;      // the index's own order, newest first
+  QString order;      // the index's own order, newest first (%1: DESC) or the other way
   QString fewerThan;  // counts up to a bound the rows a match finds (bound value: the match)
   int fewBound = 0;
 };
@@ -178,6 +178,11 @@ class Dialect {
   // True when reason() names a cause the user can act on (a lock, a full
   // disk, a lost server, a read-only file), not some other refusal.
   virtual bool explains(const QSqlQuery& query) const = 0;
+  // A function that stops the statement running on the connection, safe to
+  // call from another thread while the connection is open.
+  virtual std::function<void()> interrupter() const = 0;
+  // The statement was stopped by the interrupter.
+  virtual bool wasInterrupted(const QSqlError& error) const = 0;
   // The statement gave up waiting for a lock another session holds.
   virtual bool lockTimedOut(const QSqlError&) const { return false; }
 

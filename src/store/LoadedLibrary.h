@@ -2,7 +2,7 @@
 // SQLite's for the search's folding, libpq's for the bulk load, so that the
 // store links neither library of its own.
 //
-//   auto exec = loadedFunction<decltype(&PQexec)>("libpq.so.5", "PQexec");
+//   auto exec = libpqFunction<decltype(&PQexec)>("PQexec");
 //   if (!exec) ...;  // no such library loaded, or no such function in it
 //
 // Internal to the store; not part of its interface.
@@ -16,6 +16,16 @@ void* loadedSymbol(const char* soname, const char* name);
 template <class Function>
 Function loadedFunction(const char* soname, const char* name) {
   return reinterpret_cast<Function>(loadedSymbol(soname, name));
+}
+
+// The two libraries the store calls: SQLite's and libpq.
+template <class Function>
+Function sqliteFunction(const char* name) {
+  return loadedFunction<Function>("libsqlite3.so.0", name);
+}
+template <class Function>
+Function libpqFunction(const char* name) {
+  return loadedFunction<Function>("libpq.so.5", name);
 }
 
 }  // namespace zentarile::store

@@ -36,12 +36,6 @@ namespace zentarile::store {
 // The libpq connection (PGconn) under a PostgreSQL connection of Qt's, or nullptr.
 PGconn* postgresConnection(const QSqlDatabase& db);
 
-// A function of the libpq that Qt's driver loaded (LoadedLibrary.h).
-template <class Function>
-Function libpqFunction(const char* name) {
-  return loadedFunction<Function>("libpq.so.5", name);
-}
-
 class PostgresCopy final : public BulkLoad {
  public:
   // Nothing, and no error, when the driver shows no libpq connection: the

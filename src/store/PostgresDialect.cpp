@@ -349,6 +349,25 @@ class PostgresDialect final : public Dialect {
     return text;
   }
 
+  std::function<void()> interrupter() const override {
+    PGconn* connection = postgresConnection(database());
+    const auto get = libpqFunction<decltype(&PQgetCancel)>("PQgetCancel");
+    const auto cancel = libpqFunction<decltype(&PQcancel)>("PQcancel");
+    const auto release = libpqFunction<decltype(&PQfreeCancel)>("PQfreeCancel");
+    if (!connection || !get || !cancel || !release) return {};
+    // Its own object, made once, that any thread may use.
+    const std::shared_ptr<PGcancel> request(get(connection), release);
+    if (!request) return {};
+    return [request, cancel] {
+      char why[256];
+      cancel(request.get(), why, sizeof why);
+    };
+  }
+
+  bool wasInterrupted(const QSqlError& error) const override {
+    return error.nativeErrorCode() == QLatin1String(kStatementTimeout);  // query_canceled
+  }
+
   bool explains(const QSqlQuery& query) const override {
     const QString state = query.lastError().nativeErrorCode();
     for (const char* known : {kNoRight, kDiskFull, kLockTimeout, kStatementTimeout}) {

@@ -25,6 +25,7 @@
 
 #include "files/OutputFile.h"
 #include "store/Dialect.h"
+#include "store/LoadedLibrary.h"
 #include "store/SqliteFold.h"
 #include "store/StoreSql.h"
 
@@ -253,8 +254,10 @@ class SqliteDialect final : public Dialect {
     QSqlQuery mode(database());
     const QLatin1String wanted(writeAheadLog ? kWal : kRollbackJournal);
     if (!exec(mode, wanted) || !mode.next()) {
-      // Another program is at the file: the next opening tries again.
-      if (busy(mode.lastError())) return Error{reason(mode).toStdString()};
+      // Another program is at the file, or the disk is full: the next
+      // opening tries again.
+      if (busy(mode.lastError()) || codeOf(mode.lastError()) == Code::Full)
+        return Error{reason(mode).toStdString()};
       return QCoreApplication::translate(
                  "CardFile",
                  "the card file %1 cannot keep a write-ahead log (%2): while cards are saved, "
@@ -423,7 +426,9 @@ class SqliteDialect final : public Dialect {
     vacuum.prepare(QLatin1String(kCopy));
     vacuum.addBindValue(scratchPath);
     const bool copied = exec(vacuum);
-    const QString why = copied ? QString() : reason(vacuum);
+    const QString why = !copied && codeOf(vacuum.lastError()) == Code::Full
+                            ? files::systemReason(ENOSPC)
+                            : databaseText(vacuum.lastError());
     vacuum.finish();
     const QString folder = QFileInfo(copy).absolutePath();
     if (!copied || !synced(scratchPath) ||
@@ -447,7 +452,7 @@ class SqliteDialect final : public Dialect {
         sql("{cards}.%1 IN (SELECT rowid FROM {cards}_search WHERE {cards}_search MATCH ?)"),
         sql("{cards}_search MATCH ?"),
         sql(" JOIN {cards}_search ON {cards}_search.rowid = {cards}.%1"),
-        sql(" ORDER BY {cards}_search.rowid DESC"),
+        sql(" ORDER BY {cards}_search.rowid %1"),
         sql("SELECT count(*) FROM (SELECT rowid FROM {cards}_search WHERE {cards}_search MATCH ? "
             "LIMIT 5000)"),
         5000,
@@ -473,6 +478,21 @@ class SqliteDialect final : public Dialect {
     const bool changed = dataVersion_ && *dataVersion_ != now;
     dataVersion_ = now;
     return changed;
+  }
+
+  std::function<void()> interrupter() const override {
+    const QVariant handle = database().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return {};
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    const auto interrupt = sqliteFunction<decltype(&sqlite3_interrupt)>("sqlite3_interrupt");
+    if (!connection || !interrupt) return {};
+    return [connection, interrupt] { interrupt(connection); };
+  }
+
+  bool wasInterrupted(const QSqlError& error) const override {
+    bool number = false;
+    return (error.nativeErrorCode().toInt(&number) & kPrimaryCodeMask) == SQLITE_INTERRUPT &&
+           number;
   }
 
   bool explains(const QSqlQuery& query) const override {

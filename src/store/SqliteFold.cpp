@@ -23,11 +23,6 @@ struct Api {
   decltype(&sqlite3_create_function_v2) createFunction = nullptr;
 };
 
-template <class Function>
-Function sqliteFunction(const char* name) {
-  return loadedFunction<Function>("libsqlite3.so.0", name);
-}
-
 const Api& api() {
   static const Api found = [] {
     Api a;

@@ -520,6 +520,118 @@ TEST_F(CardsCommand, CheckSaysWhetherTheCardFileIsWhole) {
   EXPECT_EQ(readFile(dir_ / "cards.sqlite"), bytes);
 }
 
+TEST_F(CardsCommand, CheckNamesWhatTheCardFileLacksAndRepairMakesIt) {
+  ASSERT_EQ(cards({"add", "06.08.2008", "12:30", "--name", "Анна"}).status, 0);
+  {
+    int argc = 1;
+    char name[] = "cards_tests";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication app(argc, argv);
+    test::Connection other(QString::fromStdString(url()));
+    other.run(QStringLiteral("DROP INDEX natal_cards_by_name"));
+  }
+  const std::string whole =
+      "the card file " + (dir_ / "cards.sqlite").string() + " is whole: 1 card\n";
+  const CliRun lacking = cards({"check"});
+  EXPECT_EQ(lacking.status, 1) << lacking.err;
+  EXPECT_EQ(lacking.out, whole +
+                             "missing: the index that sorts by Name (natal_cards_by_name)\n"
+                             "opening it to save cards makes them again: zentarile-cli cards "
+                             "check --repair --store URL\n");
+  const CliRun repaired = cards({"check", "--repair"});
+  EXPECT_EQ(repaired.status, 0) << repaired.err;
+  EXPECT_EQ(repaired.out, whole);
+}
+
+// `cards list --search` asks what the search box of "Картотека" asks.
+TEST_F(CardsCommand, ListSearchesAndCountsAsTheWindowDoes) {
+  ASSERT_EQ(cards({"add", "06.08.2008", "12:30", "--name", "Анна", "--family", "Иванова"}).status,
+            0);
+  ASSERT_EQ(cards({"add", "15.03.1985", "09:05", "--name", "Пётр", "--family", "Иванов"}).status,
+            0);
+  ASSERT_EQ(cards({"add", "01.01.2000", "--name", "Вера"}).status, 0);
+  const auto names = [](const std::string& listed) {
+    std::vector<std::string> found;
+    std::istringstream lines(listed);
+    std::string line;
+    std::getline(lines, line);  // the header
+    while (std::getline(lines, line)) {
+      std::istringstream cells(line);
+      std::string id, date, time, name;
+      std::getline(cells, id, '\t');
+      std::getline(cells, date, '\t');
+      std::getline(cells, time, '\t');
+      std::getline(cells, name, '\t');
+      found.push_back(name);
+    }
+    return found;
+  };
+  const struct {
+    std::vector<std::string> args;
+    std::vector<std::string> names;  // newest first
+    const char* count;
+  } kCases[] = {
+      {{"--search", "иванов"}, {"Пётр", "Анна"}, "2\n"},
+      {{"--search", "ПЕТР иванов"}, {"Пётр"}, "1\n"},  // every word, folded
+      {{"--search", "крыса"}, {"Анна"}, "1\n"},        // the chart's texts too
+      {{"--search", "никто"}, {}, "0\n"},
+      {{"--search", ""}, {"Вера", "Пётр", "Анна"}, "3\n"},
+      {{"--search", "иванов", "--limit", "1"}, {"Пётр"}, nullptr},
+      {{"--limit", "2"}, {"Вера", "Пётр"}, nullptr},
+  };
+  for (const auto& c : kCases) {
+    std::vector<std::string> list{"list"};
+    list.insert(list.end(), c.args.begin(), c.args.end());
+    const CliRun listed = cards(list);
+    EXPECT_EQ(listed.status, 0) << listed.err;
+    EXPECT_EQ(names(listed.out), c.names) << c.args[1];
+    if (!c.count) continue;
+    list.push_back("--count");
+    const CliRun counted = cards(list);
+    EXPECT_EQ(counted.out, c.count) << c.args[1];
+  }
+  std::string pasted;
+  for (int i = 0; i < 20; ++i) pasted += "слово" + std::to_string(i) + " ";
+  const CliRun many = cards({"list", "--search", pasted, "--count"});
+  EXPECT_EQ(many.status, 0);
+  EXPECT_EQ(many.out, "0\n");
+  EXPECT_EQ(many.err,
+            "zentarile-cli: only the first 16 words are searched; 4 more were left out\n");
+}
+
+// An older card file is brought up when a command saves into it, and
+// says so; the copy it keeps reads as the card file of before.
+TEST_F(CardsCommand, AnOlderCardFileIsBroughtUpAndSaysWhereItsCopyIs) {
+  {
+    int argc = 1;
+    char name[] = "cards_tests";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication app(argc, argv);
+    test::Connection older(QString::fromStdString(url()));
+    older.run(QStringLiteral(
+        "CREATE TABLE natal_cards (id INTEGER PRIMARY KEY AUTOINCREMENT, \"Year\" TEXT NOT NULL "
+        "DEFAULT '', \"REVERS\" TEXT NOT NULL DEFAULT '', \"AVERS\" TEXT NOT NULL DEFAULT '', "
+        "\"Name\" TEXT NOT NULL DEFAULT '', \"Family Name\" TEXT NOT NULL DEFAULT '', "
+        "\"Position\" TEXT NOT NULL DEFAULT '', \"StressR\" TEXT NOT NULL DEFAULT '', "
+        "\"Zodiak\" TEXT NOT NULL DEFAULT '', \"Accept\" TEXT NOT NULL DEFAULT '', \"AltEgo\" "
+        "TEXT NOT NULL DEFAULT '', \"Month\" TEXT NOT NULL DEFAULT '', \"Day\" TEXT NOT NULL "
+        "DEFAULT '', \"Hour\" TEXT NOT NULL DEFAULT '', \"Owner\" BOOLEAN NOT NULL DEFAULT 0, "
+        "\"Comment\" TEXT NOT NULL DEFAULT '', \"BirthDate\" TEXT NOT NULL DEFAULT '', "
+        "\"BirthTime\" TEXT NOT NULL DEFAULT '')"));
+    older.run(QStringLiteral("INSERT INTO natal_cards (\"Name\") VALUES ('Старая')"));
+  }
+  const CliRun added = cards({"add", "06.08.2008", "12:30", "--name", "Анна"});
+  EXPECT_EQ(added.status, 0);
+  const std::string path = (dir_ / "cards.sqlite").string();
+  EXPECT_EQ(added.err, "zentarile-cli: The card file " + path +
+                           " was brought up to date; a copy of it as it was is kept as " + path +
+                           ".before-v6.\n");
+  EXPECT_EQ(cards({"list", "--count"}).out, "2\n");
+  EXPECT_EQ(cards({"list", "--count"}, "", "cards.sqlite.before-v6").out, "1\n");
+  // Only once.
+  EXPECT_EQ(cards({"add", "15.03.1985"}).err, "");
+}
+
 mode_t modeOf(const fs::path& path) {
   struct stat info {};
   EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
@@ -627,6 +739,44 @@ TEST_F(CardsCommand, ListAndExportGiveTheirOrdersFromTheCardFile) {
 }
 
 }  // namespace
+
+// A large import beside a session that reads all the while (a window, psql)
+// goes through, whatever the statement timeout says, and leaves every index.
+TEST(CardsOnAServer, ALargeImportGoesThroughWhileAnotherSessionReads) {
+  int argc = 1;
+  char name[] = "cards_tests";
+  char* argv[] = {name, nullptr};
+  const QCoreApplication app(argc, argv);
+  std::string skipReason;
+  auto db = test::TestDatabase::create(test::Backend::Postgres, skipReason);
+  if (!db) GTEST_SKIP() << skipReason;
+  const fs::path dir = fs::temp_directory_path() / ("zentarile-read-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "Zentarile");
+  // Far shorter than the import takes.
+  writeFile(dir / "Zentarile" / "Zentarile.conf", "[store]\nstatementTimeoutSeconds=1\n");
+  writeFile(dir / "many.csv", manyCards(60000));
+  const ScopedEnvironment config("XDG_CONFIG_HOME", dir.string());
+  const std::string store = db->url().toStdString();
+  ASSERT_EQ(runCli({"cards", "add", "15.03.1985", "--store", store}).status, 0);
+  test::Connection reader(db->url());
+  reader.run(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ"));
+  reader.run(QStringLiteral("SELECT count(*) FROM natal_cards"));
+
+  const test::ProgramRun import = test::runProgram(
+      ZENTARILE_CLI_PATH, {"cards", "import", (dir / "many.csv").string(), "--store", store},
+      test::Output::Captured);
+  EXPECT_EQ(import.status, 0) << import.err;
+  EXPECT_EQ(import.out, "imported 60,000 cards\n");
+  reader.run(QStringLiteral("COMMIT"));
+  const test::ProgramRun check = test::runProgram(
+      ZENTARILE_CLI_PATH, {"cards", "check", "--store", store}, test::Output::Captured);
+  EXPECT_EQ(check.status, 0) << check.out << check.err;
+  const test::ProgramRun found = test::runProgram(
+      ZENTARILE_CLI_PATH, {"cards", "list", "--search", "анна 59999", "--count", "--store", store},
+      test::Output::Captured);
+  EXPECT_EQ(found.out, "1\n") << found.err;
+  fs::remove_all(dir);
+}
 
 // The import, killed in the middle of a PostgreSQL server's work, says so in
 // one sentence and leaves nothing behind; Qt's own warnings stay off the terminal.

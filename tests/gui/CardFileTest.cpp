@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -27,6 +28,8 @@
 #include "gui/TForm1.h"
 #include "gui/TfmMain.h"
 #include "lang/Language.h"
+#include "store/CardFileWorker.h"
+#include "store/CardImport.h"
 #include "store/CardStore.h"
 #include "support/SmallDisk.h"
 
@@ -342,6 +345,81 @@ class CardFileTest : public QObject {
       QVERIFY2(window->table()->model()->rowCount() == s.rows,
                qPrintable(QString::fromUtf16(s.search)));
     }
+  }
+
+  // Over a large card file the table has a row for every card once they
+  // are counted, holds only a window of them, and gets the rows the view
+  // comes to, anywhere, a page at a time: Ctrl+End, Ctrl+Home, the scroll
+  // bar dragged to the middle, and page after page down to the end.
+  void everyCardHasARowAndOnlyAWindowOfThemIsHeld() {
+    QTemporaryDir dir;
+    const QString url = QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("many.sqlite"));
+    constexpr int kCards = 10000;
+    {
+      store::CardStore cards(*store::StoreUrl::parse(url));
+      QVERIFY(cards.open());
+      auto import = store::CardImport::begin(cards);
+      QVERIFY(import);
+      for (int i = 0; i < kCards; ++i) {
+        store::NatalCard card;
+        card.name = QStringLiteral("Имя %1").arg(i);
+        QVERIFY((*import)->add(card));
+      }
+      QVERIFY((*import)->commit());
+    }
+    store::CardFileWorker worker(*store::StoreUrl::parse(url));
+    QVERIFY(worker.open(store::OpenMode::Existing));
+    CardFileWindow window(&worker);
+    window.reload();
+    window.show();
+    QVERIFY(cardsRead(&window));
+    CardTableModel* cards = window.cards();
+    QTableView* table = window.table();
+    QTRY_COMPARE(table->model()->rowCount(), kCards);
+    // Newest first: row r holds "Имя (kCards - 1 - r)".
+    const auto shows = [cards](int row) {
+      return cards->held(row) &&
+             cards->card(row).name == QStringLiteral("Имя %1").arg(kCards - 1 - row);
+    };
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
+    QTRY_VERIFY(shows(kCards - 1));
+    QTest::keyClick(table, Qt::Key_Home, Qt::ControlModifier);
+    QTRY_VERIFY(shows(0));
+    table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum() / 2);
+    const int middle = table->rowAt(0);
+    QVERIFY(middle > kCards / 4 && middle < kCards * 3 / 4);
+    QTRY_VERIFY(shows(middle));
+    for (int row = middle; row < kCards; row += 150) {
+      table->scrollTo(table->model()->index(row, 0), QAbstractItemView::PositionAtTop);
+      QTRY_VERIFY2(shows(row), qPrintable(QString::number(row)));
+      QVERIFY(cards->heldRows() <= CardTableModel::kHeldRows);
+    }
+    QTRY_VERIFY(shows(kCards - 1));
+    // Back up from there, a page before those held at a time.
+    for (int row = kCards - 1; row > kCards - 1000; row -= 150) {
+      table->scrollTo(table->model()->index(row, 0), QAbstractItemView::PositionAtTop);
+      QTRY_VERIFY2(shows(row), qPrintable(QString::number(row)));
+    }
+  }
+
+  // Words pasted beyond the sixteen a search takes are left out, and the
+  // count line says so.
+  void aPastedSearchOfManyWordsSaysWhatItLeftOut() {
+    CardFileWindow* window = threeCards();
+    QVERIFY(window != nullptr);
+    QString pasted = QStringLiteral("анна");
+    for (int i = 0; i < 19; ++i) pasted += QStringLiteral(" а%1").arg(i);
+    window->searchBox()->setText(pasted);
+    QVERIFY(cardsRead(window));
+    auto* count = window->findChild<QLabel*>(QStringLiteral("Count"));
+    QVERIFY(count != nullptr);
+    QVERIFY2(
+        count->text().endsWith(QStringLiteral(" (ищутся первые 16 слов, остальные 4 не учтены)")),
+        qPrintable(count->text()));
+    window->searchBox()->setText(QStringLiteral("анна"));
+    QVERIFY(cardsRead(window));
+    QVERIFY2(!count->text().contains(QStringLiteral("ищутся")), qPrintable(count->text()));
   }
 
   // A header click sorts by its column (dates as dates), a second click the

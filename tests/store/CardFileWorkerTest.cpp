@@ -5,14 +5,17 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "LateOutcomes.h"
 #include "TestCards.h"
 #include "TestDatabase.h"
 #include "store/CardFileWorker.h"
+#include "store/CardSearch.h"
 #include "store/CardStore.h"
 
 namespace zentarile::store {
@@ -148,6 +151,44 @@ TEST_P(CardFileWorkerTest, BusyCardFileAnswersInTimeAndReportsTheOutcomeLater) {
   EXPECT_EQ(outcomes.at(0).at(0).toString().toStdString(), kDoneAfterAll);
   EXPECT_FALSE(worker->overdue());
   EXPECT_EQ(test::readCards(db_->url()).size(), 1u);
+}
+
+// A read that a newer one has made useless is stopped where it runs; the
+// latest read, and writes, run to their end.
+TEST_P(CardFileWorkerTest, AnOutdatedReadIsStoppedAndTheLatestIsNot) {
+  {
+    CardStore store(*StoreUrl::parse(db_->url()));
+    ASSERT_TRUE(store.open());
+    ASSERT_TRUE(test::importCards(store, 40000));
+  }
+  auto worker = openWorker(kPatience);
+  auto latest = std::make_shared<std::atomic<int>>(1);
+  const CardQuery slow =
+      CardQuery::of(QStringLiteral("аа бб вв гг дд ее жж зз ии кк лл мм нн оо пп рр"));
+  QObject receiver;
+  std::optional<Expected<qint64>> outdated, current;
+  const auto count = [slow](CardStore& cards) { return cards.countCards(slow); };
+  worker->postRead<qint64>(&receiver, {latest, 1}, count,
+                           [&](Expected<qint64> answer) { outdated = std::move(answer); });
+  worker->postRead<qint64>(&receiver, {latest, 2}, count,
+                           [&](Expected<qint64> answer) { current = std::move(answer); });
+  // The second is the latest already: the first is stopped as it runs.
+  latest->store(2);
+  QTimer stopping;
+  QObject::connect(&stopping, &QTimer::timeout, [&] { worker->cancelOutdated(); });
+  stopping.start(2);
+  QElapsedTimer watchdog;
+  watchdog.start();
+  while ((!outdated || !current) && watchdog.elapsed() < kWatchdogMs)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  stopping.stop();
+  ASSERT_TRUE(outdated && current);
+  EXPECT_FALSE(*outdated);
+  ASSERT_TRUE(*current) << current->error();
+  EXPECT_EQ(**current, 0);
+  // Nothing outdated runs now: stopping stops nothing.
+  worker->cancelOutdated();
+  EXPECT_TRUE(worker->call<qint64>(appendChart));
 }
 
 TEST_P(CardFileWorkerTest, DestroyingTheWorkerFinishesTheCallsStillQueued) {

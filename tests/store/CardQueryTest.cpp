@@ -9,13 +9,16 @@
 #include <QSqlRecord>
 #include <QStringList>
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <memory>
+#include <thread>
 
 #include "BackendTest.h"
 #include "TestCards.h"
 #include "TestDatabase.h"
 #include "core/Comparison.h"
+#include "store/CardImport.h"
 #include "store/CardSearch.h"
 #include "store/CardStore.h"
 
@@ -128,18 +131,40 @@ TEST_P(CardQueryTest, PagesComeInTheOrderAskedAndSplitWithoutGapsOrRepeats) {
       {CardColumn::BirthDate, false, {"Ольга", "Пётр", "Иван", "ОЛЕГ", "Анна"}},
       {CardColumn::BirthDate, true, {"Анна", "ОЛЕГ", "Иван", "Пётр", "Ольга"}},
       {CardColumn::FamilyName, false, {"Ольга", "Анна", "ОЛЕГ", "Иван", "Пётр"}},
+      {CardColumn::FamilyName, true, {"Пётр", "Иван", "ОЛЕГ", "Анна", "Ольга"}},
+      // The day sign by its number: its pages found by their places alone.
+      {CardColumn::Day, false, {"Ольга", "ОЛЕГ", "Иван", "Анна", "Пётр"}},
   };
   for (const auto& c : kCases) {
     CardQuery query;
     query.sortColumn = c.column;
     query.descending = c.descending;
-    QStringList paged;
+    QStringList paged, fromTheEnd;
     for (qint64 offset = 0; offset < 6; offset += 2) {
       const Expected<std::vector<NatalCard>> page = store->cardPage(query, offset, 2);
       ASSERT_TRUE(page) << page.error();
       paged << names(*page);
+      // Knowing the total, a page past the middle is found from the far end.
+      fromTheEnd << names(store->cardPage(query, offset, 2, 5).value());
     }
     EXPECT_EQ(paged, c.names);
+    EXPECT_EQ(fromTheEnd, c.names);
+    // From a card shown, the next page and the one before.
+    const std::vector<NatalCard> all5 = store->cardPage(query, 0, 5).value();
+    for (std::size_t at = 0; at < all5.size(); ++at) {
+      const qint64 edgeAt = static_cast<qint64>(at);
+      const Expected<std::vector<NatalCard>> after =
+          store->cardPageNextTo(query, all5[at], true, 2, edgeAt);
+      const Expected<std::vector<NatalCard>> before =
+          store->cardPageNextTo(query, all5[at], false, 2, edgeAt);
+      ASSERT_TRUE(after) << after.error();
+      ASSERT_TRUE(before) << before.error();
+      const qsizetype i = static_cast<qsizetype>(at);
+      EXPECT_EQ(names(*after), c.names.mid(i + 1, 2)) << at;
+      EXPECT_EQ(names(*before),
+                c.names.mid(std::max<qsizetype>(0, i - 2), std::min<qsizetype>(i, 2)))
+          << at;
+    }
     // All at once, as an export asks: no more than there are.
     const Expected<std::vector<NatalCard>> all =
         store->cardPage(query, 0, std::numeric_limits<int>::max());
@@ -294,8 +319,124 @@ TEST_P(CardQueryTest, RelationsToAChosenCardAreSearchedAndSortedByTheDatabase) {
     QStringList sorted;
     for (const std::size_t i : order) sorted << newestFirst[i].name;
     EXPECT_EQ(found(*store, query), sorted);
+    // A page at a time, in either direction, without gaps or repeats.
+    for (const bool descending : {false, true}) {
+      query.descending = descending;
+      QStringList paged;
+      for (qint64 offset = 0; offset < static_cast<qint64>(newestFirst.size()); offset += 2)
+        paged << names(store->cardPage(query, offset, 2).value());
+      QStringList whole = names(store->cardPage(query, 0, 100).value());
+      EXPECT_EQ(paged, whole);
+      // The other way: texts from the last, equal texts oldest first.
+      if (descending) std::reverse(whole.begin(), whole.end());
+      EXPECT_EQ(whole, sorted);
+    }
+    query.descending = false;
   }
   EXPECT_TRUE(foundByRelationAlone);
+}
+
+// Whatever is typed or pasted into a search is bounded before it reaches
+// the card file, and answered without a database's error: a thousand
+// words cost what sixteen do, a word is short for the full-text index by
+// its characters, LIKE's own signs are letters.
+TEST_P(CardQueryTest, AnythingTypedIsAnsweredAndFound) {
+  auto store = openStore();
+  saveFive(*store);
+  ASSERT_TRUE(store->append(person("😀a", "", "01.01.2000")));
+  ASSERT_TRUE(store->append(person("x_y", "", "01.01.2000")));
+  QString pasted;
+  for (int i = 0; i < 1000; ++i) pasted += QStringLiteral("анна%1 ").arg(i);
+  const struct {
+    QString typed;
+    QStringList found;
+  } kCases[] = {
+      {QStringLiteral("😀a"), {"😀a"}},  // two characters, three UTF-16 units
+      {QStringLiteral("😀"), {"😀a"}},
+      {QStringLiteral("x_y"), {"x_y"}},  // "_" is no wildcard
+      {QStringLiteral("x%y"), {}},
+      {QStringLiteral("100%"), {"Иван"}},
+      {QStringLiteral("\\"), {}},
+      {QStringLiteral("\"ольга"), {}},
+      {QStringLiteral("анна анна анна сестра"), {"Анна"}},
+      {pasted, {}},  // the first sixteen words, none of which any card holds
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.typed.left(40).toStdString());
+    EXPECT_EQ(found(*store, CardQuery::of(c.typed)), c.found);
+  }
+  EXPECT_EQ(CardQuery::of(pasted).wordsLeftOut, 1000 - kMostSearchWords);
+}
+
+// A count stops at a bound when asked to, at the cost of the bound.
+TEST_P(CardQueryTest, ACountStopsAtItsBound) {
+  auto store = openStore();
+  saveFive(*store);
+  const struct {
+    const char* typed;
+    qint64 atMost;
+    qint64 counted;  // atMost + 1 when more match
+  } kCases[] = {
+      {"", 10, 5}, {"", 4, 5}, {"", 3, 4}, {"анна", 0, 1}, {"никто", 0, 0}, {"а", 1, 2},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(store->countCards(CardQuery::of(QString::fromUtf8(c.typed)), c.atMost).value(),
+              c.counted)
+        << c.typed << " up to " << c.atMost;
+  }
+}
+
+// A read that a newer one has made useless is stopped from another thread:
+// its call fails at once, says so, and the next read goes as usual.
+TEST_P(CardQueryTest, AReadIsStoppedFromAnotherThread) {
+  auto store = openStore();
+  ASSERT_TRUE(test::importCards(*store, 40000));
+  // Sixteen words of two letters: each card is read through, sixteen times.
+  const CardQuery slow =
+      CardQuery::of(QStringLiteral("аа бб вв гг дд ее жж зз ии кк лл мм нн оо пп рр"));
+  const std::function<void()> interrupt = store->interrupter();
+  ASSERT_TRUE(interrupt);
+  std::atomic<bool> reading = true;
+  std::thread stopper([&] {
+    while (reading) {
+      interrupt();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  });
+  const Expected<qint64> stopped = store->countCards(slow);
+  reading = false;
+  stopper.join();
+  ASSERT_FALSE(stopped);
+  EXPECT_TRUE(store->wasInterrupted());
+  EXPECT_EQ(stopped.error(), "Cannot read the card file: the search was stopped.");
+  const Expected<qint64> next = store->countCards(slow);
+  ASSERT_TRUE(next) << next.error();
+  EXPECT_EQ(*next, 0);
+  EXPECT_FALSE(store->wasInterrupted());
+}
+
+TEST(SearchWords, AreFoldedTakenOnceAndBounded) {
+  const QString longWord = QString(70, u'я');
+  const QString longEmoji = QString::fromUtf8("😀").repeated(70);
+  const struct {
+    QString typed;
+    QStringList words;
+    int leftOut;
+  } kCases[] = {
+      {QStringLiteral("  Пётр   ИВАНОВ "), {"петр", "иванов"}, 0},
+      {QStringLiteral("анна Анна АННА"), {"анна"}, 0},  // each word once
+      {longWord, {QString(kLongestSearchWord, u'я')}, 0},
+      // Cut between characters, never inside one.
+      {longEmoji, {QString::fromUtf8("😀").repeated(kLongestSearchWord)}, 0},
+      {QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18"),
+       QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16").split(u' '), 2},
+  };
+  for (const auto& c : kCases) {
+    int leftOut = -1;
+    EXPECT_EQ(searchWords(c.typed, &leftOut), c.words) << c.typed.toStdString();
+    EXPECT_EQ(leftOut, c.leftOut) << c.typed.toStdString();
+  }
+  EXPECT_EQ(characterCount(QString::fromUtf8("😀a")), 2);
 }
 
 TEST_P(CardQueryTest, AClosedStoreRefusesToBeAsked) {
