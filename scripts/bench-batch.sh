@@ -35,14 +35,8 @@ with open(sys.argv[1], "w") as f:
 print(f"{n} lines", file=sys.stderr)
 PY
 
-time_s() {  # wall time of a pipeline given as one shell command, in seconds
-  local start=$EPOCHREALTIME
-  sh -c "$1"
-  local end=$EPOCHREALTIME
-  awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f\n", e - s }'
-}
-median() { sort -n | awk '{ v[NR] = $1 } END { printf "%.3f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+# shellcheck source=bench-timing.sh
+. "$(dirname "$0")/bench-timing.sh"
 
 if [[ $mode == --zone ]]; then
   # The zone's rows: the skipped and repeated hours are reported, so batch

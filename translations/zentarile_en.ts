@@ -594,6 +594,37 @@
     </message>
 </context>
 <context>
+    <name>GroupSheet</name>
+    <message>
+        <source>A → B: %1</source>
+        <translation>A → B: %1</translation>
+    </message>
+    <message>
+        <source>Участники</source>
+        <translation>Members</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Дата и время рождения</source>
+        <translation>Birth date and time</translation>
+    </message>
+    <message>
+        <source>строка → столбец</source>
+        <translation>row → column</translation>
+    </message>
+    <message>
+        <source>Вирантная карта: группа</source>
+        <translation>Virant chart: group</translation>
+    </message>
+</context>
+<context>
     <name>SheetDialogs</name>
     <message>
         <source>Экспорт</source>

@@ -268,6 +268,62 @@
         <translation>триггер, который сообщает окнам картотеки об изменениях, сделанных другими</translation>
     </message>
     <message>
+        <source>a group needs a name that shows</source>
+        <translation>у группы должно быть видимое имя</translation>
+    </message>
+    <message>
+        <source>the group name &apos;%1&apos; holds a control character</source>
+        <translation>в имени группы «%1» есть управляющий символ</translation>
+    </message>
+    <message>
+        <source>the group name &apos;%1&apos; holds &apos;;&apos;, which parts the names of groups in a file</source>
+        <translation>в имени группы «%1» есть «;», которой в файле разделяются имена групп</translation>
+    </message>
+    <message>
+        <source>the group name &apos;%1&apos; begins or ends with a space</source>
+        <translation>имя группы «%1» начинается или кончается пробелом</translation>
+    </message>
+    <message>
+        <source>the group name &apos;%1&apos; is longer than %2 characters</source>
+        <translation>имя группы «%1» длиннее %2 символов</translation>
+    </message>
+    <message>
+        <source>the index that finds a card&apos;s groups</source>
+        <translation>индекс, по которому находятся группы карточки</translation>
+    </message>
+    <message>
+        <source>Cannot save the card: this card file keeps no groups, and the table for them cannot be added</source>
+        <translation>Не удалось сохранить карточку: в этой картотеке нет групп, и таблицу для них добавить нельзя</translation>
+    </message>
+    <message>
+        <source>Cannot add the cards to the group</source>
+        <translation>Не удалось добавить карточки в группу</translation>
+    </message>
+    <message>
+        <source>Cannot take the cards out of the group</source>
+        <translation>Не удалось убрать карточки из группы</translation>
+    </message>
+    <message>
+        <source>Cannot delete the group</source>
+        <translation>Не удалось удалить группу</translation>
+    </message>
+    <message>
+        <source>this card file keeps no groups, and the table for them cannot be added</source>
+        <translation>в этой картотеке нет групп, и таблицу для них добавить нельзя</translation>
+    </message>
+    <message>
+        <source>%1: there is no card %2 in the card file. Nothing was changed.</source>
+        <translation>%1: карточки %2 в картотеке нет. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>the trigger that removes a deleted card&apos;s groups</source>
+        <translation>триггер, убирающий группы удалённой карточки</translation>
+    </message>
+    <message>
+        <source>the trigger that tells the card file&apos;s windows of others&apos; changes to groups</source>
+        <translation>триггер, сообщающий окнам картотеки о чужих изменениях групп</translation>
+    </message>
+    <message>
         <source>%1: the search was stopped.</source>
         <translation>%1: поиск остановлен.</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "cli/Arguments.h"
 
 #include "core/Csv.h"
+#include "core/TerminalText.h"
 
 namespace zentarile::cli {
 
@@ -16,31 +17,12 @@ const CLI::Validator kNotEmpty(
     [](std::string& text) { return text.empty() ? std::string("needs a value") : std::string(); },
     "");
 
-namespace {
-
-// Characters that take no room and show nothing: spaces, controls, the
-// invisible formatting characters and the direction controls.
-bool showsNothing(std::uint32_t c) {
-  return c <= 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD || c == 0x034F || c == 0x061C ||
-         c == 0x115F || c == 0x1160 || c == 0x1680 || c == 0x180E || (c >= 0x2000 && c <= 0x200F) ||
-         (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x206F) || c == 0x3000 ||
-         c == 0x3164 || c == 0xFEFF || c == 0xFFA0 || (c >= 0xFE00 && c <= 0xFE0F) ||
-         (c >= 0xFFF0 && c <= 0xFFF8) || (c >= 0xE0000 && c <= 0xE0FFF);
-}
-
-}  // namespace
-
 const CLI::Validator kVisibleName(
     [](std::string& name) {
       if (name.empty()) return std::string("needs a value");
       // Bytes that are no UTF-8 are refused as such, not read as characters.
       if (!isValidUtf8(name)) return std::string("not valid UTF-8 text");
-      for (std::size_t i = 0; i < name.size();) {
-        std::uint32_t c = static_cast<unsigned char>(name[i]);
-        const std::size_t length = decodeUtf8(name, i, c);
-        if (!showsNothing(c)) return std::string();
-        i += length > 0 ? length : 1;
-      }
+      if (!showsNothing(name)) return std::string();
       return std::string("shows nothing: only spaces or invisible characters");
     },
     "NAME");

@@ -17,6 +17,7 @@
 #include "cli/ChartText.h"
 #include "cli/CsvInput.h"
 #include "cli/DrawUp.h"
+#include "cli/RecordLayout.h"
 #include "core/ChartFields.h"
 #include "core/ChartTexts.h"
 #include "core/Csv.h"
@@ -32,63 +33,8 @@ namespace {
 // it to empty the pipe (paired runs of all days: 0.48 s with 64 KiB, 0.41 s
 // with 256 KiB, 0.44 s with 1 MiB).
 constexpr std::size_t kBlockBytes = 1 << 18;
-// The columns a first record may name, in the order records give them when
-// no header names them.
-constexpr std::array<std::string_view, 4> kInputColumns = {"date", "time", "zone", "oldStyle"};
-constexpr std::size_t kDate = 0, kTime = 1, kZone = 2, kOldStyle = 3;
-constexpr std::size_t kNoColumn = SIZE_MAX;
-
 bool isBlank(std::span<const std::string_view> fields) {
   return fields.size() == 1 && fields[0].find_first_not_of(" \t\r") == std::string_view::npos;
-}
-
-// Where each input column stands in a record.
-struct InputLayout {
-  std::array<std::size_t, kInputColumns.size()> place = {0, 1, kNoColumn, kNoColumn};
-  std::size_t fields = 2;  // the most a record may have
-
-  bool has(std::size_t column) const { return place[column] != kNoColumn; }
-  std::string_view field(std::span<const std::string_view> f, std::size_t column) const {
-    return place[column] < f.size() ? f[place[column]] : std::string_view();
-  }
-};
-
-// A first record that names the columns: "date,time", "date,time,zone",
-// "date,time,oldStyle", in any order, each name once and "date" among them.
-std::optional<InputLayout> headerLayout(const CsvRecordView& record) {
-  if (record.line != 1 || !record.ok()) return std::nullopt;
-  InputLayout layout;
-  layout.place.fill(kNoColumn);
-  layout.fields = record.fields.size();
-  for (std::size_t i = 0; i < record.fields.size(); ++i) {
-    const auto* name = std::find(kInputColumns.begin(), kInputColumns.end(), record.fields[i]);
-    if (name == kInputColumns.end()) return std::nullopt;
-    std::size_t& place = layout.place[static_cast<std::size_t>(name - kInputColumns.begin())];
-    if (place != kNoColumn) return std::nullopt;
-    place = i;
-  }
-  if (!layout.has(kDate)) return std::nullopt;
-  return layout;
-}
-
-// The records a layout takes, for the message on a record with too many.
-std::string expectedFields(const InputLayout& layout) {
-  std::vector<std::string_view> names(layout.fields);
-  for (std::size_t c = 0; c < kInputColumns.size(); ++c) {
-    if (layout.has(c)) names[layout.place[c]] = kInputColumns[c];
-  }
-  std::string text = "expected ";
-  std::string upper;
-  for (std::size_t n = 1; n <= names.size(); ++n) {
-    if (n > 1) text += n == names.size() ? " or " : ", ";
-    upper.clear();
-    for (std::size_t i = 0; i < n; ++i) {
-      if (i > 0) upper += ',';
-      for (char ch : names[i]) upper += static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 32 : ch);
-    }
-    text += upper;
-  }
-  return text;
 }
 
 // Copies n bytes. Nearly every piece of a row is a text of 2 to 32 bytes; two
@@ -312,25 +258,7 @@ void writeRows(BlockWriter& w, std::string_view date, std::string_view time,
   }
 }
 
-// A record's old-style mark: 1 or 0, true or false (as export writes it),
-// yes or no; empty for the mark for all.
-std::optional<bool> oldStyleMark(std::string_view field, bool forAll) {
-  if (field.empty()) return forAll;
-  return readYesNo(field);
-}
-
 }  // namespace
-
-std::optional<BatchHeader> batchHeader(std::string_view firstLine) {
-  CsvParser parser;
-  parser.feed(firstLine);
-  parser.finish();
-  CsvRecordView record;
-  if (!parser.next(record)) return std::nullopt;
-  const std::optional<InputLayout> layout = headerLayout(record);
-  if (!layout) return std::nullopt;
-  return BatchHeader{layout->has(kTime), layout->has(kZone), layout->has(kOldStyle)};
-}
 
 BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err,
                     const BatchOptions& options) {
@@ -351,9 +279,9 @@ BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err,
 
   // The output's columns follow the first record: a header naming a zone
   // or an oldStyle column (or --zone, --old-style) adds their columns.
-  InputLayout layout;
+  RecordLayout layout;
   if (!zone.empty()) {
-    layout.place[kZone] = 2;
+    layout.place[kZoneColumn] = 2;
     layout.fields = 3;
   }
   OutputColumns columns{options.oldStyle, !zone.empty()};
@@ -375,13 +303,13 @@ BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err,
     const std::span<const std::string_view> fields = record.fields;
     header = false;
     if (!started) {
-      if (const std::optional<InputLayout> named = headerLayout(record)) {
+      if (const std::optional<RecordLayout> named = headerLayout(record, kBatchColumns)) {
         layout = *named;
         header = true;
         // --zone without a zone column named: records may add one after the named ones.
-        if (!zone.empty() && !layout.has(kZone)) layout.place[kZone] = layout.fields++;
-        columns.zones = columns.zones || layout.has(kZone);
-        columns.oldStyle = columns.oldStyle || layout.has(kOldStyle);
+        if (!zone.empty() && !layout.has(kZoneColumn)) layout.place[kZoneColumn] = layout.fields++;
+        columns.zones = columns.zones || layout.has(kZoneColumn);
+        columns.oldStyle = columns.oldStyle || layout.has(kOldStyleColumn);
       }
     }
     start();
@@ -390,10 +318,11 @@ BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err,
       reject(expectedFields(layout) + " but found " + std::to_string(fields.size()) + " fields");
       continue;
     }
-    const std::string_view date = layout.field(fields, kDate);
-    const std::string_view timeField = layout.field(fields, kTime);
+    const std::string_view date = layout.field(fields, kDateColumn);
+    const std::string_view timeField = layout.field(fields, kTimeColumn);
     const std::string_view time =
-        layout.has(kTime) && layout.place[kTime] < fields.size() ? timeField : kDefaultTimeText;
+        layout.has(kTimeColumn) && layout.place[kTimeColumn] < fields.size() ? timeField
+                                                                             : kDefaultTimeText;
     // The common case, a birth without a place and no candidates: its chart
     // drawn up is the chart of the birth as typed, so the row comes straight
     // from it, without the road's value for every row of millions.
@@ -408,13 +337,13 @@ BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err,
       continue;
     }
     // A record's own zone and mark, else the ones for all.
-    const std::string_view ownZone = layout.field(fields, kZone);
+    const std::string_view ownZone = layout.field(fields, kZoneColumn);
     const std::string_view recordZone = ownZone.empty() ? std::string_view(zone) : ownZone;
     const std::optional<bool> oldStyle =
-        oldStyleMark(layout.field(fields, kOldStyle), options.oldStyle);
+        oldStyleMark(layout.field(fields, kOldStyleColumn), options.oldStyle);
     if (!oldStyle) {
       reject("oldStyle is " + std::string(kYesNoWords) + ", not '" +
-             terminalText(layout.field(fields, kOldStyle)) + "'");
+             terminalText(layout.field(fields, kOldStyleColumn)) + "'");
       continue;
     }
     if (const std::optional<Error> problem =

@@ -25,7 +25,7 @@
 //   26.05.1799,12:00,1,06.06.1799,...
 //
 // The first record may name its columns in any order: date (required),
-// time, zone, oldStyle.
+// time, zone, oldStyle (RecordLayout.h).
 //
 // A skipped hour or an unknown zone is a bad record; a repeated hour gives
 // the chart of its first time (summer time) with a note to `err`.
@@ -72,20 +72,5 @@ struct BatchOptions {
 
 BatchStats runBatch(std::istream& in, std::ostream& out, std::ostream& err,
                     const BatchOptions& options = {});
-
-// The columns a batch's first line names when it is a header, as runBatch()
-// reads it: any of time, zone and oldStyle beside date, in any order, quoted
-// or not. `firstLine` is the line's bytes as read (a byte order mark, the
-// line end); nothing when they are a record, not a header.
-//
-//   batchHeader("date,zone,time\n")    // {time, zone}
-//   batchHeader("oldStyle,date\r\n")   // {oldStyle}
-//   batchHeader("06.08.2008,12:30\n")  // nothing
-struct BatchHeader {
-  bool time = false;
-  bool zone = false;
-  bool oldStyle = false;
-};
-std::optional<BatchHeader> batchHeader(std::string_view firstLine);
 
 }  // namespace zentarile::cli

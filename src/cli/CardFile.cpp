@@ -2,10 +2,26 @@
 
 #include <ostream>
 
+#include "core/Csv.h"
 #include "core/TerminalText.h"
 #include "store/CardCsv.h"
+#include "store/CardGroups.h"
 
 namespace zentarile::cli {
+
+const CLI::Validator kGroupName(
+    [](std::string& name) {
+      if (!isValidUtf8(name)) return std::string("not valid UTF-8 text");
+      const std::optional<Error> bad = store::checkGroupName(QString::fromStdString(name));
+      return bad ? bad->message : std::string();
+    },
+    "NAME");
+
+QStringList groupNames(const std::vector<std::string>& names) {
+  QStringList groups;
+  for (const std::string& name : names) groups << QString::fromStdString(name);
+  return store::sortedGroups(groups);
+}
 
 using store::CardStore;
 using store::OpenMode;

@@ -7,6 +7,7 @@
 //   printListHeader(context.out);
 #pragma once
 
+#include <CLI/CLI.hpp>
 #include <initializer_list>
 #include <iosfwd>
 #include <memory>
@@ -23,6 +24,14 @@ inline constexpr const char* kStoreHelp =
     "Card file URL: sqlite:PATH or postgresql://USER@HOST[:PORT]/DBNAME (default: "
     "$ZENTARILE_STORE, else the setting store/url, else "
     "~/.local/share/Zentarile/natal_cards.sqlite)";
+
+// A name a group may have (store/CardGroups.h), as UTF-8 text.
+//   zentarile-cli cards add 06.08.2008 --group "Семья; дети"
+//   // zentarile-cli: --group: the group name 'Семья; дети' holds ';', which ...
+extern const CLI::Validator kGroupName;
+
+// The names of `--group` options, each once and in order, for a card.
+QStringList groupNames(const std::vector<std::string>& names);
 
 // What a command may do about a card file that is not there.
 enum class Access {

@@ -22,6 +22,9 @@ std::string jsonElement(const store::NatalCard& card, CardJsonArray::Extra extra
       j[key] = store::fileText(card, column);
     }
   }
+  nlohmann::ordered_json groups = nlohmann::ordered_json::array();
+  for (const QString& group : card.groups) groups.push_back(group.toStdString());
+  j["groups"] = groups;
   for (const auto& [key, value] : extra) j[std::string(key)] = value;
   // The dump escapes line breaks inside texts, so each '\n' ends a line.
   std::string text = "  " + j.dump(2);

@@ -49,6 +49,7 @@ void installList(CLI::App& cards, Context& context) {
     std::optional<std::string> search;
     std::optional<std::int64_t> limit;
     bool count = false;
+    std::optional<std::string> group;
   };
   auto options = std::make_shared<Options>();
   CLI::App* cmd =
@@ -64,13 +65,16 @@ void installList(CLI::App& cards, Context& context) {
   cmd->add_flag("--count", options->count, "Print only how many cards there are")
       ->excludes(json)
       ->excludes(limit);
+  cmd->add_option("--group", options->group, "Only the cards of this group")->check(kGroupName);
   cmd->final_callback([options, &context] {
     QtRuntime qt;
     const auto cardFile = openStore(context, options->store, Access::Read);
     if (!cardFile) return;
+    cardFile->setReadsGroups(options->json);  // the tab-separated list shows none
     // The window's query, asked the same way: newest first, searched by the card file.
-    const store::CardQuery query =
+    store::CardQuery query =
         store::CardQuery::of(QString::fromStdString(options->search.value_or("")));
+    if (options->group) query.group = QString::fromStdString(*options->group);
     if (query.wordsLeftOut > 0)
       context.err << kProgramName << ": only the first " << store::kMostSearchWords
                   << " words are searched; " << query.wordsLeftOut << " more were left out\n";
@@ -81,7 +85,7 @@ void installList(CLI::App& cards, Context& context) {
       return;
     }
     const CardSource newestFirst =
-        !options->search && !options->limit
+        !options->search && !options->limit && !options->group
             ? cardsIn(*cardFile, CardStore::Order::NewestFirst)
             : CardSource([&cardFile, &query, &options](const CardSink& sink) {
                 return cardFile->forEachMatch(query, options->limit, sink);
@@ -109,6 +113,7 @@ void installAdd(CLI::App& cards, Context& context) {
     std::string name, family, comment;
     bool owner = false;
     bool oldStyle = false;
+    std::vector<std::string> groups;
   };
   auto options = std::make_shared<Options>();
   CLI::App* cmd =
@@ -124,6 +129,8 @@ void installAdd(CLI::App& cards, Context& context) {
   cmd->add_option("--family", options->family, "Family name")->check(kUtf8Text);
   cmd->add_option("--comment", options->comment, "Comment")->check(kUtf8Text);
   cmd->add_flag("--owner", options->owner, "Mark the card as the owner's own");
+  cmd->add_option("--group", options->groups, "Put the card into this group (may be given again)")
+      ->check(kGroupName);
   cmd->add_flag("--old-style", options->oldStyle,
                 std::string(kOldStyleHelp) + "; the card keeps the date as typed, and the mark");
   cmd->add_option("--store", options->store, kStoreHelp)->check(kNotEmpty)->check(kUtf8Text);
@@ -142,6 +149,7 @@ void installAdd(CLI::App& cards, Context& context) {
     card.familyName = QString::fromStdString(options->family);
     card.comment = QString::fromStdString(options->comment);
     card.owner = options->owner;
+    card.groups = groupNames(options->groups);
     QtRuntime qt;
     const auto cardFile = openStore(context, options->store, Access::Write);
     if (!cardFile) return;
@@ -248,10 +256,10 @@ std::string counted(std::uint64_t count, const char* one, const char* many) {
 
 // The import proper, once the file and the card file are open.
 void importCards(Context& context, std::istream& in, std::uint64_t size, CardStore& cardFile,
-                 const std::string& zone, bool oldStyle) {
+                 const std::string& zone, bool oldStyle, const QStringList& groups) {
   CsvInput records(in);
   CsvRecord record;
-  std::vector<store::CardColumn> header;
+  store::CardHeader header;
   std::uint64_t rejected = 0;
   Progress progress(context.err, isTerminal(context.err), size, "cards");
   // One transaction for the whole file, begun before the first card, after
@@ -281,9 +289,8 @@ void importCards(Context& context, std::istream& in, std::uint64_t size, CardSto
                        record.fields[0].find_first_not_of(" \t") == std::string::npos;
     if (blank) continue;
     if (header.empty()) {
-      const auto columns = record.ok()
-                               ? store::readCardHeader(record.fields)
-                               : Expected<std::vector<store::CardColumn>>(Error{record.error});
+      const auto columns = record.ok() ? store::readCardHeader(record.fields)
+                                       : Expected<store::CardHeader>(Error{record.error});
       if (!columns) return context.fail(2, problemAt(record, columns.error()));
       header = *columns;
       continue;
@@ -297,6 +304,7 @@ void importCards(Context& context, std::istream& in, std::uint64_t size, CardSto
       reject(card.error());
       continue;
     }
+    if (!groups.isEmpty()) card.value().groups = store::sortedGroups(card->groups + groups);
     if (!keep(*card)) return;
   }
   if (in.bad()) {
@@ -324,6 +332,7 @@ void installImport(CLI::App& cards, Context& context) {
     std::string file;
     std::string zone;
     bool oldStyle = false;
+    std::vector<std::string> groups;
   };
   auto options = std::make_shared<Options>();
   CLI::App* cmd = cards.add_subcommand(
@@ -338,6 +347,10 @@ void installImport(CLI::App& cards, Context& context) {
       ->check(kUtf8Text);
   cmd->add_flag("--old-style", options->oldStyle,
                 std::string(kOldStyleHelp) + ": every row without its own mark (column oldStyle)");
+  cmd->add_option("--group", options->groups,
+                  "Put every card of the file into this group, besides its own (column groups); "
+                  "may be given again")
+      ->check(kGroupName);
   cmd->add_option("--store", options->store, kStoreHelp)->check(kNotEmpty)->check(kUtf8Text);
   cmd->final_callback([options, &context] {
     InputFile stream;
@@ -352,7 +365,8 @@ void installImport(CLI::App& cards, Context& context) {
     QtRuntime qt;
     const auto cardFile = openStore(context, options->store, Access::Import);
     if (!cardFile) return;
-    importCards(context, *in, size, *cardFile, options->zone, options->oldStyle);
+    importCards(context, *in, size, *cardFile, options->zone, options->oldStyle,
+                groupNames(options->groups));
   });
 }
 
@@ -403,6 +417,8 @@ void installCardsCommand(CLI::App& app, Context& context) {
   installImport(*cards, context);
   installCardsCompare(*cards, context);
   installCardsRelations(*cards, context);
+  installCardsGroup(*cards, context);
+  installCardsGroups(*cards, context);
   installCheck(*cards, context);
 }
 

@@ -159,6 +159,7 @@ void installCardsRelations(CLI::App& cards, Context& context) {
     QtRuntime qt;
     const auto cardFile = openStore(context, options->store, Access::Read);
     if (!cardFile) return;
+    cardFile->setReadsGroups(options->json);  // the tab-separated list shows none
     const std::optional<NatalCard> chosen = findCard(context, *cardFile, options->id);
     if (context.exitCode != 0) return;
     const auto birth = birthOf(context, "", chosen, options->id);

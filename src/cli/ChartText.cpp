@@ -20,11 +20,33 @@ constexpr FieldId kPrintOrder[] = {
     FieldId::Revers, FieldId::StressR, FieldId::Position,
 };
 
+constexpr std::size_t kColumnGap = 2;
+
 }  // namespace
+
+std::size_t textWidth(std::string_view s) {
+  std::size_t n = 0;
+  for (char c : s) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  }
+  return n;
+}
+
+void writeTableRow(std::ostream& out, std::span<const std::string_view> cells,
+                   std::span<const std::size_t> widths) {
+  std::string text;
+  for (std::size_t c = 0; c < cells.size(); ++c) {
+    text += cells[c];
+    if (c + 1 < cells.size()) text.append(widths[c] + kColumnGap - textWidth(cells[c]), ' ');
+  }
+  text.erase(text.find_last_not_of(' ') + 1);
+  text += '\n';
+  out << text;
+}
 
 void writeLabelled(std::ostream& out, std::string_view label, std::string_view value) {
   out << label << ':';
-  for (std::size_t n = codePoints(label) + 1; n < kLabelColumn; ++n) out << ' ';
+  for (std::size_t n = textWidth(label) + 1; n < kLabelColumn; ++n) out << ' ';
   out << value << '\n';
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,15 @@
 namespace zentarile::cli {
 
 inline constexpr std::string_view kDefaultTimeText = "00:00";
+
+// The characters of a UTF-8 text (code points), as a terminal lines them up.
+std::size_t textWidth(std::string_view text);
+
+// One line of a table of columns, each `widths[c]` characters wide and two
+// spaces from the next, without blanks at the line's end:
+//   writeTableRow(out, {"Год", "Крыса"}, {5, 5});   // "Год    Крыса\n"
+void writeTableRow(std::ostream& out, std::span<const std::string_view> cells,
+                   std::span<const std::size_t> widths);
 
 // "Label:" padded to one column, then the value, then a newline.
 void writeLabelled(std::ostream& out, std::string_view label, std::string_view value);

@@ -91,6 +91,7 @@ int runCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   installChartCommand(app, context);
   installBatchCommand(app, context);
   installCompareCommand(app, context);
+  installGroupCommand(app, context);
 #ifdef ZENTARILE_WITH_STORE
   installCardsCommand(app, context);
 #endif

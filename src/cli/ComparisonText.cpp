@@ -15,9 +15,10 @@ namespace {
 
 // The column heads of the table; the first column holds the sign's label.
 constexpr std::array<std::string_view, 5> kHeads = {"", "A", "B", "A → B", "B → A"};
-constexpr std::size_t kColumnGap = 2;
 
-void printPerson(std::ostream& out, std::string_view letter, const ComparedPerson& p) {
+}  // namespace
+
+void printComparedPerson(std::ostream& out, std::string_view letter, const ComparedPerson& p) {
   out << letter << ": ";
   // Names come from the card file: shown escaped, never raw to the terminal.
   if (!p.who.empty()) out << terminalText(p.who) << ", ";
@@ -30,12 +31,6 @@ void printPerson(std::ostream& out, std::string_view letter, const ComparedPerso
   if (!facts.summerTime.empty()) out << "; " << summerTimeLine(p.birth, language);
   out << '\n';
 }
-
-nlohmann::ordered_json personJson(const ComparedPerson& p) {
-  return birthJson(p.date, p.time, p.birth);
-}
-
-}  // namespace
 
 ComparedPerson personFromArgument(std::string_view argument) {
   const std::size_t dateStart = std::min(argument.find_first_not_of(' '), argument.size());
@@ -51,8 +46,8 @@ ComparedPerson personFromArgument(std::string_view argument) {
 
 void printComparisonText(std::ostream& out, const ComparedPerson& a, const ComparedPerson& b,
                          const Comparison& comparison) {
-  printPerson(out, "A", a);
-  printPerson(out, "B", b);
+  printComparedPerson(out, "A", a);
+  printComparedPerson(out, "B", b);
   out << '\n';
   std::array<std::array<std::string_view, 5>, 5> cells;
   cells[0] = kHeads;
@@ -62,31 +57,29 @@ void printComparisonText(std::ostream& out, const ComparedPerson& a, const Compa
   }
   std::array<std::size_t, 5> width{};
   for (const auto& line : cells) {
-    for (std::size_t c = 0; c < line.size(); ++c)
-      width[c] = std::max(width[c], codePoints(line[c]));
+    for (std::size_t c = 0; c < line.size(); ++c) width[c] = std::max(width[c], textWidth(line[c]));
   }
-  for (const auto& line : cells) {
-    std::string text;
-    for (std::size_t c = 0; c < line.size(); ++c) {
-      text += line[c];
-      if (c + 1 < line.size()) text.append(width[c] + kColumnGap - codePoints(line[c]), ' ');
-    }
-    text.erase(text.find_last_not_of(' ') + 1);  // no trailing blanks on a line
-    out << text << '\n';
-  }
+  for (const auto& line : cells) writeTableRow(out, line, width);
 }
 
 void printComparisonJson(std::ostream& out, const ComparedPerson& a, const ComparedPerson& b,
                          const Comparison& comparison) {
   nlohmann::ordered_json j;
-  j["a"] = personJson(a);
-  j["b"] = personJson(b);
-  nlohmann::ordered_json relations;
-  for (const ComparedSign& row : comparison.rows) {
-    relations[std::string(chartField(row.field).key)] = {{"ab", row.ab}, {"ba", row.ba}};
-  }
-  j["relations"] = relations;
+  j["a"] = birthJson(a.date, a.time, a.birth);
+  j["b"] = birthJson(b.date, b.time, b.birth);
+  j["relations"] = relationsJson(relationsOf(comparison));
   out << j.dump(2) << '\n';
+}
+
+nlohmann::ordered_json relationsJson(const std::array<Relations, 4>& relations,
+                                     std::span<const FieldId> signs) {
+  nlohmann::ordered_json j = nlohmann::ordered_json::object();
+  for (std::size_t i = 0; i < kComparedSigns.size(); ++i) {
+    if (std::find(signs.begin(), signs.end(), kComparedSigns[i]) == signs.end()) continue;
+    j[std::string(chartField(kComparedSigns[i]).key)] = {{"ab", relations[i].ab},
+                                                         {"ba", relations[i].ba}};
+  }
+  return j;
 }
 
 }  // namespace zentarile::cli

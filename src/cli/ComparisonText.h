@@ -15,7 +15,10 @@
 // is the object `chart --json` prints (ChartJson.h).
 #pragma once
 
+#include <array>
 #include <iosfwd>
+#include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -44,7 +47,14 @@ ComparedPerson personFromArgument(std::string_view argument);
 
 void printComparisonText(std::ostream& out, const ComparedPerson& a, const ComparedPerson& b,
                          const Comparison& comparison);
+// One person's line of that text, after `label` ("A", "3"):
+//   "A: card 3 Анна, 06.08.2008 12:30"
+void printComparedPerson(std::ostream& out, std::string_view label, const ComparedPerson& person);
 void printComparisonJson(std::ostream& out, const ComparedPerson& a, const ComparedPerson& b,
                          const Comparison& comparison);
+// The "relations" of that JSON: {"year": {"ab": ..., "ba": ...}, ...}, the
+// rows in the order of kComparedSigns; those of `signs` only when given.
+nlohmann::ordered_json relationsJson(const std::array<Relations, 4>& relations,
+                                     std::span<const FieldId> signs = kComparedSigns);
 
 }  // namespace zentarile::cli

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "cli/Batch.h"
+#include "cli/RecordLayout.h"
 
 namespace zentarile::cli {
 namespace {
@@ -18,12 +18,17 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // Far more than a header naming every column, each quoted, takes.
 constexpr std::size_t kMostHeaderBytes = 128;
 
-// The options of `batch` that take a value: their values are not its FILE.
-bool takesValue(const std::string& option) {
-  return option == "--zone" || option == "--near";
+// The commands that read a file of births, whose first line may name a zone column.
+bool readsBirths(const std::string& command) {
+  return command == "batch" || command == "group";
 }
 
-// The FILE of `batch`, or "-" for standard input: its one positional argument.
+// The options of `batch` and `group` that take a value: their values are not the FILE.
+bool takesValue(const std::string& option) {
+  return option == "--zone" || option == "--near" || option == "--sign" || option == "--arrow";
+}
+
+// The FILE of `batch` or `group`, or "-" for standard input: its one positional argument.
 std::string batchFile(const std::vector<std::string>& args) {
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "--") return i + 1 < args.size() ? args[i + 1] : "-";
@@ -54,7 +59,7 @@ bool mayBecomeHeader(const std::string& read) {
 
 bool needsQtForOptions(const std::vector<std::string>& args) {
   if (args.size() == 1 && args[0] == "--version") return false;
-  if (args.empty() || (args[0] != "chart" && args[0] != "batch" && args[0] != "compare"))
+  if (args.empty() || (args[0] != "chart" && !readsBirths(args[0]) && args[0] != "compare"))
     return true;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -97,9 +102,11 @@ std::optional<HandedInput> openBeginning(const std::string& name) {
   return input;
 }
 
-bool namesZoneColumn(const std::string& beginning) {
-  const std::optional<BatchHeader> header = batchHeader(beginning);
-  return header && header->zone;
+bool namesZoneColumn(const std::string& beginning, const std::string& command) {
+  const std::optional<RecordLayout> header = command == "group"
+                                                 ? firstLineLayout(beginning, kGroupColumns)
+                                                 : firstLineLayout(beginning, kBatchColumns);
+  return header && header->has(kZoneColumn);
 }
 
 Route route(const std::vector<std::string>& args) {
@@ -108,9 +115,9 @@ Route route(const std::vector<std::string>& args) {
     return a == "--help" || a == "-h" || a == "--help-all";
   });
   // Help on batch is the same from either program, and reads no input.
-  if (args[0] != "batch" || asksHelp) return {false, std::nullopt};
+  if (!readsBirths(args[0]) || asksHelp) return {false, std::nullopt};
   std::optional<HandedInput> input = openBeginning(batchFile(args));
-  const bool zones = input && namesZoneColumn(input->consumed);
+  const bool zones = input && namesZoneColumn(input->consumed, args[0]);
   return {zones, std::move(input)};
 }
 

@@ -1,5 +1,5 @@
 // Which program runs a command line. zentarile-cli itself carries only the
-// chart engine: `chart`, `batch` and `compare` start in a blink and keep a small
+// chart engine: `chart`, `batch`, `compare` and `group` start in a blink and keep a small
 // footprint over millions of lines. The card file and chart sheets need Qt,
 // and so does the full command list of --help; those command lines go to
 // zentarile-cli-qt, installed beside it, with the arguments unchanged.
@@ -10,9 +10,9 @@
 //   needsQtProgram({"cards", "list"})                       // true
 //   needsQtProgram({"chart", "01.07.1985", "--zone", "Europe/Moscow"})  // true: zones are Qt's
 //
-// A batch whose first line is a header naming a zone column (in any order:
-// "date,zone,time", "date,time,zone,oldStyle") carries places of birth, so it
-// too goes to zentarile-cli-qt. Deciding that means reading the first line,
+// A batch or a group whose first line is a header naming a zone column (in
+// any order: "date,zone,time", "name,date,time,zone") carries places of
+// birth, so it too goes to zentarile-cli-qt. Deciding that means reading the first line,
 // and a pipe gives its bytes only once: route() opens the input, reads that
 // line and no more, and the input goes on, open, with the bytes read
 // (HandedInput.h), to whichever program runs the batch.
@@ -50,8 +50,9 @@ bool needsQtProgram(const std::vector<std::string>& args);
 std::optional<HandedInput> openBeginning(const std::string& name);
 
 // True when `beginning`, the bytes openBeginning() read, are a header that
-// names a zone column, as `batch` reads its headers (Batch.h: batchHeader()).
-bool namesZoneColumn(const std::string& beginning);
+// names a zone column, as `command` ("batch", "group") reads its headers
+// (RecordLayout.h).
+bool namesZoneColumn(const std::string& beginning, const std::string& command = "batch");
 
 // Replaces this process with zentarile-cli-qt from the directory of the
 // running program, `input` (if any) handed over. Returns only on failure, with

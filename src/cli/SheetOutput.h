@@ -9,9 +9,13 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
+#include "cli/ComparisonText.h"
 #include "core/BirthChart.h"
+#include "core/ChartFields.h"
 
 namespace zentarile::cli {
 
@@ -41,5 +45,21 @@ struct ComparisonSheetOutput {
 // As writeSheetFiles(), for the comparison of two births.
 std::optional<std::string> writeComparisonFiles(const BirthChart& a, const BirthChart& b,
                                                 const ComparisonSheetOutput& output);
+
+// The group sheet of `group --pdf FILE` (and `cards group`).
+struct GroupSheetOutput {
+  std::string pdf;  // empty: no PDF
+  std::string png;  // empty: no PNG; a sheet of one page only
+  // The relations drawn as arrows in the group's picture; none given: "Вектор".
+  std::vector<std::string> arrows;
+
+  bool wanted() const { return !pdf.empty() || !png.empty(); }
+};
+
+// As writeSheetFiles(), for a group: the people (names in `who`) in their
+// order, a matrix and a picture for each of `signs`.
+std::optional<std::string> writeGroupFiles(const std::vector<ComparedPerson>& people,
+                                           std::span<const FieldId> signs,
+                                           const GroupSheetOutput& output);
 
 }  // namespace zentarile::cli

@@ -15,4 +15,11 @@ std::optional<std::string> writeComparisonFiles(const BirthChart&, const BirthCh
   return "this build of zentarile-cli cannot write PDF or PNG files";
 }
 
+std::optional<std::string> writeGroupFiles(const std::vector<ComparedPerson>&,
+                                           std::span<const FieldId>,
+                                           const GroupSheetOutput& output) {
+  if (!output.wanted()) return std::nullopt;
+  return "this build of zentarile-cli cannot write PDF or PNG files";
+}
+
 }  // namespace zentarile::cli

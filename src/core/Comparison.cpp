@@ -5,9 +5,8 @@
 #include "core/SignRelation.h"
 
 namespace zentarile {
-namespace {
 
-std::optional<Sign> signOf(const Chart& chart, FieldId field) {
+std::optional<Sign> comparedSignOf(const Chart& chart, FieldId field) {
   switch (field) {
     case FieldId::Year:
       return chart.yearSign;
@@ -23,24 +22,28 @@ std::optional<Sign> signOf(const Chart& chart, FieldId field) {
   }
 }
 
-}  // namespace
+std::size_t relationIndex(std::string_view text) {
+  return static_cast<std::size_t>(std::find(kRelationTexts.begin(), kRelationTexts.end(), text) -
+                                  kRelationTexts.begin());
+}
+
+Relations relateSigns(std::optional<Sign> a, std::optional<Sign> b) {
+  if (!a || !b) return {kUndeterminedRelationText, kUndeterminedRelationText};
+  return {SignRelation(*a, *b), SignRelation(*b, *a)};
+}
 
 bool isComparedSign(FieldId field) {
   return std::find(kComparedSigns.begin(), kComparedSigns.end(), field) != kComparedSigns.end();
 }
 
 ComparedSign compareSign(const Chart& a, const Chart& b, FieldId field) {
-  ComparedSign row{field, signOf(a, field), signOf(b, field), {}, {}, {}, {}};
+  ComparedSign row{field, comparedSignOf(a, field), comparedSignOf(b, field), {}, {}, {}, {}};
   if (!isComparedSign(field)) return row;
   row.aText = fieldText(a, field);
   row.bText = fieldText(b, field);
-  if (row.aSign && row.bSign) {
-    row.ab = SignRelation(*row.aSign, *row.bSign);
-    row.ba = SignRelation(*row.bSign, *row.aSign);
-  } else {
-    row.ab = kUndeterminedRelationText;
-    row.ba = kUndeterminedRelationText;
-  }
+  const Relations relations = relateSigns(row.aSign, row.bSign);
+  row.ab = relations.ab;
+  row.ba = relations.ba;
   return row;
 }
 
@@ -56,6 +59,13 @@ const ComparedSign& comparedRow(const Comparison& comparison, FieldId field) {
     if (row.field == field) return row;
   }
   return comparison.rows.front();
+}
+
+std::array<Relations, 4> relationsOf(const Comparison& comparison) {
+  std::array<Relations, 4> relations;
+  for (std::size_t i = 0; i < relations.size(); ++i)
+    relations[i] = {comparison.rows[i].ab, comparison.rows[i].ba};
+  return relations;
 }
 
 }  // namespace zentarile

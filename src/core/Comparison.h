@@ -38,6 +38,33 @@ namespace zentarile {
 // The hour relations when either hour is undetermined.
 inline constexpr std::string_view kUndeterminedRelationText = "Не определен";
 
+// Every text a relation of two people can read: SignRelation's eighteen, in
+// the order the relation table lists them, and last the one of an
+// undetermined hour.
+inline constexpr std::array<std::string_view, 19> kRelationTexts = {
+    "КОРОЛЬ",
+    "Шут-",
+    "Шут+",
+    "Рыцарь-",
+    "Рыцарь+",
+    "Аристократ-",
+    "Аристократ+",
+    "Профессор-4",
+    "Профессор+4",
+    "Вождь-5",
+    "Вождь+5",
+    "Ферзь",
+    "Вождь-",
+    "Вождь+",
+    "Профессор-",
+    "Профессор+",
+    "Вектор",
+    "Вн.Вектор",
+    kUndeterminedRelationText,
+};
+// The place of `text` in kRelationTexts; kRelationTexts.size() for any other text.
+std::size_t relationIndex(std::string_view text);
+
 // The four signs compared, in the order the comparison lists them. Their
 // labels ("Год", ...) and file keys ("year", ...) are those of ChartFields.
 inline constexpr std::array<FieldId, 4> kComparedSigns = {FieldId::Year, FieldId::Month,
@@ -63,6 +90,20 @@ struct Comparison {
 // True for the four fields kComparedSigns lists.
 bool isComparedSign(FieldId field);
 
+// The sign of `chart` a comparison relates on `field` (one of
+// kComparedSigns): nothing for an undetermined hour, or for another field.
+std::optional<Sign> comparedSignOf(const Chart& chart, FieldId field);
+
+// How one person's sign relates to another's and back, the one rule every
+// comparison follows: SignRelation each way, or "Не определен" both ways
+// when either sign is missing (an undetermined hour).
+struct Relations {
+  std::string_view ab;  // SignRelation(a, b)
+  std::string_view ba;  // SignRelation(b, a)
+  friend bool operator==(const Relations&, const Relations&) = default;
+};
+Relations relateSigns(std::optional<Sign> a, std::optional<Sign> b);
+
 // One sign of both charts; `field` must be one of kComparedSigns (any other
 // gives a row with no signs and empty texts).
 ComparedSign compareSign(const Chart& a, const Chart& b, FieldId field);
@@ -71,5 +112,8 @@ Comparison compareCharts(const Chart& a, const Chart& b);
 
 // The row of `field`; `field` must be one of kComparedSigns.
 const ComparedSign& comparedRow(const Comparison& comparison, FieldId field);
+
+// The relations of the four rows, in the order of kComparedSigns.
+std::array<Relations, 4> relationsOf(const Comparison& comparison);
 
 }  // namespace zentarile

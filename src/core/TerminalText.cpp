@@ -28,7 +28,29 @@ bool isHidden(std::uint32_t cp) {
          cp == 0xFEFF;                      // byte order mark
 }
 
+// Characters that take no room and show nothing: spaces, controls, the
+// invisible formatting characters and the direction controls.
+bool showsNothing(std::uint32_t c) {
+  return c <= 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD || c == 0x034F || c == 0x061C ||
+         c == 0x115F || c == 0x1160 || c == 0x1680 || c == 0x180E || (c >= 0x2000 && c <= 0x200F) ||
+         (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x206F) || c == 0x3000 ||
+         c == 0x3164 || c == 0xFEFF || c == 0xFFA0 || (c >= 0xFE00 && c <= 0xFE0F) ||
+         (c >= 0xFFF0 && c <= 0xFFF8) || (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
 }  // namespace
+
+bool showsNothing(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    std::uint32_t c = static_cast<unsigned char>(text[i]);
+    const std::size_t length = decodeUtf8(text, i, c);
+    // A lone byte of 0x80 or more is no UTF-8, and is shown escaped.
+    if (length == 0 && c >= 0x80) return false;
+    if (!showsNothing(c)) return false;
+    i += length > 0 ? length : 1;
+  }
+  return true;
+}
 
 std::string terminalText(std::string_view text) {
   std::string out;

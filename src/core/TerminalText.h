@@ -31,4 +31,12 @@ std::string terminalText(std::string_view text);
 //   codePoints("A → B")    // 5
 std::size_t codePoints(std::string_view utf8);
 
+// True when a text would show nothing at all: it is empty, or holds only
+// spaces, controls, invisible formatting characters and direction controls
+// (" ", "\u200b", "\u202e"). A byte that is not UTF-8 shows, as its escape.
+//
+//   showsNothing(" \u200b")  // true
+//   showsNothing("Анна")      // false
+bool showsNothing(std::string_view text);
+
 }  // namespace zentarile

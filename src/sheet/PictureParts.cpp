@@ -61,21 +61,21 @@ QPointF boxExit(const QRectF& box, QPointF outside) {
   return c + d * std::min(tx, ty);
 }
 
-void drawArrow(QPainter& painter, const PictureArrow& arrow) {
-  QPen pen(Qt::black, 1.6, arrow.dashed ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap);
+}  // namespace
+
+void paintArrow(QPainter& painter, QPointF from, QPointF to, Qt::PenStyle style) {
+  QPen pen(Qt::black, 1.6, style, Qt::FlatCap);
   painter.setPen(pen);
-  const QPointF d = arrow.to - arrow.from;
+  const QPointF d = to - from;
   const QPointF u = d / std::hypot(d.x(), d.y());
   const QPointF n(-u.y(), u.x());
   constexpr double kHeadLength = 14, kHeadHalfWidth = 5;
-  const QPointF base = arrow.to - u * kHeadLength;
-  painter.drawLine(arrow.from, base);
+  const QPointF base = to - u * kHeadLength;
+  painter.drawLine(from, base);
   painter.setPen(Qt::NoPen);
   painter.setBrush(Qt::black);
-  painter.drawPolygon(QPolygonF{arrow.to, base + n * kHeadHalfWidth, base - n * kHeadHalfWidth});
+  painter.drawPolygon(QPolygonF{to, base + n * kHeadHalfWidth, base - n * kHeadHalfWidth});
 }
-
-}  // namespace
 
 QSizeF textSize(const QFont& font, const QString& text) {
   return QFontMetricsF(font).boundingRect(QRectF(), Qt::AlignCenter, text).size();
@@ -193,7 +193,8 @@ void paintPicture(QPainter& painter, const QRectF& target, const PictureLayout& 
     }
   }
 
-  for (const PictureArrow& arrow : layout.arrows) drawArrow(painter, arrow);
+  for (const PictureArrow& arrow : layout.arrows)
+    paintArrow(painter, arrow.from, arrow.to, arrow.dashed ? Qt::DashLine : Qt::SolidLine);
 
   for (const PictureBox& box : layout.boxes) {
     painter.setPen(

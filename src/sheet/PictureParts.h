@@ -91,6 +91,9 @@ void addBox(PictureLayout& layout, const QRectF& box, bool dashed, const QString
 // gap left at both ends.
 void addArrow(PictureLayout& layout, const QRectF& from, const QRectF& to, bool dashed);
 
+// An arrow from `from` to `to`, its head at `to`, the line in `style`.
+void paintArrow(QPainter& painter, QPointF from, QPointF to, Qt::PenStyle style);
+
 // Draws the layout into `target`, keeping the proportions of `size` (the
 // layout's own space) and centring it.
 void paintPicture(QPainter& painter, const QRectF& target, const PictureLayout& layout,

@@ -23,7 +23,8 @@ bool writeSheetPng(const QString& fileName, const ChartSheet& sheet, QString* er
   return writePagePng(fileName, chartPage(sheet), error, dotsPerInch);
 }
 
-bool writePagesPdf(const QString& fileName, const QList<SheetPage>& pages, QString* error) {
+bool writePagesPdf(const QString& fileName, const QList<SheetPage>& pages, QString* error,
+                   SheetOrientation orientation) {
   if (pages.isEmpty()) {
     *error =
         QCoreApplication::translate("SheetFiles", "cannot write '%1': there is no chart to write")
@@ -37,7 +38,10 @@ bool writePagesPdf(const QString& fileName, const QList<SheetPage>& pages, QStri
     QPdfWriter pdf(&file.device());
     pdf.setTitle(sheetTitle());
     pdf.setCreator(QStringLiteral("Zentarile"));
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    pdf.setPageLayout(QPageLayout(
+        QPageSize(QPageSize::A4),
+        orientation == SheetOrientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
+        QMarginsF()));
     if (!paintPages(pdf, pages))
       file.fail(QCoreApplication::translate("SheetFiles", "the PDF could not be drawn"));
   }
@@ -46,7 +50,8 @@ bool writePagesPdf(const QString& fileName, const QList<SheetPage>& pages, QStri
   return false;
 }
 
-bool writePagePng(const QString& fileName, const SheetPage& page, QString* error, int dotsPerInch) {
+bool writePagePng(const QString& fileName, const SheetPage& page, QString* error, int dotsPerInch,
+                  SheetOrientation orientation) {
   // Encoded in memory first: the image library's own reports of a failed
   // write are noise on the terminal and say nothing of the reason; the file's
   // own write says it ("No space left on device").
@@ -54,7 +59,7 @@ bool writePagePng(const QString& fileName, const SheetPage& page, QString* error
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
-  if (!writer.write(pageImage(page, dotsPerInch))) {
+  if (!writer.write(pageImage(page, dotsPerInch, orientation))) {
     *error = QCoreApplication::translate("SheetFiles", "cannot write '%1': %2")
                  .arg(fileName, writer.errorString());
     return false;

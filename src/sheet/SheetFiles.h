@@ -18,12 +18,13 @@
 
 namespace zentarile::sheet {
 
-// One A4 page per page given. An empty list is refused.
-bool writePagesPdf(const QString& fileName, const QList<SheetPage>& pages, QString* error);
+// One A4 page per page given, all in `orientation`. An empty list is refused.
+bool writePagesPdf(const QString& fileName, const QList<SheetPage>& pages, QString* error,
+                   SheetOrientation orientation = SheetOrientation::Portrait);
 
 // The page as a PNG image at `dotsPerInch`.
 bool writePagePng(const QString& fileName, const SheetPage& page, QString* error,
-                  int dotsPerInch = 150);
+                  int dotsPerInch = 150, SheetOrientation orientation = SheetOrientation::Portrait);
 
 // One A4 page per sheet. An empty list is refused: a PDF without pages is
 // not a document.

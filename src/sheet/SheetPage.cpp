@@ -27,10 +27,11 @@ bool paintPages(QPagedPaintDevice& device, const QList<SheetPage>& pages) {
   return painter.end();
 }
 
-QImage pageImage(const SheetPage& page, int dotsPerInch) {
+QImage pageImage(const SheetPage& page, int dotsPerInch, SheetOrientation orientation) {
   const double pixelsPerUnit = dotsPerInch / 254.0;  // a unit is 0.1 mm
-  QImage image(qRound(kSheetSize.width() * pixelsPerUnit),
-               qRound(kSheetSize.height() * pixelsPerUnit), QImage::Format_RGB32);
+  const QSizeF size = sheetSize(orientation);
+  QImage image(qRound(size.width() * pixelsPerUnit), qRound(size.height() * pixelsPerUnit),
+               QImage::Format_RGB32);
   image.fill(Qt::white);
   const int dotsPerMeter = qRound(dotsPerInch / 0.0254);
   image.setDotsPerMeterX(dotsPerMeter);
@@ -40,11 +41,10 @@ QImage pageImage(const SheetPage& page, int dotsPerInch) {
   return image;
 }
 
-void beginSheetPage(QPainter& painter, const QRectF& page) {
+void beginSheetPage(QPainter& painter, const QRectF& page, QSizeF size) {
   painter.save();
-  const double scale =
-      std::min(page.width() / kSheetSize.width(), page.height() / kSheetSize.height());
-  painter.translate(page.center() - QPointF(kSheetSize.width(), kSheetSize.height()) * scale / 2);
+  const double scale = std::min(page.width() / size.width(), page.height() / size.height());
+  painter.translate(page.center() - QPointF(size.width(), size.height()) * scale / 2);
   painter.scale(scale, scale);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
@@ -52,29 +52,31 @@ void beginSheetPage(QPainter& painter, const QRectF& page) {
 }
 
 double paintCentredLine(QPainter& painter, double y, double height, const QString& text,
-                        const QFont& font) {
+                        const QFont& font, double width) {
   painter.setFont(font);
-  painter.drawText(QRectF(kSheetMargin, y, kSheetSize.width() - 2 * kSheetMargin, height),
+  painter.drawText(QRectF(kSheetMargin, y, width - 2 * kSheetMargin, height),
                    Qt::AlignHCenter | Qt::AlignVCenter, text);
   return y + height;
 }
 
-void paintRule(QPainter& painter, double y) {
+void paintRule(QPainter& painter, double y, double width) {
   painter.save();
   painter.setPen(QPen(Qt::black, 4));
-  painter.drawLine(QPointF(kSheetMargin, y), QPointF(kSheetSize.width() - kSheetMargin, y));
+  painter.drawLine(QPointF(kSheetMargin, y), QPointF(width - kSheetMargin, y));
   painter.restore();
 }
 
-double paintHeading(QPainter& painter, const QString& title, const QList<HeadingLine>& lines) {
-  double y =
-      paintCentredLine(painter, kSheetMargin, 120, title, sheetFont(kTitleSize, QFont::Bold));
+double paintHeading(QPainter& painter, const QString& title, const QList<HeadingLine>& lines,
+                    double width) {
+  double y = paintCentredLine(painter, kSheetMargin, 120, title, sheetFont(kTitleSize, QFont::Bold),
+                              width);
   for (const HeadingLine& line : lines) {
-    y = line.isName ? paintCentredLine(painter, y, 90, line.text, sheetFont(kNameSize, QFont::Bold))
-                    : paintCentredLine(painter, y, 80, line.text, sheetFont(kBirthSize));
+    y = line.isName
+            ? paintCentredLine(painter, y, 90, line.text, sheetFont(kNameSize, QFont::Bold), width)
+            : paintCentredLine(painter, y, 80, line.text, sheetFont(kBirthSize), width);
   }
   y += 30;
-  paintRule(painter, y);
+  paintRule(painter, y, width);
   return y + 40;
 }
 

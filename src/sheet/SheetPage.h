@@ -25,6 +25,13 @@ namespace zentarile::sheet {
 
 // The page in its own units, tenths of a millimetre: A4 portrait.
 inline constexpr QSizeF kSheetSize{2100, 2970};
+// A sheet wider than it is tall (the group sheet of a large group) turns A4
+// on its side, in the same units.
+enum class SheetOrientation { Portrait, Landscape };
+inline constexpr QSizeF kLandscapeSheetSize{2970, 2100};
+constexpr QSizeF sheetSize(SheetOrientation orientation) {
+  return orientation == SheetOrientation::Portrait ? kSheetSize : kLandscapeSheetSize;
+}
 // The white border every sheet keeps round its content.
 inline constexpr double kSheetMargin = 150;
 
@@ -36,12 +43,13 @@ using SheetPage = std::function<void(QPainter& painter, const QRectF& page)>;
 bool paintPages(QPagedPaintDevice& device, const QList<SheetPage>& pages);
 
 // The page as an image, white background, at `dotsPerInch`.
-QImage pageImage(const SheetPage& page, int dotsPerInch = 150);
+QImage pageImage(const SheetPage& page, int dotsPerInch = 150,
+                 SheetOrientation orientation = SheetOrientation::Portrait);
 
-// Saves the painter and sets it up to paint kSheetSize units into `page`,
-// scaled to fit and centred, black on white, antialiased. The caller ends
-// with painter.restore().
-void beginSheetPage(QPainter& painter, const QRectF& page);
+// Saves the painter and sets it up to paint `size` units (kSheetSize, or
+// kLandscapeSheetSize) into `page`, scaled to fit and centred, black on
+// white, antialiased. The caller ends with painter.restore().
+void beginSheetPage(QPainter& painter, const QRectF& page, QSizeF size = kSheetSize);
 
 // The rows of a sheet's tables: their text size and height.
 inline constexpr int kSheetRowSize = 44;
@@ -54,8 +62,10 @@ struct HeadingLine {
 };
 
 // The title, the lines under it and the rule below them, from the top
-// margin; returns the y where the sheet's content starts.
-double paintHeading(QPainter& painter, const QString& title, const QList<HeadingLine>& lines);
+// margin, across a page `width` wide; returns the y where the sheet's
+// content starts.
+double paintHeading(QPainter& painter, const QString& title, const QList<HeadingLine>& lines,
+                    double width = kSheetSize.width());
 
 // What a sheet says of a birth, as it was typed.
 struct SheetBirth {
@@ -72,12 +82,12 @@ struct SheetBirth {
 //   "Летнее время: −1 ч, расчёт по 01:30"
 QList<HeadingLine> birthLines(const SheetBirth& birth, const QString& prefix = {});
 
-// A line of text centred between the margins from `y`, `height` tall;
-// returns the y below it.
+// A line of text centred between the margins of a page `width` wide from
+// `y`, `height` tall; returns the y below it.
 double paintCentredLine(QPainter& painter, double y, double height, const QString& text,
-                        const QFont& font);
+                        const QFont& font, double width = kSheetSize.width());
 
 // The heavy rule under a sheet's heading, at `y`.
-void paintRule(QPainter& painter, double y);
+void paintRule(QPainter& painter, double y, double width = kSheetSize.width());
 
 }  // namespace zentarile::sheet

@@ -7,6 +7,7 @@
 #include "core/Csv.h"
 #include "core/DateTimeText.h"
 #include "core/TerminalText.h"
+#include "store/CardGroups.h"
 #include "zone/BirthRoad.h"
 
 namespace zentarile::store {
@@ -14,6 +15,8 @@ namespace {
 
 constexpr std::string_view kNoTimeText = "00:00";  // the preset: hour not given
 constexpr std::string_view kImportHeaderExample = "date,time,name,family,comment,owner";
+// The last column of the files, after the card's own.
+constexpr std::string_view kGroupsKey = "groups";
 
 std::string lower(std::string_view text) {
   std::string result(text);
@@ -43,18 +46,20 @@ std::string fileText(const NatalCard& card, CardColumn column) {
 void writeCardsCsvHeader(std::ostream& out) {
   std::string line;
   for (const CardColumn column : kFileColumns) {
-    if (!line.empty()) line += ',';
     line += columnInfo(column).key;
+    line += ',';
   }
+  line += kGroupsKey;
   out << line << '\n';
 }
 
 void writeCardCsvRow(std::ostream& out, const NatalCard& card) {
   std::string line;
   for (const CardColumn column : kFileColumns) {
-    if (column != kFileColumns.front()) line += ',';
     appendCsvField(line, fileText(card, column));
+    line += ',';
   }
+  appendCsvField(line, groupsCell(card.groups).toStdString());
   out << line << '\n';
 }
 
@@ -63,39 +68,45 @@ void writeCardsCsv(std::ostream& out, const std::vector<NatalCard>& cards) {
   for (const NatalCard& card : cards) writeCardCsvRow(out, card);
 }
 
-Expected<std::vector<CardColumn>> readCardHeader(const std::vector<std::string>& fields) {
-  std::vector<CardColumn> columns;
+std::optional<std::size_t> CardHeader::place(std::optional<CardColumn> column) const {
+  const auto at = std::find(fields.begin(), fields.end(), column);
+  if (at == fields.end()) return std::nullopt;
+  return static_cast<std::size_t>(at - fields.begin());
+}
+
+Expected<CardHeader> readCardHeader(const std::vector<std::string>& fields) {
+  CardHeader header;
   for (const std::string& field : fields) {
     const std::string name = lower(field);
     const auto known = std::find_if(kCardColumnTable.begin(), kCardColumnTable.end(),
                                     [&](const CardColumnInfo& c) { return lower(c.key) == name; });
-    if (known == kCardColumnTable.end()) {
+    if (known == kCardColumnTable.end() && name != kGroupsKey) {
       return Error{"the first line must be a header such as " + std::string(kImportHeaderExample) +
                    "; '" + terminalText(field) + "' is not a column"};
     }
-    if (std::find(columns.begin(), columns.end(), known->column) != columns.end()) {
+    const std::optional<CardColumn> column =
+        known == kCardColumnTable.end() ? std::nullopt : std::optional(known->column);
+    if (header.place(column)) {
       return Error{"the header names the column '" + terminalText(field) + "' twice"};
     }
-    columns.push_back(known->column);
+    header.fields.push_back(column);
   }
-  if (std::find(columns.begin(), columns.end(), CardColumn::BirthDate) == columns.end()) {
+  if (!header.place(CardColumn::BirthDate)) {
     return Error{"the header has no 'date' column; expected a header such as " +
                  std::string(kImportHeaderExample)};
   }
-  return columns;
+  return header;
 }
 
-Expected<NatalCard> readCard(const std::vector<CardColumn>& header,
-                             const std::vector<std::string>& fields, const std::string& zone,
-                             bool oldStyle) {
-  if (fields.size() != header.size()) {
-    return Error{"expected " + std::to_string(header.size()) + " fields but found " +
+Expected<NatalCard> readCard(const CardHeader& header, const std::vector<std::string>& fields,
+                             const std::string& zone, bool oldStyle) {
+  if (fields.size() != header.fields.size()) {
+    return Error{"expected " + std::to_string(header.fields.size()) + " fields but found " +
                  std::to_string(fields.size())};
   }
-  const auto field = [&](CardColumn column) -> std::string {
-    const auto at = std::find(header.begin(), header.end(), column);
-    return at == header.end() ? std::string()
-                              : fields[static_cast<std::size_t>(at - header.begin())];
+  const auto field = [&](std::optional<CardColumn> column) -> std::string {
+    const std::optional<std::size_t> at = header.place(column);
+    return at ? fields[*at] : std::string();
   };
   const Expected<bool> owner = readYesNo("owner", field(CardColumn::Owner));
   if (!owner) return Error{owner.error()};
@@ -122,9 +133,9 @@ Expected<NatalCard> readCard(const std::vector<CardColumn>& header,
     if (!ownZone.empty()) return Error{"a zone without a date"};
     if (!ownStyle.empty() && *marked) return Error{"an old-style mark without a date"};
     bool anyChart = false;
-    for (std::size_t i = 0; i < header.size(); ++i) {
-      if (!isChartColumn(header[i])) continue;
-      card.setText(header[i], QString::fromStdString(fields[i]));
+    for (std::size_t i = 0; i < header.fields.size(); ++i) {
+      if (!header.fields[i] || !isChartColumn(*header.fields[i])) continue;
+      card.setText(*header.fields[i], QString::fromStdString(fields[i]));
       anyChart = anyChart || !fields[i].empty();
     }
     if (!anyChart) return Error{"the date is missing"};
@@ -137,6 +148,9 @@ Expected<NatalCard> readCard(const std::vector<CardColumn>& header,
   card.familyName = QString::fromStdString(field(CardColumn::FamilyName));
   card.comment = QString::fromStdString(field(CardColumn::Comment));
   card.owner = *owner;
+  const Expected<QStringList> groups = readGroupsCell(QString::fromStdString(field(std::nullopt)));
+  if (!groups) return Error{groups.error()};
+  card.groups = *groups;
   return card;
 }
 

@@ -32,7 +32,15 @@ constexpr const char* kCreateStaging =
 constexpr const char* kDropThereBefore =
     "DELETE FROM {cards}_import AS v WHERE EXISTS (SELECT 1 FROM {cards} AS n WHERE %1)";
 constexpr const char* kNotThereBefore = " WHERE NOT EXISTS (SELECT 1 FROM {cards} AS n WHERE %1)";
+constexpr const char* kDropStaging = "DROP TABLE {cards}_import";
 constexpr const char* kLastKey = "SELECT max(%1) FROM {cards}";
+// The key of the row inserted, for a card with groups.
+constexpr const char* kReturning = " RETURNING %1";
+// A card with groups that was there before gives its groups to the card,
+// or cards, it equals.
+constexpr const char* kJoinThereBefore =
+    "INSERT INTO {cards}_groups (card_id, group_name) SELECT n.%1, ? FROM %2 AS v, {cards} AS n "
+    "WHERE %3 ON CONFLICT DO NOTHING";
 constexpr const char* kAnyCard = "SELECT 1 FROM {cards} LIMIT 1";
 // An import this large, or a sixteenth of the cards already there if that is
 // more, writes faster with the window's indexes set aside and made again at
@@ -192,15 +200,14 @@ QString CardImport::sameCardAsRow() const {
 Expected<Done> CardImport::add(const NatalCard& card) {
   if (!open_) return Error{"Cannot import the cards: the import is over"};
   if (Expected<Done> kept = store_.canKeep(card); !kept) return kept;
+  if (!card.groups.isEmpty()) return addWithGroups(card);
   if (copy_) return copyRow(card);
   pending_.push_back(card);
   if (pending_.size() < kRowsPerStatement) return Done{};
   return flush();
 }
 
-QSqlQuery* CardImport::statementFor(std::size_t rows) {
-  std::unique_ptr<QSqlQuery>& statement = rows == kRowsPerStatement ? full_ : tail_;
-  if (statement) return statement.get();
+QString CardImport::rowPlaces() const {
   // A server takes a bound value in VALUES as text; the owner flag and the
   // old-style mark say they are not.
   QStringList places;
@@ -209,7 +216,67 @@ QSqlQuery* CardImport::statementFor(std::size_t rows) {
     places << (isFlag(c) ? store_.dialect_->flagPlace() : QStringLiteral("?"));
   }
   if (store_.hasSearchText()) places << QStringLiteral("?");  // the card's search text, last
-  const QString row = places.join(QLatin1String(", "));
+  return places.join(QLatin1String(", "));
+}
+
+Expected<Done> CardImport::endCopy() {
+  if (!copy_) return Done{};
+  const Expected<Done> copied = copy_->finish();
+  copy_.reset();
+  if (!copied) return failBecause(QString::fromStdString(copied.error()));
+  if (!staged_) return Done{};
+  if (Expected<Done> inserted = insertStaged(); !inserted) return inserted;
+  staged_ = false;
+  QSqlQuery drop(store_.dialect_->database());
+  if (!store_.dialect_->exec(drop, sql(kDropStaging))) return fail(drop);
+  return Done{};
+}
+
+Expected<Done> CardImport::addWithGroups(const NatalCard& card) {
+  // The cards before it go first, so that the card file keeps the file's
+  // order; a bulk load under way ends, and the rest of the import inserts.
+  if (Expected<Done> copied = endCopy(); !copied) return copied;
+  if (Expected<Done> flushed = flush(); !flushed) return flushed;
+  const Dialect& dialect = *store_.dialect_;
+  const QString one = QStringLiteral("(VALUES (1, %1))").arg(rowPlaces());
+  if (!one_) {
+    one_ = std::make_unique<QSqlQuery>(dialect.database());
+    one_->prepare(insertFrom(one, true) + QString::fromLatin1(kReturning).arg(store_.shape_.key));
+  }
+  if (one_->lastError().isValid()) return fail(*one_);
+  store_.bindCard(*one_, 0, card);
+  if (!dialect.exec(*one_)) return fail(*one_);
+  const bool inserted = one_->next();
+  const qint64 id = inserted ? one_->value(0).toLongLong() : 0;
+  one_->finish();
+  const QString doing = QCoreApplication::translate("CardFile", kDoing);
+  if (inserted) {
+    ++added_;
+    if (Expected<Done> joined = store_.joinGroups(id, card.groups, doing); !joined)
+      return failWith(Error{joined.error()});
+  } else {
+    ++skipped_;
+    QSqlQuery join(dialect.database());
+    if (!join.prepare(sql(kJoinThereBefore).arg(store_.shape_.key, one, sameCardAsRow())))
+      return fail(join);
+    for (const QString& group : card.groups) {
+      join.bindValue(0, group);
+      store_.bindCard(join, 1, card);
+      if (!dialect.exec(join)) return fail(join);
+    }
+  }
+  if (!askedAside_ && added_ >= largeFrom_) return setIndexesAside();
+  return Done{};
+}
+
+QSqlQuery* CardImport::statementFor(std::size_t rows) {
+  const bool full = rows == kRowsPerStatement;
+  std::unique_ptr<QSqlQuery>& statement = full ? full_ : tail_;
+  // A shorter batch comes at the end, and before each card with groups:
+  // each of its own length.
+  if (statement && (full || tailRows_ == rows)) return statement.get();
+  if (!full) tailRows_ = rows;
+  const QString row = rowPlaces();
   QStringList values;
   for (std::size_t i = 0; i < rows; ++i) values << QStringLiteral("(%1, %2)").arg(i + 1).arg(row);
   statement = std::make_unique<QSqlQuery>(store_.dialect_->database());
@@ -271,6 +338,7 @@ Expected<Done> CardImport::setIndexesAside() {
   // Prepared while the full-text triggers were there.
   full_.reset();
   tail_.reset();
+  one_.reset();
   return Done{};
 }
 
@@ -321,6 +389,7 @@ Expected<Done> CardImport::failWith(Error error) {
 void CardImport::rollback() {
   full_.reset();
   tail_.reset();
+  one_.reset();
   copy_.reset();  // ends a bulk load as failed, before the rollback
   if (!open_) return;
   open_ = false;

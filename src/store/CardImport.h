@@ -13,6 +13,12 @@
 // ("Cannot import the cards: the connection to the server was lost; nothing
 // was imported."). Dropping a CardImport without commit() rolls it back.
 //
+// A card's groups come with it: a card with groups is written on its own,
+// with its rows in natal_cards_groups, and one that was there before gives
+// its groups to the card it equals, so that importing the same file twice
+// adds no card and no group either. (A bulk load under way ends at the
+// first such card; the cards after it go by INSERT.)
+//
 // Importing the same file twice adds nothing: a card equal in birth date,
 // birth time, place of birth, name, family name, comment and owner flag to
 // one that was in the card file before begin() is skipped and counted. Cards
@@ -91,6 +97,13 @@ class CardImport {
   Expected<Done> startCopy();
   Expected<Done> copyRow(const NatalCard& card);
   Expected<Done> insertStaged();
+  // Ends a bulk load under way, the staged rows taken into the table.
+  Expected<Done> endCopy();
+  // A card with groups, written on its own (or its groups given to the card
+  // there before it equals).
+  Expected<Done> addWithGroups(const NatalCard& card);
+  // The places of one row's values in VALUES.
+  QString rowPlaces() const;
   // The INSERT of the rows of `rows` (VALUES or the staged table), leaving
   // out those there before when asked to.
   QString insertFrom(const QString& rows, bool leaveOutThereBefore) const;
@@ -111,9 +124,11 @@ class CardImport {
   QString before_;
   std::vector<NatalCard> pending_;
   std::unique_ptr<QSqlQuery> full_;  // for a whole batch of pending cards
-  std::unique_ptr<QSqlQuery> tail_;  // for the last, shorter one
-  std::unique_ptr<BulkLoad> copy_;   // the bulk load under way, if any
-  bool staged_ = false;              // copying to the transaction's own table
+  std::unique_ptr<QSqlQuery> tail_;  // for a shorter one, of tailRows_ cards
+  std::size_t tailRows_ = 0;
+  std::unique_ptr<QSqlQuery> one_;  // for a card with groups
+  std::unique_ptr<BulkLoad> copy_;  // the bulk load under way, if any
+  bool staged_ = false;             // copying to the transaction's own table
   std::uint64_t added_ = 0;
   std::uint64_t skipped_ = 0;
   // Cards written from which on the import counts as large.

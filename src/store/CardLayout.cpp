@@ -16,6 +16,12 @@ constexpr const char* kUnsearchedName = "{cards}_unsearched";
 constexpr const char* kUnsearched =
     "CREATE INDEX {cards}_unsearched ON {cards} (%1) WHERE %1 IS NULL";
 constexpr const char* kDropIndex = "DROP INDEX IF EXISTS %1";
+// A key of either database fits in a BIGINT (SQLite: an INTEGER).
+constexpr const char* kMakeGroupsTable =
+    "CREATE TABLE {cards}_groups (card_id BIGINT NOT NULL, group_name TEXT NOT NULL, "
+    "PRIMARY KEY (group_name, card_id))";
+constexpr const char* kGroupsIndexName = "{cards}_groups_card";
+constexpr const char* kGroupsIndex = "CREATE INDEX {cards}_groups_card ON {cards}_groups (card_id)";
 
 // The index that sorts by a column: natal_cards_by_familyname.
 QString sortIndexName(const CardColumnInfo& column) {
@@ -32,6 +38,10 @@ Structure index(const QString& name, const QString& make, const QString& what) {
 }
 
 }  // namespace
+
+QString groupsTableStatement() {
+  return sql(kMakeGroupsTable);
+}
 
 QString columnType(ColumnKind kind) {
   if (kind == ColumnKind::Owner) return QStringLiteral("BOOLEAN NOT NULL DEFAULT FALSE");
@@ -56,10 +66,10 @@ bool TableShape::hasFifteen() const {
 int layoutOfColumns(const TableShape& shape) {
   int layout = 1;
   for (const LayoutStep& step : kLayoutSteps) {
-    const bool has = step.columns.size() == 0
-                         ? !shape.search.isEmpty()
-                         : std::all_of(step.columns.begin(), step.columns.end(),
-                                       [&shape](CardColumn c) { return !shape[c].isEmpty(); });
+    bool has = std::all_of(step.columns.begin(), step.columns.end(),
+                           [&shape](CardColumn c) { return !shape[c].isEmpty(); });
+    if (step.adds == LayoutAddition::SearchText) has = has && !shape.search.isEmpty();
+    if (step.adds == LayoutAddition::Groups) has = has && (shape.groups || !shape.hasOwnKey());
     if (!has) break;
     layout = step.version;
   }
@@ -71,6 +81,11 @@ std::vector<Structure> commonStructures(const TableShape& shape) {
   if (shape.key.isEmpty()) return list;
   const QString& date = shape[CardColumn::BirthDate];
   const QString& time = shape[CardColumn::BirthTime];
+  if (shape.groups) {
+    list.push_back(
+        index(sql(kGroupsIndexName), sql(kGroupsIndex),
+              QCoreApplication::translate("CardFile", "the index that finds a card's groups")));
+  }
   if (!date.isEmpty() && !time.isEmpty()) {
     list.push_back(index(sql(kBirthIndexName), sql(kBirthIndex).arg(date, time),
                          QCoreApplication::translate(

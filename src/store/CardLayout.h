@@ -10,9 +10,14 @@
 //      per column a window sorts by, one of birth dates and times that finds
 //      the cards an import already has, and on a server a trigger that tells
 //      the sessions that listen of every change
+//   6  + natal_cards_groups: the named groups each card belongs to
+//      ("Семья Ивановых"), a row per card and group, with an index that
+//      finds a card's groups; a card deleted takes its rows with it,
+//      whoever deletes it (a trigger: SQLite's foreign keys hold only on
+//      connections that turn them on), deleting a group deletes no card
 //
 // The card file records its version (SQLite: PRAGMA user_version; a server:
-// the table's comment, "Zentarile card file, layout 5"); one that records
+// the table's comment, "Zentarile card file, layout 6"); one that records
 // none has the layout its columns show. Opening to save cards runs each
 // step the card file lacks, once, in one transaction, and makes whatever
 // structure of the list below is missing (an index lost to a failed import,
@@ -36,29 +41,42 @@
 
 namespace zentarile::store {
 
-inline constexpr int kLayoutVersion = 5;
+inline constexpr int kLayoutVersion = 6;
 
-// One step: the layout it brings the card file to, and the columns it adds
-// (the search text is made and filled by the step to 5).
+// What a step adds beside the card columns.
+enum class LayoutAddition {
+  None,
+  SearchText,  // the column SearchText, made and filled by the step to 5
+  Groups,      // the table natal_cards_groups
+};
+
+// One step: the layout it brings the card file to, and what it adds.
 struct LayoutStep {
   int version;
   std::initializer_list<CardColumn> columns;
+  LayoutAddition adds = LayoutAddition::None;
 };
 
 inline constexpr LayoutStep kLayoutSteps[] = {
     {2, {CardColumn::BirthDate, CardColumn::BirthTime}},
     {3, {CardColumn::BirthZone}},
     {4, {CardColumn::OldStyle}},
-    {5, {}},  // SearchText
+    {5, {}, LayoutAddition::SearchText},
+    {6, {}, LayoutAddition::Groups},
 };
 
 // What the table looks like, as the store found it: each column quoted as
 // the table spells it (empty when the table lacks it), the key and the
-// search text.
+// search text, and whether the groups' table is there.
 struct TableShape {
   std::array<QString, kCardColumnCount> columns;
-  QString key;     // empty when rows have none
-  QString search;  // SearchText, quoted; empty when the table lacks it
+  QString key;          // empty when rows have none
+  QString search;       // SearchText, quoted; empty when the table lacks it
+  bool groups = false;  // natal_cards_groups is there
+
+  // Rows have a key of their own, which a membership can name: not none,
+  // nor SQLite's rowid, which a VACUUM may give another card.
+  bool hasOwnKey() const { return !key.isEmpty() && key != QLatin1String("rowid"); }
 
   const QString& operator[](CardColumn column) const {
     return columns[static_cast<std::size_t>(column)];
@@ -67,9 +85,16 @@ struct TableShape {
   bool hasFifteen() const;
 };
 
-// The layout a table has by its columns, for one that records no version:
-// the highest step whose columns it holds, and those of every step before.
+// The layout a table has by its columns (and the groups' table), for one
+// that records no version: the highest step whose additions it holds, and
+// those of every step before. A table without a key of its own keeps no
+// groups, and counts as having what the step to 6 would add.
 int layoutOfColumns(const TableShape& shape);
+
+// The statement that makes natal_cards_groups, a row per card and group,
+// found by group (its key) and by card (an index of the structure list);
+// each database's own trigger removes a deleted card's rows.
+QString groupsTableStatement();
 
 // The type of a column of each kind, and of the search text: texts default
 // to empty, so that rows written by other programs never read as null; the
@@ -98,7 +123,8 @@ struct Structure {
 
 // The structures every card file of this layout has whatever its database:
 // the birth index, an index per sortable column, the index of cards
-// without a search text. A table without a key gets none.
+// without a search text, the index of each card's groups. A table without
+// a key gets none.
 std::vector<Structure> commonStructures(const TableShape& shape);
 
 }  // namespace zentarile::store

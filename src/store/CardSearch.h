@@ -101,6 +101,8 @@ struct CardQuery {
   bool descending = false;
   // Only cards with birth data: those that have a chart to compare.
   bool withBirth = false;
+  // Only the cards of this group (CardGroups.h).
+  std::optional<QString> group;
   // Words typed beyond kMostSearchWords, left out of `terms`.
   int wordsLeftOut = 0;
 

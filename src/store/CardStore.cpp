@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "store/CardGroups.h"
 #include "store/Dialect.h"
 #include "store/StoreSql.h"
 
@@ -191,6 +192,15 @@ Expected<Done> CardStore::canKeep(const NatalCard& card) const {
     return refusal(QT_TRANSLATE_NOOP("CardFile",
                                      "Cannot save the card: this card file has no column OldStyle "
                                      "to mark its date as old style, and it cannot be added"));
+  if (!card.groups.isEmpty() && !hasGroups())
+    return refusal(QT_TRANSLATE_NOOP("CardFile",
+                                     "Cannot save the card: this card file keeps no groups, and "
+                                     "the table for them cannot be added"));
+  for (const QString& group : card.groups) {
+    if (std::optional<Error> bad = checkGroupName(group))
+      return sentence(QStringLiteral("%1: %2.").arg(
+          QCoreApplication::translate("CardFile", kSaving), QString::fromStdString(bad->message)));
+  }
   return Done{};
 }
 
@@ -207,10 +217,11 @@ Expected<Done> CardStore::insertRow(const NatalCard& card, qint64* id) {
   bindCard(*insert_, 0, card);
   if (!dialect_->exec(*insert_))
     return failure(QCoreApplication::translate("CardFile", "Cannot save the card"), *insert_);
-  if (id) *id = !shape_.key.isEmpty() && insert_->next() ? insert_->value(0).toLongLong() : 0;
+  const qint64 key = !shape_.key.isEmpty() && insert_->next() ? insert_->value(0).toLongLong() : 0;
+  if (id) *id = key;
   // A statement still in progress would keep the transaction from committing.
   insert_->finish();
-  return Done{};
+  return joinGroups(key, card.groups, QCoreApplication::translate("CardFile", kSaving));
 }
 
 Expected<Done> CardStore::mayWrite(const char* doing) const {
@@ -261,6 +272,8 @@ QString CardStore::selectColumns(std::vector<CardColumn>* present) const {
     names << quoted(c.column);
     present->push_back(c.column);
   }
+  // Each card's groups last: looked up on their index for the rows read alone.
+  if (hasGroups() && readsGroups_) names << dialect_->groupsOfRow(shape_.key);
   return sql(kSelectAll).arg(names.join(QLatin1String(", ")));
 }
 
@@ -279,6 +292,11 @@ NatalCard CardStore::cardFromRow(const QSqlQuery& row, const std::vector<CardCol
     } else {
       card.setText(column, share(column, value.toString()));
     }
+  }
+  if (hasGroups() && readsGroups_) {
+    const QVariant groups = row.value(first + static_cast<int>(present.size()));
+    if (!groups.isNull())
+      card.groups = sortedGroups(groups.toString().split(u'\n', Qt::SkipEmptyParts));
   }
   return card;
 }

@@ -55,6 +55,7 @@
 #include <vector>
 
 #include "core/Expected.h"
+#include "store/CardGroups.h"
 #include "store/CardLayout.h"
 #include "store/CardSearch.h"
 #include "store/NatalCard.h"
@@ -210,6 +211,27 @@ class CardStore {
   // reopened card again updates it instead of adding a copy. A row that is
   // gone is an error, as for setText().
   Expected<Done> updateChart(qint64 id, const NatalCard& card);
+
+  // --- Groups (CardGroups.h, CardStoreGroups.cpp)
+  // True when the card file keeps groups (layout 6, and a key of its own).
+  // A card's groups are read with it and saved with it (append(),
+  // restore(), an import); a card deleted leaves its groups.
+  bool hasGroups() const;
+  // Whether the cards read from now on come with their groups (the
+  // default). A reader that shows no groups leaves them: on a server they
+  // cost a lookup per card, a fifth of a read of every card.
+  void setReadsGroups(bool read) { readsGroups_ = read; }
+  // Every group with how many cards it holds, by name; none where the card
+  // file keeps no groups.
+  Expected<std::vector<CardGroup>> groups();
+  // Puts cards into a group (a new one if no card is in it yet), in one
+  // transaction: a card not in the card file is an error and nothing
+  // changes. How many were not in it before.
+  Expected<qint64> addToGroup(const QString& group, const std::vector<qint64>& ids);
+  // Takes cards out of a group; how many were in it.
+  Expected<qint64> removeFromGroup(const QString& group, const std::vector<qint64>& ids);
+  // Deletes a group, never a card; how many cards it held (0: there was none).
+  Expected<qint64> deleteGroup(const QString& group);
 
   // Reads every page of the card file (SQLite's quick_check; on a server,
   // every row) and returns how many cards it holds, or what is damaged:
@@ -373,6 +395,11 @@ class CardStore {
   // Whether the table can keep everything of `card`: an old-style card
   // needs the column OldStyle.
   Expected<Done> canKeep(const NatalCard& card) const;
+  // Whether groups may be changed here, and `group` is a name.
+  Expected<Done> mayGroup(const char* doing, const QString& group) const;
+  // Puts the card with key `id` into each of `groups`, inside the caller's
+  // transaction.
+  Expected<Done> joinGroups(qint64 id, const QStringList& groups, const QString& doing);
   Expected<Done> insertRow(const NatalCard& card, qint64* id);
   // The sentence for a failed statement: what was being done, why, and what
   // became of the card file (`outcome`).
@@ -402,6 +429,7 @@ class CardStore {
   bool watching_ = false;              // watchChanges() was called
   std::optional<bool> writeAheadLog_;  // setWriteAheadLog(), else the setting
   bool patient_ = false;               // setPatient()
+  bool readsGroups_ = true;            // setReadsGroups()
   std::function<void()> interrupter_;  // interrupter(), made at open()
   // The interrupter was called during the call under way.
   std::shared_ptr<std::atomic<bool>> interruptAsked_ = std::make_shared<std::atomic<bool>>(false);

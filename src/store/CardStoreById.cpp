@@ -59,7 +59,8 @@ Expected<qint64> CardStore::restore(const NatalCard& card) {
     bindCard(insert, 1, card);
     if (!dialect_->exec(insert)) return failure(doing, insert);
     id = card.id;
-    return Done{};
+    // Deleting it took its groups: they come back with it.
+    return joinGroups(id, card.groups, doing);
   });
   if (!done) return Error{done.error()};
   return id;

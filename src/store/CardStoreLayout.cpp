@@ -170,10 +170,14 @@ Expected<Done> CardStore::runLayoutSteps(int from, const QString& doing, const Q
                           sql(kAddColumn).arg(QLatin1String(spec.name), columnType(spec.kind))))
         return failure(doing, run, outcome);
     }
-    if (step.columns.size() == 0 && shape_.search.isEmpty()) {
+    if (step.adds == LayoutAddition::SearchText && shape_.search.isEmpty()) {
       if (!dialect_->exec(run,
                           sql(kAddColumn).arg(QLatin1String(kSearchColumn), searchColumnType())))
         return failure(doing, run, outcome);
+    }
+    // Groups name their cards by key: a table without one of its own keeps none.
+    if (step.adds == LayoutAddition::Groups && !shape_.groups && shape_.hasOwnKey()) {
+      if (!dialect_->exec(run, groupsTableStatement())) return failure(doing, run, outcome);
     }
     if (Expected<Done> shape = readShape(); !shape) return shape;
   }

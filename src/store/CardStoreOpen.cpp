@@ -14,6 +14,9 @@ namespace zentarile::store {
 namespace {
 
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS {cards} (%1, %2)";
+// The groups of cards of a table that is gone would be taken for the new
+// table's cards of the same keys.
+constexpr const char* kDropLeftGroups = "DROP TABLE IF EXISTS {cards}_groups";
 constexpr const char* kProbeColumns = "SELECT * FROM {cards} WHERE 1 = 0";
 
 }  // namespace
@@ -96,7 +99,8 @@ Expected<Done> CardStore::openTable(OpenMode mode) {
     definitions
         << QStringLiteral("\"%1\" %2").arg(QLatin1String(kSearchColumn), searchColumnType());
     QSqlQuery create(db);
-    if (!dialect_->exec(create, sql(kCreateTable)
+    if (!dialect_->exec(create, sql(kDropLeftGroups)) ||
+        !dialect_->exec(create, sql(kCreateTable)
                                     .arg(QLatin1String(dialect_->keyDefinition()),
                                          definitions.join(QLatin1String(", "))))) {
       return sentence(QCoreApplication::translate("CardFile", "%1: cannot create the table %2: %3")
@@ -135,6 +139,9 @@ Expected<Done> CardStore::readShape() {
   shape_.search = quotedName(kSearchColumn);
   shape_.key = quotedName(kKeyColumn);
   if (shape_.key.isEmpty()) shape_.key = dialect_->implicitKey();
+  QSqlQuery groups(db);
+  if (!dialect_->hasTable(groups, sql(kGroupsTable), &shape_.groups))
+    return sentence(dialect_->reason(groups));
   insert_.reset();  // prepared for the columns of before
   return Done{};
 }

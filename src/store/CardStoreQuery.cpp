@@ -139,6 +139,14 @@ QString CardStore::whereOf(const CardQuery& query, QVariantList* values, FullTex
                        ? sql("COALESCE({cards}.%1, '') <> ''").arg(quoted(CardColumn::BirthDate))
                        : QStringLiteral("1 = 0"));
   }
+  if (query.group) {
+    // A card file that keeps no groups has no card in one.
+    conditions << (hasGroups() ? sql("{cards}.%1 IN (SELECT card_id FROM {cards}_groups "
+                                     "WHERE group_name = ?)")
+                                     .arg(shape_.key)
+                               : QStringLiteral("1 = 0"));
+    if (hasGroups()) *values << *query.group;
+  }
   if (conditions.isEmpty()) return {};
   return QStringLiteral(" WHERE ") + conditions.join(QLatin1String(" AND "));
 }

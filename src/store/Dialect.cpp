@@ -32,6 +32,15 @@ bool Dialect::withoutTimeLimit(QSqlQuery&) const {
   return true;
 }
 
+bool Dialect::hasTable(QSqlQuery& run, const QString& name, bool* has) const {
+  if (!run.prepare(QLatin1String(tableQuery()))) return false;
+  run.addBindValue(name);
+  if (!exec(run)) return false;
+  *has = run.next();
+  run.finish();
+  return true;
+}
+
 Expected<std::unique_ptr<BulkLoad>> Dialect::startBulkLoad(const QString&, const QString&) const {
   return std::unique_ptr<BulkLoad>();
 }

@@ -130,8 +130,14 @@ class Dialect {
   virtual bool recordLayoutVersion(QSqlQuery& run, int version) const = 0;
   // Inside a write transaction: no other program brings the layout up at the same time.
   virtual bool lockLayout(QSqlQuery&) const { return true; }
-  // The names of the indexes, triggers and tables of natal_cards the catalog shows.
+  // The names of the indexes, triggers and tables of natal_cards (and of
+  // the groups' table) the catalog shows.
   virtual bool structureNames(QSqlQuery& run, QSet<QString>* names) const = 0;
+  // Whether the catalog shows a table `name` where the statements find it,
+  // by tableQuery(): a row for a table of that name (bound value), none
+  // for none.
+  bool hasTable(QSqlQuery& run, const QString& name, bool* has) const;
+  virtual const char* tableQuery() const = 0;
   // The structures of this database's own: the full-text index, and the
   // trigger that tells others of changes.
   virtual std::vector<Structure> ownStructures(const TableShape& shape) const = 0;
@@ -139,6 +145,11 @@ class Dialect {
   // changes it: the path of the copy, or why it could not be made. Nothing
   // (and no copy) where the database keeps its own backups (a server).
   virtual Expected<std::optional<QString>> keepCopy(int version);
+
+  // --- Reading
+  // An expression of a row of natal_cards whose key is `key`: the names of
+  // its groups, a line each in no order, or NULL when it has none.
+  virtual QString groupsOfRow(const QString& key) const = 0;
 
   // --- Searching
   // A column folded as foldForSearch() folds (CardSearch.h).

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <array>
 #include <optional>
@@ -89,6 +90,10 @@ struct NatalCard {
   QString birthTime;      // "hh:mm"
   QString birthZone;      // "Europe/Moscow"; empty when none was given (NULL in the table)
   bool oldStyle = false;  // birthDate is of the old style (NULL in the table: false)
+  // The named groups it belongs to (CardGroups.h), each once and sorted:
+  // read with the card where the card file keeps groups, saved with it by
+  // append(), restore() and an import. Not a column of natal_cards.
+  QStringList groups;
 
   // A text column's value; Owner and OldStyle read "1" or "0".
   QString text(CardColumn column) const;

@@ -6,7 +6,7 @@
 // their own progress. Imports take a lock of their own (an advisory lock of
 // the transaction), so that two at once give what one after the other
 // gives; readers never wait for them. The layout's version is the table's
-// comment ("Zentarile card file, layout 5"). Others' changes are heard
+// comment ("Zentarile card file, layout 6"). Others' changes are heard
 // through a trigger that notifies the sessions that listen.
 #include <libpq-fe.h>
 
@@ -70,8 +70,26 @@ constexpr const char* kCommentVersion = "^Zentarile card file, layout ([0-9]+)$"
 // search path finds, whatever other schemas hold.
 constexpr const char* kStructures =
     "SELECT c.relname FROM pg_index i JOIN pg_class c ON c.oid = i.indexrelid "
-    "WHERE i.indrelid = to_regclass('{cards}') "
-    "UNION ALL SELECT tgname FROM pg_trigger WHERE tgrelid = to_regclass('{cards}')";
+    "WHERE i.indrelid IN (to_regclass('{cards}'), to_regclass('{cards}_groups')) "
+    "UNION ALL SELECT tgname FROM pg_trigger "
+    "WHERE tgrelid IN (to_regclass('{cards}'), to_regclass('{cards}_groups'))";
+constexpr const char* kHasTable = "SELECT 1 WHERE to_regclass(?) IS NOT NULL";
+
+// A trigger removes a deleted card's groups, as on SQLite, whoever deletes
+// it; a foreign key would do the same, but would tie natal_cards to the
+// table of groups, so that natal_cards could no longer be dropped alone.
+constexpr const char* kGroupsTrigger = "{cards}_groups_delete";
+constexpr const char* kGroupsFunction =
+    "CREATE OR REPLACE FUNCTION {cards}_groups_delete() RETURNS trigger LANGUAGE plpgsql AS "
+    "$$ BEGIN DELETE FROM {cards}_groups WHERE card_id IN (SELECT %1 FROM gone); "
+    "RETURN NULL; END $$";
+constexpr const char* kMakeGroupsTrigger =
+    "CREATE TRIGGER {cards}_groups_delete AFTER DELETE ON {cards} REFERENCING OLD TABLE AS gone "
+    "FOR EACH STATEMENT EXECUTE FUNCTION {cards}_groups_delete()";
+constexpr const char* kDropGroupsTrigger =
+    "DROP TRIGGER IF EXISTS {cards}_groups_delete ON {cards}";
+constexpr const char* kGroupsOfRow =
+    "(SELECT string_agg(group_name, chr(10)) FROM {cards}_groups WHERE card_id = {cards}.%1)";
 
 // Trigrams where the server has pg_trgm and lets us use it.
 constexpr const char* kTrigramExtension = "CREATE EXTENSION IF NOT EXISTS pg_trgm";
@@ -90,6 +108,12 @@ constexpr const char* kNotifyTrigger =
     "CREATE TRIGGER {cards}_changed AFTER INSERT OR UPDATE OR DELETE ON {cards} "
     "FOR EACH STATEMENT EXECUTE FUNCTION {cards}_changed()";
 constexpr const char* kDropNotifyTrigger = "DROP TRIGGER IF EXISTS {cards}_changed ON {cards}";
+constexpr const char* kGroupsChannel = "{cards}_groups_changed";
+constexpr const char* kGroupsNotifyTrigger =
+    "CREATE TRIGGER {cards}_groups_changed AFTER INSERT OR UPDATE OR DELETE ON {cards}_groups "
+    "FOR EACH STATEMENT EXECUTE FUNCTION {cards}_changed()";
+constexpr const char* kDropGroupsNotifyTrigger =
+    "DROP TRIGGER IF EXISTS {cards}_groups_changed ON {cards}_groups";
 
 void ignoreNotice(void*, const char*) {}
 
@@ -228,6 +252,10 @@ class PostgresDialect final : public Dialect {
     return !run.lastError().isValid();
   }
 
+  const char* tableQuery() const override { return kHasTable; }
+
+  QString groupsOfRow(const QString& key) const override { return sql(kGroupsOfRow).arg(key); }
+
   std::vector<Structure> ownStructures(const TableShape& shape) const override {
     std::vector<Structure> own;
     if (!shape.search.isEmpty()) {
@@ -251,6 +279,23 @@ class PostgresDialect final : public Dialect {
     notify.make << sql(kNotifyFunction) << sql(kNotifyTrigger);
     notify.drop << sql(kDropNotifyTrigger);
     own.push_back(notify);
+    if (shape.groups) {
+      Structure remove;
+      remove.what = QCoreApplication::translate("CardFile",
+                                                "the trigger that removes a deleted card's groups");
+      remove.names << sql(kGroupsTrigger);
+      remove.make << sql(kGroupsFunction).arg(shape.key) << sql(kMakeGroupsTrigger);
+      remove.drop << sql(kDropGroupsTrigger);
+      own.push_back(remove);
+      Structure groups;
+      groups.what = QCoreApplication::translate(
+          "CardFile",
+          "the trigger that tells the card file's windows of others' changes to groups");
+      groups.names << sql(kGroupsChannel);
+      groups.make << sql(kNotifyFunction) << sql(kGroupsNotifyTrigger);
+      groups.drop << sql(kDropGroupsNotifyTrigger);
+      own.push_back(groups);
+    }
     return own;
   }
 

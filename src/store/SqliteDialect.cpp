@@ -96,9 +96,24 @@ constexpr const char* kWal = "PRAGMA journal_mode = WAL";
 constexpr const char* kWalMode = "wal";
 constexpr const char* kRollbackJournal = "PRAGMA journal_mode = DELETE";
 constexpr const char* kCopy = "VACUUM INTO ?";
-// The indexes and triggers on natal_cards, and the full-text index's table.
+// The indexes and triggers on natal_cards, the full-text index's table, and
+// the groups' table with its indexes.
 constexpr const char* kStructures =
-    "SELECT name FROM sqlite_master WHERE tbl_name IN ('{cards}', '{cards}_search')";
+    "SELECT name FROM sqlite_master WHERE tbl_name IN ('{cards}', '{cards}_search', "
+    "'{cards}_groups')";
+constexpr const char* kHasTable = "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?";
+
+// Foreign keys are off on a connection unless it turns them on, and every
+// program that opens the file (the sqlite3 shell, another copy of ours)
+// would have to: a trigger in the file removes a deleted card's groups
+// whoever deletes it. (A rowid as the key is none: groups need one of
+// the table's own, CardLayout.h.)
+constexpr const char* kGroupsTrigger = "{cards}_groups_delete";
+constexpr const char* kMakeGroupsTrigger =
+    "CREATE TRIGGER {cards}_groups_delete AFTER DELETE ON {cards} BEGIN "
+    "DELETE FROM {cards}_groups WHERE card_id = old.%1; END";
+constexpr const char* kGroupsOfRow =
+    "(SELECT group_concat(group_name, char(10)) FROM {cards}_groups WHERE card_id = {cards}.%1)";
 
 // SQLite keeps the full-text index beside the table, filled by triggers
 // whoever changes the table; the text itself is written with each card.
@@ -354,8 +369,22 @@ class SqliteDialect final : public Dialect {
     return !run.lastError().isValid();
   }
 
+  const char* tableQuery() const override { return kHasTable; }
+
+  QString groupsOfRow(const QString& key) const override { return sql(kGroupsOfRow).arg(key); }
+
   std::vector<Structure> ownStructures(const TableShape& shape) const override {
-    if (shape.search.isEmpty() || shape.key.isEmpty()) return {};
+    std::vector<Structure> own;
+    if (shape.groups) {
+      Structure groups;
+      groups.what = QCoreApplication::translate("CardFile",
+                                                "the trigger that removes a deleted card's groups");
+      groups.names << sql(kGroupsTrigger);
+      groups.make << sql(kMakeGroupsTrigger).arg(shape.key);
+      groups.drop << QString::fromLatin1(kDropTrigger).arg(sql(kGroupsTrigger));
+      own.push_back(groups);
+    }
+    if (shape.search.isEmpty() || shape.key.isEmpty()) return own;
     const QString key =
         shape.key.startsWith(u'"') ? shape.key.mid(1, shape.key.size() - 2) : shape.key;
     Structure text;
@@ -375,7 +404,8 @@ class SqliteDialect final : public Dialect {
     text.needs << QStringLiteral("SELECT fts5_source_id()");
     text.missingNote = QCoreApplication::translate(
         "CardFile", "this SQLite has no full-text index (FTS5): a search reads every card");
-    return {text};
+    own.push_back(text);
+    return own;
   }
 
   Expected<std::optional<QString>> keepCopy(int version) override {

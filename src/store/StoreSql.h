@@ -27,6 +27,9 @@ QString sql(const char* statement);
 // The folded text a search looks in (CardSearch.h), kept beside each card.
 inline constexpr const char* kSearchColumn = "SearchText";
 
+// The groups each card belongs to, a row per card and group (CardLayout.h).
+inline constexpr const char* kGroupsTable = "{cards}_groups";
+
 // The answer of every call on a card file that is not open, in the card
 // file's first version's words.
 inline constexpr const char* kClosedMessage =

@@ -44,7 +44,7 @@ const std::string kListHeader =
 const std::string kExportHeader =
     "date,time,name,family,comment,owner,year,month,day,hour,zodiac,avers,revers,stressR,position,"
     "altEgo,"
-    "accept,zone,oldStyle\n";
+    "accept,zone,oldStyle,groups\n";
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -253,7 +253,7 @@ TEST_F(CardsCommand, CardsWithoutBirthDataRoundTripAsStored) {
   EXPECT_EQ(csv.out,
             kExportHeader +
                 ",,Анна,,,false,Крыса,Дракон,9,Лошадь,Лев,Профессор+4,Вектор,Профессор+4,Рыцарь+,"
-                "Рыцарь-,Вектор,,false\n");
+                "Рыцарь-,Вектор,,false,\n");
   writeFile(dir_ / "legacy.csv", csv.out);
   ASSERT_EQ(cards({"import", (dir_ / "legacy.csv").string()}, "", "copy.sqlite").status, 0);
   EXPECT_EQ(cards({"export"}, "", "copy.sqlite").out, csv.out);
@@ -618,9 +618,9 @@ TEST_F(CardsCommand, AnOlderCardFileIsBroughtUpAndSaysWhereItsCopyIs) {
   const std::string path = (dir_ / "cards.sqlite").string();
   EXPECT_EQ(added.err, "zentarile-cli: The card file " + path +
                            " was brought up to date; a copy of it as it was is kept as " + path +
-                           ".before-v5.\n");
+                           ".before-v6.\n");
   EXPECT_EQ(cards({"list", "--count"}).out, "2\n");
-  EXPECT_EQ(cards({"list", "--count"}, "", "cards.sqlite.before-v5").out, "1\n");
+  EXPECT_EQ(cards({"list", "--count"}, "", "cards.sqlite.before-v6").out, "1\n");
   // Only once.
   EXPECT_EQ(cards({"add", "15.03.1985"}).err, "");
 }

@@ -154,7 +154,7 @@ TEST_F(CardsCompare, RelationsJsonCarriesTheListsKeysPlusAbAndBa) {
   std::vector<std::string> keys;
   for (const auto& item : j[0].items()) keys.push_back(item.key());
   std::vector<std::string> expected(std::begin(kCardKeys), std::end(kCardKeys));
-  expected.insert(expected.end(), {"ab", "ba"});
+  expected.insert(expected.end(), {"groups", "ab", "ba"});
   EXPECT_EQ(keys, expected);
   EXPECT_EQ(j[0]["id"], 5);
   EXPECT_EQ(j[0]["name"], "Дина");

@@ -8,37 +8,16 @@
 #include <memory>
 
 #include "CliRunner.h"
-#include "support/TempFolder.h"
+#include "SheetCommandSupport.h"
 
 namespace zentarile {
 namespace {
 
 namespace fs = std::filesystem;
+using test::commandOutput;
 using test::runCli;
 
-class ChartSheetCommand : public testing::Test {
- protected:
-  std::string path(const std::string& name) const { return (dir_ / name).string(); }
-  std::vector<std::string> files() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_))
-      names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  const test::TempFolder folder_{"chart-sheet"};
-  const fs::path& dir_ = folder_.path();
-};
-
-// Standard output of a shell command (a poppler tool).
-std::string commandOutput(const std::string& command) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::string text;
-  std::array<char, 4096> buffer;
-  while (pipe && fgets(buffer.data(), buffer.size(), pipe.get())) text += buffer.data();
-  return text;
-}
+class ChartSheetCommand : public test::SheetFolder {};
 
 std::string head(const std::string& file, std::size_t bytes) {
   std::ifstream in(file, std::ios::binary);

@@ -8,34 +8,17 @@
 #include <memory>
 
 #include "CliRunner.h"
-#include "support/TempFolder.h"
+#include "SheetCommandSupport.h"
 
 namespace zentarile {
 namespace {
 
 namespace fs = std::filesystem;
+using test::commandOutput;
+using test::readFile;
 using test::runCli;
 
-class CompareSheetCommand : public testing::Test {
- protected:
-  std::string path(const std::string& name) const { return (dir_ / name).string(); }
-
-  const test::TempFolder folder_{"compare-sheet"};
-  const fs::path& dir_ = folder_.path();
-};
-
-std::string commandOutput(const std::string& command) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::string text;
-  std::array<char, 4096> buffer;
-  while (pipe && fgets(buffer.data(), buffer.size(), pipe.get())) text += buffer.data();
-  return text;
-}
-
-std::string readFile(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+class CompareSheetCommand : public test::SheetFolder {};
 
 TEST_F(CompareSheetCommand, WritesTheSheetWithBothNamesAndEveryRelation) {
   const auto r =

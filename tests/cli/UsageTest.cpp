@@ -167,7 +167,7 @@ TEST(Usage, UnknownCommandsNameTheNearestOne) {
       // Nothing near: the commands there are.
       {{"horoscope"},
        "zentarile-cli: unknown command 'horoscope'; the commands are chart, batch, "
-       "compare, cards, zones\n"},
+       "compare, group, cards, zones\n"},
   };
   for (const auto& c : kCases) {
     const CliRun r = runCli(c.args);

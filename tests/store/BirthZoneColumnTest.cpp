@@ -152,8 +152,8 @@ TEST(BirthZoneCard, CsvCarriesTheZoneAndImportComputesWithIt) {
   std::string headerLine, row;
   std::getline(lines, headerLine);
   std::getline(lines, row);
-  EXPECT_TRUE(headerLine.ends_with(",zone,oldStyle")) << headerLine;
-  EXPECT_TRUE(row.ends_with(",Europe/Moscow,false")) << row;
+  EXPECT_TRUE(headerLine.ends_with(",zone,oldStyle,groups")) << headerLine;
+  EXPECT_TRUE(row.ends_with(",Europe/Moscow,false,")) << row;
   const auto split = [](const std::string& line) {
     std::vector<std::string> fields;
     std::istringstream in(line);

@@ -46,6 +46,11 @@ class CardLayoutTest : public test::BackendTest {
                              .arg(version));
   }
 
+  // Where a SQLite file's copy as it was before this layout is kept.
+  QString copyPath() const {
+    return db_->path() + QStringLiteral(".before-v%1").arg(kLayoutVersion);
+  }
+
   // The names of the card file's files (SQLite), the copies among them.
   QStringList filesBeside() const {
     return QDir(QFileInfo(db_->path()).absolutePath()).entryList(QDir::Files);
@@ -56,7 +61,7 @@ TEST_P(CardLayoutTest, EveryOlderLayoutIsBroughtUpOnceAndKeepsItsCards) {
   for (int layout = test::kOldestLayout; layout <= test::kNewestOlderLayout; ++layout) {
     SCOPED_TRACE("layout " + std::to_string(layout));
     test::makeOlderLayout(*db_, layout);
-    if (sqlite()) QFile::remove(db_->path() + QStringLiteral(".before-v5"));
+    if (sqlite()) QFile::remove(copyPath());
     {
       test::Connection other(db_->url());
       other.run(QStringLiteral("INSERT INTO natal_cards (\"Name\") VALUES ('Старая')"));
@@ -87,7 +92,7 @@ TEST_P(CardLayoutTest, EveryOlderLayoutIsBroughtUpOnceAndKeepsItsCards) {
     const bool copied = sqlite() && layout < kLayoutVersion;
     EXPECT_EQ(store->keptCopy().has_value(), copied);
     if (copied) {
-      EXPECT_EQ(*store->keptCopy(), db_->path() + QStringLiteral(".before-v5"));
+      EXPECT_EQ(*store->keptCopy(), copyPath());
       CardStore before(*StoreUrl::parse(QStringLiteral("sqlite:") + *store->keptCopy()));
       ASSERT_TRUE(before.open(OpenMode::Existing));
       EXPECT_EQ(before.layoutVersion(), layout);

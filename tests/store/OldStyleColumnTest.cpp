@@ -157,9 +157,9 @@ TEST(OldStyleCard, CsvCarriesTheMarkAndImportConvertsWithIt) {
   std::string headerLine, row;
   std::getline(lines, headerLine);
   std::getline(lines, row);
-  EXPECT_TRUE(headerLine.ends_with(",oldStyle")) << headerLine;
+  EXPECT_TRUE(headerLine.ends_with(",oldStyle,groups")) << headerLine;
   EXPECT_TRUE(row.starts_with("29.02.1900,12:30,")) << row;
-  EXPECT_TRUE(row.ends_with(",true")) << row;
+  EXPECT_TRUE(row.ends_with(",true,")) << row;
   const auto split = [](const std::string& line) {
     std::vector<std::string> fields;
     std::istringstream in(line);

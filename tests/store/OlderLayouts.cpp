@@ -138,6 +138,7 @@ QStringList olderLayout(Backend backend, int version) {
 }
 
 void makeOlderLayout(TestDatabase& db, int version) {
+  db.exec(QStringLiteral("DROP TABLE IF EXISTS natal_cards_groups"));
   if (db.backend() == Backend::Sqlite) {
     db.exec(QStringLiteral("DROP TABLE IF EXISTS natal_cards_search"));
     db.exec(QStringLiteral("DROP TABLE IF EXISTS natal_cards"));
@@ -145,8 +146,16 @@ void makeOlderLayout(TestDatabase& db, int version) {
   } else {
     db.exec(QStringLiteral("DROP TABLE IF EXISTS natal_cards CASCADE"));
     db.exec(QStringLiteral("DROP FUNCTION IF EXISTS natal_cards_changed()"));
+    db.exec(QStringLiteral("DROP FUNCTION IF EXISTS natal_cards_groups_delete()"));
   }
   for (const QString& statement : olderLayout(db.backend(), version)) db.exec(statement);
+}
+
+void recordLayoutVersion(TestDatabase& db, int version) {
+  db.exec(db.backend() == Backend::Sqlite
+              ? QStringLiteral("PRAGMA user_version = %1").arg(version)
+              : QStringLiteral("COMMENT ON TABLE natal_cards IS 'Zentarile card file, layout %1'")
+                    .arg(version));
 }
 
 }  // namespace zentarile::test

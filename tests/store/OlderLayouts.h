@@ -10,6 +10,7 @@
 //   4  + OldStyle
 //   5  + SearchText, the full-text index, the sort, birth and unsearched
 //      indexes, and on a server the change trigger; no version recorded
+//      (the program of layout 5 recorded it: recordLayoutVersion())
 #pragma once
 
 #include <QString>
@@ -27,5 +28,9 @@ QStringList olderLayout(Backend backend, int version);
 
 // Drops natal_cards and what belongs to it, and makes it as `version` had it.
 void makeOlderLayout(TestDatabase& db, int version);
+
+// Records the layout's version as the program of that layout did (SQLite's
+// user_version, a server's comment on the table).
+void recordLayoutVersion(TestDatabase& db, int version);
 
 }  // namespace zentarile::test

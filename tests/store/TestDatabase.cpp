@@ -150,6 +150,8 @@ void TestDatabase::createCardTable(const QStringList& columns, const QString& ru
                        .arg(name, flag ? QStringLiteral("BOOLEAN") : QStringLiteral("TEXT"));
   }
   if (!rule.isEmpty()) definitions << rule;
+  // Another program's card file has no groups of ours.
+  exec(QStringLiteral("DROP TABLE IF EXISTS natal_cards_groups"));
   exec(QStringLiteral("CREATE TABLE natal_cards (%1)").arg(definitions.join(QLatin1String(", "))));
 }
 
